@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/navigation/navigation_mesh.h"
+#include "engine/world/component.h"
+
+namespace engine {
+
+class Collider;
+class NavigationAgent;
+
+// The walkable floor (at y = 0) of the loaded scene: `world().system<Navigation>()`. It is built when first asked for,
+// from the solid colliders that are on at that moment, leaving out those that move or do not block paths.
+class Navigation : public System {
+public:
+    explicit Navigation(World& world) : world(world) {}
+
+    const NavigationMesh& mesh();
+    Path findPath(vec3 from, vec3 to) { return mesh().findPath(from, to); }
+    std::unique_ptr<NavigationMesh> buildMesh(const Walker& walker);  // a mesh of one's own, as things stand now
+    void rebuild() { built.reset(); }                                 // after moving furniture
+
+private:
+    friend class NavigationAgent;
+
+    World& world;
+    std::unique_ptr<NavigationMesh> built;
+    Ref<Collider> builtFrom;  // one of the scene's solids: when it has gone, so has the scene
+    std::vector<NavigationAgent*> agents;
+};
+
+// Walks its object over the floor to a destination, facing the way it goes and stepping round other agents.
+// Enabling it snaps the object to the mesh. Setting the object's position teleports it.
+class NavigationAgent : public Component {
+public:
+    float speed = 1.1F, acceleration = 5;
+    float angularSpeed = 420;  // degrees a second; 0 leaves the rotation alone
+    float stoppingDistance = 0;
+    float radius = 0.28F;  // the room it keeps from other agents
+    bool stopped = false;  // stands still and keeps its path
+    SCENE_FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius)
+
+    PathStatus setDestination(vec3 point);  // cheap to repeat every frame
+    void setPath(Path newPath);
+    void resetPath();
+    vec3 destination() const { return goal; }
+    bool hasPath() const { return next < path.corners.size(); }
+    float remainingDistance() const;  // along the path; 0 without one
+    vec3 velocity() const { return currentVelocity; }
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+    void planAgain();
+    vec3 advance(vec3 from, float distance);
+    vec3 sidestep(vec3 from, vec3 heading) const;
+
+    Path path;
+    std::size_t next = 0;
+    vec3 goal{0}, lastPosition{0}, currentVelocity{0};
+    float currentSpeed = 0;
+};
+
+}  // namespace engine

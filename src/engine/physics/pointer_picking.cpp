@@ -1,0 +1,28 @@
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+std::optional<RayHit> Physics::pick(vec2) { return {}; }
+
+void Physics::onInput() {
+    const Input* input = world.findService<Input>();
+    if (!input) return;
+    if (pressed && input->pointerHeld() && !input->pointerPressed()) return tellPressed(&Component::onPointerDrag);
+    if (pressed) tellPressed(&Component::onPointerUp);
+    pressed = nullptr;
+    if (!input->pointerPressed()) return;
+    if (const auto hit = pick(input->touches().front().position)) {
+        pressed = hit->object();
+        tellPressed(&Component::onPointerDown);
+    }
+}
+
+void Physics::tellPressed(void (Component::*callback)()) {
+    for (std::size_t i = 0; i < pressed->components().size(); ++i) {
+        Component& component = *pressed->components()[i];
+        if (component.running()) world.guarded(&component, [&] { (component.*callback)(); });
+    }
+}
+
+}  // namespace engine
