@@ -82,7 +82,8 @@ void Audio::play(const SoundClip& clip, float loudness) { begin(nullptr, clip, t
 void Audio::begin(AudioSource* source, const SoundClip& clip, bool isOneShot, float loudness) {
     if (!clip) return;
     const float pitch = source ? std::clamp(source->pitch, 0.25F, 4.0F) : 1;
-    Voice voice{source, isOneShot, !isOneShot && source->loop, isPaused && !isOneShot, loudness, lengthOf(clip) / pitch, 0};
+    Voice voice{source, isOneShot, !isOneShot && source->loop, isPaused && !isOneShot, loudness, lengthOf(clip) / pitch,
+                0};
     if (mixer()) voice.channel = mixer()->play(fileOf(clip), voice.loops, pitch, voice.heldByPause ? 0 : gainOf(voice));
     voices.push_back(voice);
     if (onSound) onSound(clip);

@@ -11,7 +11,7 @@ class Mixer;
 class Audio : public System {
 public:
     float volume = 1;
-    bool muted = false;                               // the player's choice, apart from what the game does to `volume`
+    bool muted = false;                             // the player's choice, apart from what the game does to `volume`
     std::function<void(const SoundClip&)> onSound;  // hears of every sound that begins
 
     explicit Audio(World& world) : world(world) {}

@@ -43,7 +43,8 @@ void tone(Mono& out, const Data& layer, float pitch) {
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         phase += fullTurn * glide.at(i, out.size()) / sampleRate;
-        for (std::size_t n = 0; n < harmonics.size(); ++n) out[i] += harmonics[n] * float(std::sin(phase * double(n + 1)));
+        for (std::size_t n = 0; n < harmonics.size(); ++n)
+            out[i] += harmonics[n] * float(std::sin(phase * double(n + 1)));
     }
 }
 
@@ -67,12 +68,9 @@ struct Material {
 
 const Material& materialOf(const Data& layer) {
     static const std::map<std::string, Material> materials{
-        {"soft", {{1, 1.5F, 2.2F}, 0.035F, 0.12F}},
-        {"wood", {{1, 1.83F, 2.71F, 4.1F, 5.6F}, 0.028F, 0.5F}},
-        {"plastic", {{1, 1.47F, 2.35F, 3.4F}, 0.011F, 0.7F}},
-        {"china", {{1, 1.71F, 2.43F, 3.52F}, 0.06F, 0.4F}},
-        {"glass", {{1, 2.32F, 4.25F}, 0.13F, 0.15F}},
-        {"metal", {{1, 1.34F, 1.93F, 2.58F, 3.17F}, 0.09F, 0.3F}},
+        {"soft", {{1, 1.5F, 2.2F}, 0.035F, 0.12F}},           {"wood", {{1, 1.83F, 2.71F, 4.1F, 5.6F}, 0.028F, 0.5F}},
+        {"plastic", {{1, 1.47F, 2.35F, 3.4F}, 0.011F, 0.7F}}, {"china", {{1, 1.71F, 2.43F, 3.52F}, 0.06F, 0.4F}},
+        {"glass", {{1, 2.32F, 4.25F}, 0.13F, 0.15F}},         {"metal", {{1, 1.34F, 1.93F, 2.58F, 3.17F}, 0.09F, 0.3F}},
         {"bell", {{1, 2, 2.76F, 5.4F}, 0.45F, 0.03F}},
     };
     return lookUp(materials, layer["of"], "material");

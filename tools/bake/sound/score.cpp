@@ -53,7 +53,7 @@ int keyOf(std::string word, const Data& where) {
 // Step 1 is the root, then 2, 3, 4... climb through the chord; 0 is the bass, and 9 the fifth above the bass.
 int chordKey(std::string chord, int step, const Data& where) {
     static const std::map<std::string, std::vector<int>> kinds{
-        {"", {0, 4, 7}},        {"m", {0, 3, 7}},       {"7", {0, 4, 10}},
+        {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 10}},
         {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"sus", {0, 5, 7}},
     };
     constexpr int lowestRoot = 52;
@@ -116,10 +116,10 @@ Line readAccompaniment(const Data& pattern, const Data& chords, float beatsInBar
 
 int programOf(const Data& name) {
     static const std::map<std::string, int> programs{
-        {"piano", 0},     {"electric_piano", 4}, {"celesta", 8},  {"glockenspiel", 9}, {"music_box", 10},
-        {"vibraphone", 11}, {"marimba", 12},       {"guitar", 24},  {"bass", 32},        {"pizzicato", 45},
-        {"harp", 46},     {"strings", 49},       {"clarinet", 71}, {"flute", 73},       {"pad", 89},
-        {"kalimba", 108}, {"drums", 0},
+        {"piano", 0},       {"electric_piano", 4}, {"celesta", 8},   {"glockenspiel", 9}, {"music_box", 10},
+        {"vibraphone", 11}, {"marimba", 12},       {"guitar", 24},   {"bass", 32},        {"pizzicato", 45},
+        {"harp", 46},       {"strings", 49},       {"clarinet", 71}, {"flute", 73},       {"pad", 89},
+        {"kalimba", 108},   {"drums", 0},
     };
     if (programs.contains(name.text())) return programs.at(name.text());
     std::vector<std::string> names;
@@ -204,7 +204,8 @@ Performance perform(const Data& source, Dice& dice) {
             if (note->beat + delay < firstBeat) continue;
             // A held note gives way when its key is struck again, and no two strokes are quite alike.
             float end = note->beat + note->beats * hold;
-            const auto again = std::find_if(note + 1, line.notes.end(), [&](const Note& n) { return n.key == note->key; });
+            const auto again =
+                std::find_if(note + 1, line.notes.end(), [&](const Note& n) { return n.key == note->key; });
             if (again != line.notes.end()) end = std::min(end, again->beat);
             const float accent = std::fmod(note->beat, beatsInBar) == 0 ? 5 : 0;
             band.cue((note->beat + delay) * secondsPerBeat, (end + delay) * secondsPerBeat, channel,

@@ -6,7 +6,7 @@
 namespace bake::sound {
 
 struct Performance {
-    Stereo sound;         // with the last notes ringing out
+    Stereo sound;        // with the last notes ringing out
     std::size_t length;  // up to the last beat
 };
 

@@ -45,25 +45,27 @@ Mono bed(const Data& layer, float loopSeconds, Dice& dice) {
 }
 
 void addLayer(Stereo& sound, const Data& layer, float loopSeconds, Dice& dice) {
-    layer.allowKeys({"tone",  "harmonics", "noise",   "q",      "strike", "of",      "voice", "vowels", "small",
+    layer.allowKeys({"tone",   "harmonics", "noise",   "q",      "strike", "of",      "voice", "vowels", "small",
                      "breath", "rough",     "vibrato", "length", "attack", "release", "decay", "swell",  "tremolo",
-                     "gain",  "at",        "times",   "every",  "over",   "vary",    "rise",  "fade"});
+                     "gain",   "at",        "times",   "every",  "over",   "vary",    "rise",  "fade"});
     const float seconds = naturalLength(layer);
     if (seconds <= 0 && loopSeconds <= 0) layer.fail("outside a loop a layer needs a length or a decay");
     const int times = int(numberOr(layer, "times", 1));
-    const float every = numberOr(layer, "every", 0), over = numberOr(layer, "over", 0), vary = numberOr(layer, "vary", 0);
+    const float every = numberOr(layer, "every", 0), over = numberOr(layer, "over", 0),
+                vary = numberOr(layer, "vary", 0);
 
     for (const float at : layer.find("at") ? numbers(layer["at"]) : std::vector{0.0F}) {
         for (int count = 0; count < times; ++count) {
-            const float progress = over > 0 ? (float(count) + dice.unit()) / float(times)
-                                            : float(count) / float(std::max(times - 1, 1));
+            const float progress =
+                over > 0 ? (float(count) + dice.unit()) / float(times) : float(count) / float(std::max(times - 1, 1));
             const float pitch = std::exp2(vary * dice.signedUnit()) * std::pow(numberOr(layer, "rise", 1), progress);
             Mono stroke = seconds > 0 ? generate(layer, seconds, pitch, dice) : bed(layer, loopSeconds, dice);
             if (seconds > 0) shape(stroke, layer);
             if (const Data* tremolo = layer.find("tremolo")) addTremolo(stroke, tremolo->vector2());
 
             const float unevenness = std::min(vary * 24, 14.0F) * dice.unit();
-            const float gain = fromDecibels(numberOr(layer, "gain", 0) - numberOr(layer, "fade", 0) * progress - unevenness);
+            const float gain =
+                fromDecibels(numberOr(layer, "gain", 0) - numberOr(layer, "fade", 0) * progress - unevenness);
             const std::size_t start = samplesIn(at + every * float(count) + over * progress);
             sound.resize(std::max(sound.size(), start + stroke.size()), vec2(0));
             for (std::size_t i = 0; i < stroke.size(); ++i) sound[start + i] += stroke[i] * gain;
