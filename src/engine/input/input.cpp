@@ -20,7 +20,7 @@ void Input::loseFocus() {
     for (std::size_t key = 0; key < keys_.size(); ++key) setKey(Key(key), false);
 }
 
-void Input::beginFrame() {
+void Input::onInput() {
     for (int i = touchCount() - 1; i >= 0; --i) {
         if (!touches_[std::size_t(i)].lifted()) continue;
         touches_.erase(touches_.begin() + i);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
@@ -25,8 +25,10 @@ struct Touch {
 };
 
 enum class Key { none, left, right, up, down, action, confirm, back, count };
+SCENE_ENUM(Key, none, left, right, up, down, action, confirm, back)
 
-class Input {
+// `world.system<Input>()`. Whoever runs the world feeds it.
+class Input : public System {
 public:
     using Finger = std::int64_t;  // any number that tells one finger from another
 
@@ -41,7 +43,8 @@ public:
     void loseFocus();  // cancels every touch and lets go of every key
     void setScreenSize(vec2 pixels);
 
-    void beginFrame();
+    int order() const override { return -1000; }
+    void onInput() override;
 
     const std::vector<Touch>& touches() const { return touches_; }  // oldest first
     int touchCount() const { return int(touches_.size()); }
