@@ -71,7 +71,8 @@ std::vector<ShownWidget> Canvases::shown(bool forDrawing) const {
     const vec2 screen = world_.system<Input>().screenSize();
     std::vector<ShownWidget> widgets;
     for (const Canvas* canvas : inOrder)
-        collect(canvas->object(), {.placement = Canvas::placementOn(screen), .clip = {{0, 0}, screen}}, forDrawing, widgets);
+        collect(canvas->object(), {.placement = Canvas::placementOn(screen), .clip = {{0, 0}, screen}}, forDrawing,
+                widgets);
     return widgets;
 }
 

@@ -36,7 +36,8 @@ void Sway::pose(float wave, float turned) {
     const float angle = rock * wave + turned;
     if (pulse != 0) object().setLocalScale(restScale_ * (1 + pulse * wave));
     object().setLocalPosition(object().localPosition() + vec3(shift - shift_, 0));
-    if (angle != angle_) object().setLocalRotation(glm::normalize(object().localRotation() * euler(0, 0, angle - angle_)));
+    if (angle != angle_)
+        object().setLocalRotation(glm::normalize(object().localRotation() * euler(0, 0, angle - angle_)));
     shift_ = shift;
     angle_ = angle;
 }
@@ -52,14 +53,15 @@ void Confetti::onUpdate() {
     const Area source = placementOf(object()).area;
     for (due_ += rate * step; due_ >= 1 && !pictures.empty(); --due_) {
         const float heading = glm::radians(direction + random_.range(-spread, spread));
-        pieces_.push_back({.picture = random_.range(0, int(pictures.size())),
-                           .colour = colours.empty() ? Colour{} : colours[std::size_t(random_.range(0, int(colours.size())))],
-                           .position = source.at({random_.unit(), random_.unit()}),
-                           .velocity = vec2(std::cos(heading), std::sin(heading)) * random_.range(speed.x, speed.y),
-                           .size = random_.range(size.x, size.y),
-                           .angle = tumbles ? random_.range(0.0F, 2 * pi) : 0,
-                           .spin = tumbles ? random_.range(-4.0F, 4.0F) : 0,
-                           .age = 0});
+        pieces_.push_back(
+            {.picture = random_.range(0, int(pictures.size())),
+             .colour = colours.empty() ? Colour{} : colours[std::size_t(random_.range(0, int(colours.size())))],
+             .position = source.at({random_.unit(), random_.unit()}),
+             .velocity = vec2(std::cos(heading), std::sin(heading)) * random_.range(speed.x, speed.y),
+             .size = random_.range(size.x, size.y),
+             .angle = tumbles ? random_.range(0.0F, 2 * pi) : 0,
+             .spin = tumbles ? random_.range(-4.0F, 4.0F) : 0,
+             .age = 0});
     }
     for (Piece& piece : pieces_) {
         piece.velocity = (piece.velocity - vec2(0, gravity * step)) * std::exp(-drag * step);
@@ -82,7 +84,8 @@ void Confetti::draw(Painter& painter, const Placement& placement, float alpha) {
                                    .up = placement.up * cosine - placement.right * sine};
             Colour colour = piece.colour;
             colour.a *= alpha * clamp01(piece.age / life * 20) * clamp01((1 - piece.age / life) * 4);
-            drawPart(painter, turned, pictures[std::size_t(picture)], colour, {vec2(-piece.size / 2), vec2(piece.size / 2)});
+            drawPart(painter, turned, pictures[std::size_t(picture)], colour,
+                     {vec2(-piece.size / 2), vec2(piece.size / 2)});
         }
     }
 }

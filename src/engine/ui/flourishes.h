@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
-#include "engine/render/picture.h"
-#include "engine/ui/widget.h"
+
+#include "engine/ui/image.h"
 
 namespace engine {
 
@@ -34,8 +34,8 @@ public:
     float phase = 0;  // in periods
     float pulse = 0;  // 0.1 swells it by a tenth
     vec2 drift{0};
-    float rock = 0;   // degrees to either side
-    float spin = 0;   // degrees a second
+    float rock = 0;  // degrees to either side
+    float spin = 0;  // degrees a second
     SCENE_FIELDS(period, phase, pulse, drift, rock, spin)
 
 private:
@@ -57,7 +57,7 @@ public:
     int burst = 0;
     float rate = 0;  // a second
     float life = 2.5F;
-    vec2 size{16, 28};                 // least and most
+    vec2 size{16, 28};  // least and most
     vec2 speed{200, 600};
     float direction = 90, spread = 180;  // degrees from the right, and to either side of that
     float gravity = 500, drag = 1.5F;

@@ -36,7 +36,8 @@ void drawSector(Painter& painter, const Placement& placement, const Picture& pic
         return vertex(0.5F + direction * 0.5F / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
     for (int eighth = 0; float(eighth) < amount * 8; ++eighth) {
-        const Vertex2D triangle[] = {vertex(vec2(0.5F)), rim(float(eighth) / 8), rim(std::min(float(eighth + 1) / 8, amount))};
+        const Vertex2D triangle[] = {vertex(vec2(0.5F)), rim(float(eighth) / 8),
+                                     rim(std::min(float(eighth + 1) / 8, amount))};
         painter.triangles(picture, triangle);
     }
 }
@@ -61,7 +62,8 @@ void Image::drawLayer(Painter& painter, const Placement& placement, const Pictur
     Area area = placement.area, of{vec2(0), vec2(1)};
     if (layer && fit != Fit::stretch) {
         const vec2 scale = area.size() / layer.size();
-        const vec2 fitted = layer.size() * (fit == Fit::inside ? std::min(scale.x, scale.y) : std::max(scale.x, scale.y));
+        const vec2 fitted =
+            layer.size() * (fit == Fit::inside ? std::min(scale.x, scale.y) : std::max(scale.x, scale.y));
         if (fit == Fit::inside)
             area = area.grown((fitted - area.size()) * 0.5F);
         else

@@ -34,8 +34,9 @@ Placement placementOf(const Object& object);
 void setScreenPosition(Object& object, vec2 pixels);
 inline vec2 screenPositionOf(const Object& object) { return placementOf(object).origin; }
 
-// A part of the parent's rectangle, in fractions. Written as [x, y], [left, bottom, right, top] or a name: centre, left,
-// right, top, bottom, topLeft, topRight, bottomLeft, bottomRight, fill, fillTop, fillMiddle, fillBottom, fillLeft, fillRight.
+// A part of the parent's rectangle, in fractions. Written as [x, y], [left, bottom, right, top] or a name: centre,
+// left, right, top, bottom, topLeft, topRight, bottomLeft, bottomRight, fill, fillTop, fillMiddle, fillBottom,
+// fillLeft, fillRight.
 struct Anchor : Area {
     Anchor(vec2 low = vec2(0.5F), vec2 high = vec2(0.5F)) : Area{low, high} {}
 };
@@ -54,10 +55,10 @@ public:
 // Sets the shown children out in a row, a column or a grid, in place of their anchors.
 class Layout : public Component {
 public:
-    vec2 step{100};     // from one cell's centre to the next
-    int columns = 0;    // 0 is a single row, 1 a column
-    vec2 align{0.5F};   // of the block of cells in this rectangle; [0, 1] is the top left
-    bool fit = false;   // the rectangle is as large as the cells, as the content of a ScrollView must be
+    vec2 step{100};    // from one cell's centre to the next
+    int columns = 0;   // 0 is a single row, 1 a column
+    vec2 align{0.5F};  // of the block of cells in this rectangle; [0, 1] is the top left
+    bool fit = false;  // the rectangle is as large as the cells, as the content of a ScrollView must be
     SCENE_FIELDS(step, columns, align, fit)
 
     vec2 extent() const;

@@ -10,8 +10,8 @@ namespace engine {
 REGISTER_COMPONENT(ScrollView)
 
 namespace {
-constexpr float drag = 4;           // of coasting, per second
-constexpr float notchSpeed = 500;   // units a second that one notch of the wheel adds
+constexpr float drag = 4;          // of coasting, per second
+constexpr float notchSpeed = 500;  // units a second that one notch of the wheel adds
 }  // namespace
 
 ScrollView::Travel ScrollView::travel() const {

@@ -28,7 +28,9 @@ Area Text::setIn(const Area& area) {
         const std::vector<Letter> letters = readRichText(text);
         const vec2 room = glm::mix(area.size(), vec2(1e9F), glm::lessThanEqual(area.size(), vec2(0)));
         TextSetting setting{size, wrap ? room.x : 1e9F, align.low.x, lineSpacing};
-        const auto spills = [&] { return block_.size.x > room.x || block_.size.y > room.y + setting.size * allowedSpill; };
+        const auto spills = [&] {
+            return block_.size.x > room.x || block_.size.y > room.y + setting.size * allowedSpill;
+        };
         for (block_ = font().set(letters, setting); shrink && spills() && setting.size > smallestSize;) {
             setting.size *= 0.95F;
             block_ = font().set(letters, setting);
