@@ -24,6 +24,8 @@ struct AdvertCard {
 // Full-screen advertisements. Each load is good for one showing.
 class Adverts {
 public:
+    static constexpr const char* testUnit = "test";  // for a provider's own test advertisements
+
     virtual ~Adverts() = default;
     virtual void load(AdvertKind kind, const std::string& unitId) = 0;
     virtual void release(AdvertKind kind) = 0;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/world/component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace bloom {
+
+using namespace engine;
+
+enum class Need { water, food };
+
+// Where the saved game keeps a need.
+struct NeedKeys {
+    const char *level, *maximum, *started, *tutorialSeen, *giftGiven;
+};
+const NeedKeys& keysOf(Need need);
+
+// For a level in which she drinks or eats: adds a tenth of the maximum, whether or not the meter is showing.
+void raiseNeedByTenth(World& world, Need need);
+
+// Drains a need step by step, within a budget for each level, and shows it. Both sit on the follow camera, so they rest
+// during close-ups and in the husband's levels.
+class NeedMeter : public Component {
+public:
+    const Need need;
+    float level = 0, maxLevel = 500;
+    Ref<Image> fillImage;
+    Ref<Text> percentage;
+    Ref<Object> energyFillBar;
+    OptionalRef<Object> UIObject;
+    std::vector<Ref<Object>> consumeAbles;  // shown only while the meter is
+    int noOfLevelsToAlert;
+    SCENE_FIELDS(maxLevel, fillImage, percentage, energyFillBar, UIObject, consumeAbles, noOfLevelsToAlert)
+    SCENE_OPERATIONS(openRefillPanel)
+
+    static NeedMeter* of(World& world, Need need);  // the scene's, showing or not; the puzzle scene has none
+
+    void openRefillPanel();
+    void refill(float amount);  // stores it at once and renews the budget; the bars then rise to it
+    void startAnotherDrain() { start(drain()); }
+
+protected:
+    NeedMeter(Need need, float period, int levelsToAlert)
+        : need(need), noOfLevelsToAlert(levelsToAlert), period(period) {}
+    void onEnable() override;
+    void onStart() override;
+    void onDisable() override;
+    virtual bool hasRunOut() const = 0;
+
+private:
+    Routine drain();
+    void showFill(float fraction);
+    void showPercentage();
+
+    float period, budget = 0;
+    int counter = 0;
+    bool oneTime = false;  // the next step lets the bars rise instead of setting them
+    RunningRoutine currentDrain;
+};
+
+class DailyConsumeablesModule : public NeedMeter {
+public:
+    float& waterLevel = level;
+
+    DailyConsumeablesModule() : NeedMeter(Need::water, 2, 8) {}
+
+private:
+    void onStart() override;
+    bool hasRunOut() const override { return level < 10; }
+};
+
+class DailyConsumableFood : public NeedMeter {
+public:
+    float& foodLevel = level;
+
+    DailyConsumableFood() : NeedMeter(Need::food, 3, 14) {}
+
+private:
+    void onDisable() override;
+    bool hasRunOut() const override { return level < maxLevel / 10; }
+};
+
+}  // namespace bloom
