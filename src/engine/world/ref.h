@@ -29,6 +29,7 @@ public:
 
     // What an error calls this reference when it is used while empty.
     void describeAs(std::string description);
+    bool isSet() const { return target() != nullptr; }
 
 protected:
     explicit RefBase(const Entity* target) : anchor_(target ? target->anchor_ : nullptr) {}

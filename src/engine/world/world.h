@@ -167,6 +167,7 @@ public:
 private:
     friend class Component;
     friend class Object;
+    friend class SceneBuilder;
 
     void enlist(Component& component);
     void runStarts();
@@ -186,6 +187,7 @@ private:
     std::vector<std::string> layerNames_;
     std::vector<std::pair<const std::type_info*, void*>> services_;
     std::map<const std::type_info*, Ref<Component>> instances_;
+    std::map<const std::type_info*, long> searchedAt_;
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     std::unique_ptr<Scheduler> scheduler_;
@@ -196,7 +198,7 @@ private:
     std::vector<Fault> faults_;
     double time_ = 0, realTime_ = 0, unstepped_ = 0;
     float deltaTime_ = 0, realDeltaTime_ = 0;
-    long frameCount_ = 0;
+    long frameCount_ = 0, activations_ = 1;
     int sceneIndex_ = -1, pendingScene_ = -1, heldScene_ = -1;
 };
 
