@@ -12,7 +12,8 @@ std::map<std::string, ComponentType, std::less<>>& catalogue() {
 
 // The starting value is taken at the first step, so that a delayed tween goes on from where another left off.
 template <class T, class Blend>
-std::function<void(float)> towards(Object& target, T (Object::*read)() const, void (Object::*write)(T), T to, Blend blend) {
+std::function<void(float)> towards(Object& target, T (Object::*read)() const, void (Object::*write)(T), T to,
+                                   Blend blend) {
     return [&target, read, write, to, blend, from = std::optional<T>()](float t) mutable {
         if (!from) from = (target.*read)();
         (target.*write)(blend(*from, to, t));
@@ -58,7 +59,9 @@ void Component::stopRoutines() {
     if (std::exchange(hasRoutines_, false)) world().scheduler_->stopRoutines(*this);
 }
 
-void Component::after(float seconds, std::function<void()> call) { world().scheduler_->after(*this, seconds, std::move(call)); }
+void Component::after(float seconds, std::function<void()> call) {
+    world().scheduler_->after(*this, seconds, std::move(call));
+}
 
 void Component::cancelTimedCalls() { world().scheduler_->cancelTimedCalls(*this); }
 

@@ -33,7 +33,8 @@ public:
     }
 
     Binding bind() const {
-        std::vector<std::string> known{"show", "hide", "setActive", "destroy", "placeAt", "setTag", "enable", "disable"};
+        std::vector<std::string> known{"show",    "hide",   "setActive", "destroy",
+                                       "placeAt", "setTag", "enable",    "disable"};
         Binding found;
         for (const auto& component : target_->components()) {
             if (!type_.empty() && !isOfType(*component, type_)) continue;
@@ -43,7 +44,8 @@ public:
                 known.emplace_back(operation.name);
                 if (operation.name != name_) continue;
                 if (found.owner && found.owner != component.get())
-                    value_.fail(fmt::format("two components of {} have \"{}\"; write Type::{}", target_->path(), name_, name_));
+                    value_.fail(
+                        fmt::format("two components of {} have \"{}\"; write Type::{}", target_->path(), name_, name_));
                 found = {component.get(), operation.bind(argument(operation.takesArgument))};
             }
         }
@@ -53,7 +55,9 @@ public:
     }
 
 private:
-    static bool isOfType(const Component& component, const std::string& type) { return typeName(typeid(component)) == type; }
+    static bool isOfType(const Component& component, const std::string& type) {
+        return typeName(typeid(component)) == type;
+    }
 
     const Value& argument(bool wanted) const {
         if (wanted != argument_.has_value())

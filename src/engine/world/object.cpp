@@ -21,8 +21,7 @@ std::string typeName(const std::type_info& type) {
     return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
-Object::Object(World& world, Object* parent, std::string name)
-    : name(std::move(name)), world_(world), parent_(parent) {
+Object::Object(World& world, Object* parent, std::string name) : name(std::move(name)), world_(world), parent_(parent) {
     if (!parent) return;
     layer_ = parent->layer_;
     loading_ = parent->loading_;
@@ -226,7 +225,8 @@ std::vector<Object*> Object::objectsBelow(bool activeOnly) const {
         ahead.pop_back();
         if (activeOnly && !next->live_) continue;
         found.push_back(next);
-        for (auto child = next->children_.rbegin(); child != next->children_.rend(); ++child) ahead.push_back(child->get());
+        for (auto child = next->children_.rbegin(); child != next->children_.rend(); ++child)
+            ahead.push_back(child->get());
     }
     return found;
 }

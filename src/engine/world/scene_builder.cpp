@@ -12,9 +12,9 @@ namespace engine {
 namespace {
 
 const std::vector<std::string>& objectKeys() {
-    static const std::vector<std::string> keys{"name",   "use",   "args",   "params", "model", "parent",
-                                               "at",     "position", "rotation", "lookAt", "scale", "active",
-                                               "tag",    "layer", "components", "children", "with"};
+    static const std::vector<std::string> keys{"name", "use",      "args",       "params",   "model", "parent",
+                                               "at",   "position", "rotation",   "lookAt",   "scale", "active",
+                                               "tag",  "layer",    "components", "children", "with"};
     return keys;
 }
 
@@ -107,7 +107,8 @@ void SceneBuilder::apply(Object& object, const Value& description, bool takeName
     ObjectPlan& plan = planOf(object);
     if (const auto use = description.find("use"))
         for (const Value& name : use->list())
-            applyFile(object, name.file("templates").data(), description.find("args"), takeName && object.name == "Object");
+            applyFile(object, name.file("templates").data(), description.find("args"),
+                      takeName && object.name == "Object");
 
     if (takeName) description.readIfGiven("name", object.name);
     description.readIfGiven("tag", object.tag);
@@ -178,11 +179,15 @@ void SceneBuilder::applyModel(Object& object) {
 
     // What the file says about a renderer or a collider is meant for the one that the model has just brought.
     for (ComponentPlan& planned : plan.components) {
-        const auto brought = std::find_if(object.components_.begin() + written, object.components_.end(), [&](const auto& c) {
-            return typeid(*c.get()) == typeid(*planned.component) && c.get() != planned.component;
-        });
-        if (brought == object.components_.end() || planned.component->created_ || planned.key.find('#') != std::string::npos) continue;
-        const auto placeholder = std::ranges::find(object.components_, planned.component, &std::unique_ptr<Component>::get);
+        const auto brought =
+            std::find_if(object.components_.begin() + written, object.components_.end(), [&](const auto& c) {
+                return typeid(*c.get()) == typeid(*planned.component) && c.get() != planned.component;
+            });
+        if (brought == object.components_.end() || planned.component->created_ ||
+            planned.key.find('#') != std::string::npos)
+            continue;
+        const auto placeholder =
+            std::ranges::find(object.components_, planned.component, &std::unique_ptr<Component>::get);
         planned.component = brought->get();
         *placeholder = std::move(*brought);
         object.components_.erase(brought);

@@ -16,7 +16,8 @@ class SceneBuilder {
 public:
     explicit SceneBuilder(World& world) : world_(world) {}
 
-    Object& buildObject(const Data& description, Object& parent, std::optional<bool> active, std::optional<Pose> worldPose);
+    Object& buildObject(const Data& description, Object& parent, std::optional<bool> active,
+                        std::optional<Pose> worldPose);
     void buildRoots(const Data& scene);
 
 private:

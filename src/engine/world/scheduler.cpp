@@ -56,7 +56,9 @@ void Scheduler::cancelTimedCalls(const Component& owner) {
         if (timed.owner == &owner) timed.owner = nullptr;
 }
 
-Tween Scheduler::add(TweenState tween) { return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(tween)))); }
+Tween Scheduler::add(TweenState tween) {
+    return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(tween))));
+}
 
 bool Scheduler::isDue(const Fiber& fiber) const {
     if (fiber.over || fiber.parkedInFrame == world_.frameCount()) return false;

@@ -139,7 +139,9 @@ void World::destroyQueued() {
         }
         pruneLists();
         for (const auto& component : single)
-            if (component) std::erase_if(component->object().components_, [gone = component.get()](const auto& c) { return c.get() == gone; });
+            if (component)
+                std::erase_if(component->object().components_,
+                              [gone = component.get()](const auto& c) { return c.get() == gone; });
         for (const auto& object : objects) {
             if (!object) continue;
             auto& siblings = object->parent_->children_;
@@ -206,7 +208,8 @@ Object& World::load(const Data& description, Object* parent, std::optional<bool>
 Object& World::instantiate(const Template& source, Object* parent) { return load("templates/" + source.name, parent); }
 
 Object& World::instantiate(const Template& source, const Pose& worldPose, Object* parent) {
-    return SceneBuilder(*this).buildObject(contentFile("templates/" + source.name), parent ? *parent : *top_, {}, worldPose);
+    return SceneBuilder(*this).buildObject(contentFile("templates/" + source.name), parent ? *parent : *top_, {},
+                                           worldPose);
 }
 
 void World::addRoots(const Data& scene) { SceneBuilder(*this).buildRoots(scene); }
@@ -218,7 +221,8 @@ int World::indexOfScene(std::string_view name) const {
 }
 
 void World::loadScene(int index) {
-    if (index < 0 || index >= static_cast<int>(scenes.size())) throw SceneError(fmt::format("there is no scene {}", index));
+    if (index < 0 || index >= static_cast<int>(scenes.size()))
+        throw SceneError(fmt::format("there is no scene {}", index));
     pendingScene_ = index;
     discardHeldScene();
 }
@@ -265,7 +269,8 @@ void* World::serviceOf(const std::type_info& type, bool required) const {
 void World::report(const Component* culprit, const std::exception& error) {
     const bool inContent = dynamic_cast<const ContentError*>(&error) != nullptr;
     std::string message = error.what();
-    if (culprit && !inContent) message += fmt::format(" (in {} on {})", typeName(typeid(*culprit)), culprit->object().path());
+    if (culprit && !inContent)
+        message += fmt::format(" (in {} on {})", typeName(typeid(*culprit)), culprit->object().path());
     if (faults_.empty() || faults_.back().message != message) faults_.push_back({std::move(message), inContent});
 }
 
