@@ -18,10 +18,12 @@ struct Material {
     Shading shading = Shading::scenery;
     bool transparent = false;
     bool twoSided = false;
-    vec2 pictureOffset{0};  // slides the picture: running water, a moving belt
+    vec2 pictureOffset{0}, pictureScale{1};  // slide and repeat the picture: running water, a moving belt
 };
 
 using SharedMaterial = std::shared_ptr<Material>;
+// Written as a map of the fields above, or as `GlowShader`.
+void readField(const Value& value, SharedMaterial& material);
 
 // Appended to a renderer's materials, a material of this name outlines it in its tint and pulses with the tint's alpha.
 inline constexpr std::string_view glowMaterialName = "GlowShader";

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct Bitmap;
-struct Data;
+class Value;
 class World;
 
 // A shared handle to pixels, or an empty one. It needs no graphics context: a file is decoded when first drawn.
@@ -39,5 +39,6 @@ private:
 
 // The baked picture of that name, shared by all who ask. Throws ContentError if there is none.
 Picture pictureNamed(World& world, const std::string& name);
+void readField(const Value& value, Picture& picture);
 
 }  // namespace engine

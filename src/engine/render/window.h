@@ -32,7 +32,7 @@ public:
     int width() const;  // in pixels, as of now
     int height() const;
     bool minimised() const;
-    bool softwareRendered() const;
+    bool smoothed() const;
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
     void setIcon(const Bitmap& icon);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/world/world.h"
+
+namespace engine {
+
+class Camera;
+class Window;
+struct Bitmap;
+
+// Draws a world in a window: camera targets, the screen's cameras, then the interface. All use of the graphics card is
+// in here, so a world without this system plays just the same. The window must outlive the world.
+//
+//     world.addSystem(std::make_unique<Drawing>(world, window));
+class Drawing : public System {
+public:
+    struct Lines {
+        std::vector<vec3> ends;  // in pairs
+        Colour colour;
+    };
+
+    Drawing(World& world, Window& window);
+    ~Drawing() override;
+
+    bool everyFrame = true;  // draws and presents each frame; without it, only screenshots are drawn
+    bool withInterface = true;
+    std::vector<Lines> debugLines;  // drawn over every screen camera's view
+
+    void draw();
+    Bitmap screenshot();  // of the world as it is now
+    int trianglesDrawn() const;
+
+    void onDraw() override;
+
+private:
+    struct Passes;
+
+    void drawTargets();
+    void drawScreen();
+    void drawCamera(const Camera& camera);
+
+    World& world_;
+    Window& window_;
+    std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace engine

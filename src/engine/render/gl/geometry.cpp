@@ -1,0 +1,80 @@
+#include "engine/render/gl/geometry.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+constexpr int indicesPerRun = 3 * 256;
+
+using Bytes = std::array<std::uint8_t, 4>;
+
+struct PackedVertex {
+    vec3 position;
+    vec2 uv;
+    std::array<std::int16_t, 4> normal;
+    Bytes colourAndGloss, occlusionAndGlow, bones, weights;
+};
+
+Bytes toBytes(vec4 value) {
+    const vec4 scaled = glm::clamp(value, 0.0F, 1.0F) * 255.0F + 0.5F;
+    return {std::uint8_t(scaled.x), std::uint8_t(scaled.y), std::uint8_t(scaled.z), std::uint8_t(scaled.w)};
+}
+
+PackedVertex packed(const Vertex& vertex) {
+    const vec3 normal = glm::clamp(vertex.normal, -1.0F, 1.0F) * 32767.0F;
+    return {vertex.position,
+            vertex.uv,
+            {std::int16_t(normal.x), std::int16_t(normal.y), std::int16_t(normal.z), 0},
+            toBytes({vertex.colour, vertex.gloss}),
+            toBytes({vertex.occlusion, vertex.glow, 0, 0}),
+            vertex.bones,
+            toBytes(vertex.weights)};
+}
+
+}  // namespace
+
+Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices.size())) {
+    std::vector<PackedVertex> vertices(surface.vertices.size());
+    std::transform(surface.vertices.begin(), surface.vertices.end(), vertices.begin(), packed);
+    constexpr std::size_t stride = sizeof(PackedVertex);
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * stride), vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(surface.indices.size() * sizeof(std::uint32_t)),
+                 surface.indices.data(), GL_STATIC_DRAW);
+    vertexField(0, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));
+    vertexField(1, 2, GL_FLOAT, stride, offsetof(PackedVertex, uv));
+    vertexField(2, 4, GL_SHORT, stride, offsetof(PackedVertex, normal));
+    vertexField(3, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, colourAndGloss));
+    vertexField(4, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, occlusionAndGlow));
+    vertexField(5, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, bones), true);
+    vertexField(6, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, weights));
+
+    for (int first = 0; first < indexCount_; first += indicesPerRun) {
+        Run run{first, std::min(indicesPerRun, indexCount_ - first)};
+        for (int index = first; index < first + run.count; ++index)
+            run.bounds.include(surface.vertices[surface.indices[std::size_t(index)]].position);
+        runs_.push_back(run);
+    }
+}
+
+void Geometry::draw(int first, int count) const {
+    glBindVertexArray(layout_);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::size_t(first) * sizeof(std::uint32_t)));
+}
+
+const Geometry& Geometries::of(const std::shared_ptr<const SurfaceData>& surface) {
+    Entry& entry = entries_[surface.get()];
+    if (entry.owner.expired()) entry = {surface, std::make_unique<Geometry>(*surface)};
+    return *entry.geometry;
+}
+
+void Geometries::forgetUnused() {
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/geometry.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/textures.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class MeshRenderer;
+class Sight;
+
+// Draws the meshes that one camera sees.
+class SurfacePass {
+public:
+    explicit SurfacePass(Textures& textures) : textures_(textures) {}
+
+    // An `upsideDown` view is one whose matrix has been flipped to draw into a picture.
+    void gather(const Camera& camera, const View& view, const Sight& sight, bool upsideDown);
+    void drawOpaque();  // nearest first, so that hidden pixels are never shaded
+    void drawTransparent();
+    void drawOutlines();
+
+    void forgetUnused() { geometries_.forgetUnused(); }
+    int trianglesDrawn = 0;
+
+private:
+    struct Shader {
+        explicit Shader(unsigned features);
+
+        Program program;
+        GLint toClip, toWorld, normalToWorld, eye, keyLight, rimLight, haze, tint, wash, picturePlace, bones, swell;
+        unsigned viewNumber = 0;
+    };
+    struct Thing {
+        const mat4* toWorld;
+        const Material* glow;
+        vec3 centre;
+        std::vector<vec4> bones;
+        bool resized = false;
+    };
+    struct Piece {
+        std::size_t thing;
+        const Geometry* geometry;
+        const Material* material;
+        const Picture* picture;
+        Colour tint;
+        float distance;
+        std::vector<std::pair<int, int>> spans;  // first index and count
+    };
+
+    void gather(MeshRenderer& renderer, const Bounds& bounds, const Sight& sight);
+    const Shader& prepare(const Thing& thing, unsigned features);
+    void draw(const Piece& piece);
+    void drawSpans(const Piece& piece);
+
+    Textures& textures_;
+    Geometries geometries_;
+    std::map<unsigned, Shader> shaders_;
+    std::vector<Thing> things_;
+    std::vector<Piece> opaque_, transparent_;
+    View view_;
+    Colour haze_;
+    unsigned viewNumber_ = 0;
+    bool upsideDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/gl/frame_buffer.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+
+// The graphics card's copies of pictures, premultiplied. Each is made when first drawn and lives as long as its picture.
+class Textures {
+public:
+    enum class Use { flat, onSurface };  // pictures repeat on surfaces and end at their edges elsewhere
+
+    Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+    ~Textures();
+
+    void bind(const Picture& picture, Use use);
+    const FrameBuffer& frameBuffer(const Picture& picture, int samples);
+    void forgetUnused();
+
+private:
+    struct Entry {
+        std::weak_ptr<Picture::Content> owner;
+        GlTexture texture;
+        std::optional<unsigned> revision;
+        std::optional<FrameBuffer> target;
+    };
+    Entry& entryOf(const Picture& picture);
+
+    std::unordered_map<const Picture::Content*, Entry> entries_;
+    Picture white_;
+    std::array<GLuint, 2> samplers_{};
+};
+
+}  // namespace engine

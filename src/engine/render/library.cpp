@@ -1,0 +1,73 @@
+// Pictures, models and materials by name. What has been read stays, since every level loads its scene afresh.
+#include <map>
+
+#include "engine/base/errors.h"
+#include "engine/render/model.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+SCENE_ENUM(Shading, scenery, figure, unlit)
+
+namespace {
+
+struct Library : System {
+    std::map<std::string, Picture> pictures;
+    std::map<std::string, Model> models;
+    std::map<std::string, Restyle> restyles;
+    SharedMaterial glow = std::make_shared<Material>(
+        Material{.name = std::string(glowMaterialName), .tint = Colour::hex(0xffcc33, 0.4F)});
+};
+
+std::string bakedFile(const World& world, const std::string& kind, const std::string& name, const char* extension) {
+    const std::string folder = world.folders().assets + "/" + kind + "s";
+    std::string file = folder + "/" + name + extension;
+    if (!fileExists(file)) throw ContentError(unknownName(kind, name, namesBelow(folder, extension)));
+    return file;
+}
+
+}  // namespace
+
+Picture pictureNamed(World& world, const std::string& name) {
+    Picture& picture = world.system<Library>().pictures[name];
+    if (!picture) picture = Picture::fromFile(name, bakedFile(world, "picture", name, ".png"));
+    return picture;
+}
+
+const Model& modelNamed(World& world, const std::string& name) {
+    Model& model = world.system<Library>().models[name];
+    if (!model.data) model = makeModel(world, readModel(bakedFile(world, "model", name, ".glb")));
+    return model;
+}
+
+SharedMaterial glowMaterial(World& world) { return world.system<Library>().glow; }
+
+Restyle& restyle(World& world, const std::string& materialName) {
+    return world.system<Library>().restyles[materialName];
+}
+
+void readField(const Value& value, Picture& picture) {
+    const std::string name = value.isNone() ? "" : value.text();
+    try {
+        picture = name.empty() ? Picture() : pictureNamed(value.world(), name);
+    } catch (const ContentError& error) {
+        value.fail(error.what());
+    }
+}
+
+void readField(const Value& value, SharedMaterial& material) {
+    if (value.isNone()) {
+        material = nullptr;
+    } else if (value.isScalar() && value.text() == glowMaterialName) {
+        material = glowMaterial(value.world());
+    } else {
+        material = std::make_shared<Material>();
+        auto& [name, picture, tint, shading, transparent, twoSided, pictureOffset, pictureScale] = *material;
+        Fields fields;
+        fields.add("name, picture, tint, shading, transparent, twoSided, pictureOffset, pictureScale", name, picture,
+                   tint, shading, transparent, twoSided, pictureOffset, pictureScale);
+        fields.read({value}, "Material");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/render/model.h"
+
+#include <algorithm>
+
+#include "engine/base/errors.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/world/model_key.h"
+
+namespace engine {
+namespace {
+
+std::vector<Mesh::Bone> restingBones(const ModelData& data) {
+    std::vector<Pose> poses(data.nodes.size());
+    for (std::size_t node = 1; node < poses.size(); ++node) {
+        const Pose& parent = poses[std::size_t(data.nodes[node].parent)];
+        const Pose& own = data.nodes[node].pose;
+        poses[node] = {parent.position + parent.rotation * own.position, parent.rotation * own.rotation};
+    }
+    std::vector<Mesh::Bone> bones;
+    for (const int node : data.bones) bones.push_back({poses[std::size_t(node)]});
+    return bones;
+}
+
+void measure(Mesh& mesh, const SurfaceData& surface) {
+    for (std::size_t index = 0; index < surface.vertices.size(); ++index) {
+        const Vertex& vertex = surface.vertices[index];
+        auto include = [&](vec3 point) {
+            mesh.bounds.include(point);
+            if (mesh.bones.empty()) return;
+            const float* weights = &vertex.weights.x;
+            Mesh::Bone& bone = mesh.bones.at(vertex.bones[std::size_t(std::max_element(weights, weights + 4) - weights)]);
+            bone.reach = std::max(bone.reach, glm::distance(point, bone.rest.position));
+        };
+        include(vertex.position);
+        for (const BlendShapeData& shape : surface.blendShapes) include(vertex.position + shape.positions[index]);
+    }
+}
+
+SharedMaterial materialFrom(World& world, const MaterialData& data) {
+    const Picture picture = data.picture.empty() ? Picture() : pictureNamed(world, data.picture);
+    return std::make_shared<Material>(
+        Material{data.name, picture, data.tint, data.shading, data.transparent, data.twoSided});
+}
+
+}  // namespace
+
+Model makeModel(World& world, ModelData data) {
+    if (data.bones.size() > MeshRenderer::mostBones) throw ContentError("a model may have 64 bones at most");
+    Model model{std::make_shared<const ModelData>(std::move(data))};
+    const std::vector<Mesh::Bone> bones = restingBones(*model.data);
+    for (const NodeData& node : model.data->nodes) {
+        auto mesh = std::make_shared<Mesh>();
+        if (node.skinned) mesh->bones = bones;
+        for (const SurfaceData& surface : node.surfaces) {
+            mesh->surfaces.emplace_back(model.data, &surface);
+            mesh->materials.push_back(materialFrom(world, surface.material));
+            measure(*mesh, surface);
+        }
+        model.meshes.push_back(node.surfaces.empty() ? nullptr : mesh);
+    }
+    return model;
+}
+
+void addModel(Object& object, const Model& model) {
+    const std::vector<NodeData>& nodes = model.data->nodes;
+    std::vector<Object*> objects{&object};
+    for (std::size_t index = 1; index < nodes.size(); ++index) {
+        const NodeData& node = nodes[index];
+        Object& made = objects[std::size_t(node.parent)]->addChild(node.name, node.active);
+        made.setLocalPose(node.pose);
+        made.setLocalScale(node.scale);
+        objects.push_back(&made);
+    }
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        if (model.meshes[index]) {
+            std::vector<Ref<Object>> bones;
+            if (nodes[index].skinned)
+                for (const int node : model.data->bones) bones.emplace_back(objects[std::size_t(node)]);
+            objects[index]->add<MeshRenderer>().setMesh(model.meshes[index], &object, std::move(bones));
+        }
+        for (const Bounds& box : nodes[index].colliders) {
+            auto collider = std::make_unique<BoxCollider>();
+            collider->setBox(box);
+            objects[index]->add(std::move(collider));
+        }
+    }
+}
+
+void buildModel(Object& object, const Value& name) {
+    try {
+        addModel(object, modelNamed(object.world(), name.text()));
+    } catch (const ContentError& error) {
+        name.fail(error.what());
+    }
+}
+
+}  // namespace engine
