@@ -1,9 +1,14 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
-std::optional<RayHit> Physics::pick(vec2) { return {}; }
+std::optional<RayHit> Physics::pick(vec2 screenPoint) {
+    const Ref<Camera> camera = Camera::main(world);
+    if (!camera) return {};
+    return raycast(camera->screenRay(screenPoint), camera->farClip, camera->layers);
+}
 
 void Physics::onInput() {
     const Input* input = world.findService<Input>();

@@ -17,9 +17,9 @@ public:
     void setMesh(std::shared_ptr<const Mesh> mesh, Object* modelRoot = nullptr, std::vector<Ref<Object>> bones = {});
     const Mesh* mesh() const { return mesh_.get(); }
 
-    Material& ownMaterial(std::size_t slot = 0);     // no longer shared, so a change shows on this renderer alone
-    Material* ownMaterial(std::string_view name);    // the first of that name, if there is one
-    const Material* glow() const;                    // null unless it glows
+    Material& ownMaterial(std::size_t slot = 0);   // no longer shared, so a change shows on this renderer alone
+    Material* ownMaterial(std::string_view name);  // the first of that name, if there is one
+    const Material* glow() const;                  // null unless it glows
 
     bool setBlendShape(std::string_view name, float weight);  // 0 to 100; false if the mesh has no such shape
     float blendShape(std::string_view name) const;

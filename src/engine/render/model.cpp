@@ -29,7 +29,8 @@ void measure(Mesh& mesh, const SurfaceData& surface) {
             mesh.bounds.include(point);
             if (mesh.bones.empty()) return;
             const float* weights = &vertex.weights.x;
-            Mesh::Bone& bone = mesh.bones.at(vertex.bones[std::size_t(std::max_element(weights, weights + 4) - weights)]);
+            Mesh::Bone& bone =
+                mesh.bones.at(vertex.bones[std::size_t(std::max_element(weights, weights + 4) - weights)]);
             bone.reach = std::max(bone.reach, glm::distance(point, bone.rest.position));
         };
         include(vertex.position);

@@ -22,11 +22,11 @@ public:
     float spread = 0;         // degrees from that direction; 180 is every way
     vec3 area{0};             // the box they are born in
     float gravity = 0, drag = 0;
-    float grow = 1;     // its last size over its first
-    float spin = 0;     // degrees a second at most, either way
-    float sway = 0;     // how far it wanders from side to side
-    float flutter = 0;  // turns a second, like falling paper
-    float stretch = 0;  // lengthens it along its way by this many seconds of travel
+    float grow = 1;         // its last size over its first
+    float spin = 0;         // degrees a second at most, either way
+    float sway = 0;         // how far it wanders from side to side
+    float flutter = 0;      // turns a second, like falling paper
+    float stretch = 0;      // lengthens it along its way by this many seconds of travel
     vec2 fade{0.1F, 0.3F};  // the shares of its life spent appearing and vanishing
     bool playOnEnable = true;
     bool unscaled = false;  // moves while the game is paused

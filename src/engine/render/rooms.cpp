@@ -25,7 +25,9 @@ bool touch(const Bounds& a, const Bounds& b) {
 
 void Room::onEnable() { Running<Room>::add(*this); }
 void Room::onDisable() { Running<Room>::remove(*this); }
-Bounds Room::bounds() const { return Bounds{centre - size * 0.5F, centre + size * 0.5F}.transformed(object().matrix()); }
+Bounds Room::bounds() const {
+    return Bounds{centre - size * 0.5F, centre + size * 0.5F}.transformed(object().matrix());
+}
 
 void Doorway::onLoad() {
     if (leaf) shutPose_ = leaf->localPose();
@@ -97,7 +99,8 @@ std::optional<Sight::Opening> Sight::narrowed(const Opening& outer, const Doorwa
 
 void Sight::enter(Place& place, const Opening& through, const std::vector<Doorway*>& doorways) {
     const std::optional<Opening> before = place.seenThrough;
-    const Opening all = before ? opening(glm::min(before->low, through.low), glm::max(before->high, through.high)) : through;
+    const Opening all =
+        before ? opening(glm::min(before->low, through.low), glm::max(before->high, through.high)) : through;
     if (before && before->low == all.low && before->high == all.high) return;
     place.seenThrough = all;
     for (const Doorway* doorway : doorways) {
@@ -120,7 +123,8 @@ bool Sight::sees(const Bounds& bounds) const {
     }
     if (!enclosed) return true;
     // What reaches out of the building, such as the garden or the sky, may show through any window.
-    for (const vec3 corner : {bounds.low, bounds.high, vec3(bounds.low.x, 0, bounds.high.z), vec3(bounds.high.x, 0, bounds.low.z)}) {
+    for (const vec3 corner :
+         {bounds.low, bounds.high, vec3(bounds.low.x, 0, bounds.high.z), vec3(bounds.high.x, 0, bounds.low.z)}) {
         bool indoors = false;
         for (const Place& place : places_) indoors |= touch(place.bounds, {corner - 1.0F, corner + 1.0F});
         if (!indoors) return true;

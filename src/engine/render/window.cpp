@@ -69,8 +69,7 @@ Window::Window(const Options& options) : state_(std::make_unique<State>(options.
     for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"})
         software |= renderer.find(name) != std::string_view::npos;
 
-    const bool smooth =
-        options.smoothing == Smoothing::on || (options.smoothing == Smoothing::onHardware && !software);
+    const bool smooth = options.smoothing == Smoothing::on || (options.smoothing == Smoothing::onHardware && !software);
     state_->smooth = smooth;
     if (options.offScreen) {
         state_->offScreen.emplace(options.width, options.height, smooth ? 4 : 0);

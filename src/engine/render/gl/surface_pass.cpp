@@ -79,7 +79,8 @@ void SurfacePass::gather(const Camera& camera, const View& view, const Sight& si
         if (sight.sees(bounds) && glm::determinant(mat3(renderer->toWorld())) != 0) gather(*renderer, bounds, sight);
     }
     std::stable_sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](auto& a, auto& b) { return a.distance > b.distance; });
 }
 
 void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sight& sight) {

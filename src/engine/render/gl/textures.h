@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The graphics card's copies of pictures, premultiplied. Each is made when first drawn and lives as long as its picture.
+// The graphics card's copies of pictures, premultiplied. Each is made when first drawn and lives as long as its
+// picture.
 class Textures {
 public:
     enum class Use { flat, onSurface };  // pictures repeat on surfaces and end at their edges elsewhere
