@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,8 @@ bool holds(const std::vector<T>& list, const T& item) {
 }
 
 }  // namespace
+
+Physics::Physics(World& world) : world(world) { world.system<Input>(); }  // made first, so it is read first
 
 void Physics::add(Collider& collider) {
     entries.push_back({&collider, space.add(collider, collider.placed()), collider.object().poseVersion()});

@@ -20,7 +20,7 @@ enum class Triggers { hit, ignore };
 // first finger came down on, as seen through the cameras.
 class Physics : public System {
 public:
-    explicit Physics(World& world) : world(world) {}
+    explicit Physics(World& world);
 
     // The nearest collider along the ray, but not one that it starts inside.
     std::optional<RayHit> raycast(const Ray& ray, float length = 1000, LayerMask layers = {},

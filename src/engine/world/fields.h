@@ -215,6 +215,15 @@ private:
         ENGINE_EXPAND(ENGINE_EACH_OPERATION(__VA_ARGS__))                   \
     }
 
+// For a widely included class with many names: it declares the two functions, and its .cpp file defines them so.
+#define DEFINE_SCENE_FIELDS(Type, ...) \
+    void Type::sceneFields(::engine::Fields& sceneFields_) { sceneFields_.add(#__VA_ARGS__, __VA_ARGS__); }
+#define DEFINE_SCENE_OPERATIONS(Type, ...)                               \
+    void Type::sceneOperations(::engine::Operations& sceneOperations_) { \
+        using Self = Type;                                               \
+        ENGINE_EXPAND(ENGINE_EACH_OPERATION(__VA_ARGS__))                \
+    }
+
 // Names the values of an enum that counts from 0. It goes after the enum, at namespace scope.
 #define SCENE_ENUM(Type, ...) \
     inline const char* sceneEnumNames(Type) { return #__VA_ARGS__; }

@@ -1,0 +1,59 @@
+#include "core/interaction/doors.h"
+
+#include "core/interaction/glow.h"
+#include "core/interaction/look_ray.h"
+#include "core/services/sound_bank.h"
+#include "engine/animation/clip_player.h"
+
+namespace bloom {
+namespace {
+
+void letPathsThrough(Object& leaf) {
+    for (Collider* collider : leaf.allBelow<Collider>()) collider->blocksPaths = false;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(doorOpenClose)
+REGISTER_COMPONENT(CupboardController)
+
+// A leaf that stands open is an obstacle like any other.
+void doorOpenClose::onLoad() {
+    if (!open) letPathsThrough(object());
+}
+
+void doorOpenClose::doorFunc() {
+    if (locked) {
+        if (!lockedMessage.running()) world().instance<mainMenuAudio>()->WrongErrorPlay();
+        lockedMessage.stop();
+        lockedMessage = start(sayLocked());
+        return;
+    }
+    takePress(world());
+    open = !open;
+    world().instance<mainMenuAudio>()->play(open ? firstSound : secondSound);
+    get<ClipPlayer>().play(open ? openAnimation : closeAnimation);
+    start(rest());
+}
+
+Routine doorOpenClose::sayLocked() {
+    lockedText->show();
+    co_await seconds(3);
+    lockedText->hide();
+}
+
+Routine doorOpenClose::rest() {
+    object().tag = "Untagged";
+    co_await seconds(1.5F);
+    object().tag = "door";
+}
+
+void CupboardController::onLoad() { letPathsThrough(object()); }
+
+void CupboardController::CupboardAction() {
+    if (!takePress(world())) return;
+    get<ClipPlayer>().play(std::exchange(opened, !opened) ? openCupboard : closeCupboard);
+    if (auto* glow = tryGet<GlowingMaterial_Setting>()) glow->Remove_Glowing();
+}
+
+}  // namespace bloom

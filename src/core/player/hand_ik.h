@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/world/component.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace bloom {
+
+using namespace engine;
+
+// Pulls a person's hands to markers and turns the head to a third. Levels write the fields directly.
+class IKControl : public Component {
+public:
+    OptionalRef<Animator> animator;  // the one on this object, unless set
+    bool ikActive = false;
+    OptionalRef<Object> rightHandObj, LeftHandObj, lookObj;
+    void sceneFields(Fields& fields) override;
+    SCENE_OPERATIONS(release)
+
+    void release();  // off, and both hands free
+    void apply();    // hands the goals to the animator; done every frame, just before it poses the body
+
+protected:
+    void onLoad() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    std::optional<quat> fixedRightAngle;
+
+private:
+    bool driving = false;
+};
+
+// For the walking models.
+class IKControlTPS : public IKControl {};
+
+// The right hand keeps the angle that its first goal had.
+class IKControlSpecial : public IKControl {
+    void onStart() override { fixedRightAngle = rightHandObj->rotation(); }
+};
+
+// While it is shown, a driver holds these goals.
+class IKActivator : public Component {
+public:
+    Ref<IKControl> _IKTPS;
+    OptionalRef<Object> rightIK, leftIK, lookOBJ, handObject;
+    SCENE_FIELDS(_IKTPS, rightIK, leftIK, lookOBJ, handObject)
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+// While it is shown, a driver is enabled and has these goals. It leaves `ikActive` alone.
+class Ik_Updater : public Component {
+public:
+    Ref<IKControl> _IK_Control;
+    OptionalRef<Object> RH, LH, LookAt;
+    SCENE_FIELDS(_IK_Control, RH, LH, LookAt)
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace bloom

@@ -1,0 +1,99 @@
+#include "core/services/instruction_line.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+namespace bloom {
+namespace {
+
+constexpr float beat = 0.5F;
+constexpr float exitY = -50;
+
+}  // namespace
+
+REGISTER_COMPONENT(InstructionsController)
+
+void InstructionsController::onCreate() { widest = instructionBox->get<Rect>().size.x; }
+
+void InstructionsController::ShowInstruction(const std::string& currentInstruction) {
+    setShown(true);
+    instructionNow = currentInstruction;
+    if (instructionNumber++ == 0) {
+        settle();
+        instructionBox->get<Group>().alpha = 0;
+        glide(1, 0);
+        return;
+    }
+    tick->show();
+    if (!running()) return;
+    if (chime) chime->get<AudioSource>().play();
+    if (!waitR.running()) waitR = start(swap());  // one that is under way brings the newest text in
+}
+
+Routine InstructionsController::swap() {
+    co_await seconds(beat);
+    glide(0, exitY);
+    co_await seconds(beat);
+    write(instructionNow);
+    tick->hide();
+    instructionBox->setLocalPosition(topPoint->localPosition());
+    glide(1, 0);
+}
+
+void InstructionsController::glide(float alpha, float y) {
+    const float fromAlpha = instructionBox->get<Group>().alpha, fromY = instructionBox->localPosition().y;
+    gliding.kill();
+    const auto step = [=, this](float t) {
+        instructionBox->get<Group>().alpha = mixClamped(fromAlpha, alpha, t);
+        instructionBox->setLocalPosition({0, mixClamped(fromY, y, t), 0});
+    };
+    gliding = tween(beat, step, Ease::linear);
+}
+
+// The box is only as wide as its words.
+void InstructionsController::write(const std::string& text) {
+    instructionText->text = text;
+    if (widest <= 0) return;
+    float& width = instructionBox->get<Rect>().size.x;
+    width = widest;
+    const float spare = placementOf(instructionText->object()).area.size().x - instructionText->lettersArea().size().x;
+    width -= std::max(spare - 24, 0.F);
+}
+
+void InstructionsController::settle() {
+    waitR.stop();
+    gliding.kill();
+    write(instructionNow);
+    tick->hide();
+    instructionBox->get<Group>().alpha = 1;
+    instructionBox->setLocalPosition(vec3(0));
+}
+
+// Hidden by the store in the middle of a swap, the line must not come back with the task that is done.
+void InstructionsController::onDisable() {
+    if (!waitR.running() && !gliding.running() && !(tick && tick->activeSelf())) return;
+    if (instructionBox && instructionText && tick) settle();
+}
+
+void InstructionsController::FinalDone() {
+    tick->show();
+    object().hide();
+}
+
+void InstructionsController::DisappearInstruction() { setShown(false); }
+
+void InstructionsController::resetForLevel() {
+    instructionNumber = 0;
+    instructionNow.clear();
+    settle();
+    setShown(false);
+}
+
+void InstructionsController::setShown(bool shown) {
+    instructionBox->get<Image>().setEnabled(shown);
+    instructionText->setEnabled(shown);
+    tickBox->setActive(shown);
+}
+
+}  // namespace bloom

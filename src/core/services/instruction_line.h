@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/text.h"
+
+namespace bloom {
+
+using namespace engine;
+
+// The task at the top of the screen. A level's first one fades in; each later one ticks the last off and replaces it.
+// `world().instance<InstructionsController>()` is empty until the line has been active.
+class InstructionsController : public Component {
+public:
+    Ref<Object> instructionBox, tick, tickBox, topPoint;
+    Ref<Text> instructionText;
+    std::string mainInstruction;
+    OptionalRef<Object> chime;  // carries the source that plays with each tick
+    SCENE_FIELDS(instructionBox, tick, tickBox, topPoint, instructionText, mainInstruction, chime)
+    SCENE_OPERATIONS(ShowInstruction, FinalDone, DisappearIt, DisappearInstruction, TempShow)
+
+    int instructionNumber = 0;   // shown so far in this level
+    std::string instructionNow;  // the newest; it may still be on its way in
+
+    void ShowInstruction(const std::string& currentInstruction);
+    void FinalDone();
+    void DisappearIt() { object().hide(); }
+    void DisappearInstruction();  // until the next instruction
+    void TempShow() { ShowInstruction(mainInstruction); }
+    void resetForLevel();  // blank and hidden; the next instruction is a first one
+
+private:
+    void onCreate() override;
+    void onDisable() override;
+    Routine swap();
+    void write(const std::string& text);
+    void glide(float alpha, float y);
+    void settle();
+    void setShown(bool shown);
+
+    RunningRoutine waitR;
+    Tween gliding;
+    float widest = 0;
+};
+
+}  // namespace bloom

@@ -1,0 +1,88 @@
+#include "core/services/reference_manager.h"
+
+#include "core/interaction/glow.h"
+#include "core/interaction/interactables.h"
+#include "core/player/event_helpers.h"
+#include "engine/animation/animator.h"
+#include "engine/base/errors.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace bloom {
+
+REGISTER_COMPONENT(ReferenceManager)
+REGISTER_COMPONENT(CasualReferences)
+REGISTER_COMPONENT(CasualUIControl)
+
+DEFINE_SCENE_FIELDS(ReferenceManager, PopUpUnlock1, PopUpUnlock2, PopUpUnlock3, thirdPerson, thirdPersonCam, momBlend,
+                    momParent, husbandArms, husbandCharacter, babyRoom, bathTub, motherRFoot, motherLFoot, motherRLegT,
+                    motherLLegT, _IK, rightIK, leftIK, handsDummy, dummyReportIK, fpsCanvas, fpsNonDrag, pauseButton,
+                    mainBar, miniMap, touchModule, casualButton, casualScript, narrationBox, _narrationHandler,
+                    ChatControl, BubbleChatCtrl, InvokeObject, _LM, itemPrefabTemp, bodyUpper, bodyLower, faceUpper,
+                    faceLower, casualCam, maskControlBody, maskControlFace, babyBlend, diaperUpper, starParticlesBody,
+                    handAnimator, mainAudio, babyLaugh, babyGiggle, babyCry, babyCryHand, babyLaughHand, feedSound,
+                    whipSound, rubbingHands, whipSoundAudio, eggBreakSound, partyPopperSound)
+
+void ReferenceManager::pickableFunc(Object& obj) {
+    obj.get<pickableObject>().enable();
+    obj.get<BoxCollider>().enable();
+    obj.tag = "pickable";
+    obj.get<GlowingMaterial_Setting>().enable();
+}
+
+void ReferenceManager::UnpickableFunc(Object& obj) {
+    obj.get<pickableObject>().disable();
+    obj.get<BoxCollider>().disable();
+    obj.tag = "Untagged";
+    obj.get<GlowingMaterial_Setting>().Remove_Glowing();
+}
+
+void ReferenceManager::engageFunc(Object& obj) {
+    obj.get<engageScript>().enable();
+    obj.get<BoxCollider>().enable();
+    obj.tag = "engage";
+    auto& glow = obj.get<GlowingMaterial_Setting>();
+    glow.enable();
+    glow.Add_Glowing();
+}
+
+void ReferenceManager::UnEngageFunc(Object& obj) {
+    // Some levels put a pickable out of play this way.
+    if (auto* target = obj.tryGet<engageScript>()) {
+        target->disable();
+        target->_engageEvent.clear();
+    }
+    obj.get<BoxCollider>().disable();
+    obj.tag = "Untagged";
+    auto& glow = obj.get<GlowingMaterial_Setting>();
+    glow.Remove_Glowing();
+    glow.disable();
+}
+
+void ReferenceManager::Update_Material(MeshRenderer& renderer, int index, SharedMaterial material) {
+    if (index < 0 || index >= int(renderer.materials.size()))
+        throw SceneError(renderer.object().path() + " has no material " + std::to_string(index));
+    renderer.materials[std::size_t(index)] = std::move(material);
+}
+
+void ReferenceManager::FeetToggling() {
+    motherLFoot->show();
+    motherRFoot->show();
+    motherRLegT->setLocalScale(vec3(0));
+    motherLLegT->setLocalScale(vec3(0));
+}
+
+void ReferenceManager::CallStore() {
+    mainAudio->get<AudioSource>().disable();
+    if (mainAudio->houseBGSound) mainAudio->houseBGSound->get<AudioSource>().disable();
+}
+
+void CasualUIControl::OnInteractable() {
+    if (currentInteractableCam) currentInteractableCam->show();
+}
+
+void CasualUIControl::OffInteractable() {
+    if (currentInteractableCam) currentInteractableCam->hide();
+}
+
+}  // namespace bloom

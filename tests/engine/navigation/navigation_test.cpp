@@ -1,0 +1,85 @@
+#include "engine/navigation/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+namespace {
+
+// Two rooms, z below and above 0, with a doorway at x = 2.5.
+class NavigationTest : public testing::Test {
+protected:
+    NavigationTest() {
+        solid({{-5, -0.2F, -5}, {5, 0, 5}});
+        solid({{-5, 0, -0.08F}, {1.85F, 2.9F, 0.08F}});
+        solid({{3.15F, 0, -0.08F}, {5, 2.9F, 0.08F}});
+        solid({{1.85F, 2.15F, -0.08F}, {3.15F, 2.9F, 0.08F}});
+        solid({{-5, 0, 3}, {-3, 0.5F, 5}});  // a bed
+        door.blocksPaths = false;
+    }
+    BoxCollider& solid(const Bounds& bounds) {
+        auto& collider = world.create("Solid").add<BoxCollider>();
+        collider.setBox(bounds);
+        return collider;
+    }
+    NavigationAgent& agentAt(vec3 position) {
+        Object& object = world.create("Agent");
+        object.setPosition(position);
+        return object.add<NavigationAgent>();
+    }
+    void run(float seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) world.frame(1 / 60.F);
+    }
+
+    World world;
+    Navigation& navigation = world.system<Navigation>();
+    BoxCollider& door = solid({{1.85F, 0, -0.03F}, {3.15F, 2.15F, 0.03F}});
+};
+
+TEST_F(NavigationTest, PathsLeadThroughDoorwaysAndNameTheirFailures) {
+    const Path path = navigation.findPath({-2, 0, -2}, {-2, 0, 2});
+    EXPECT_EQ(path.status, PathStatus::complete);
+    EXPECT_NEAR(path.length(), 9.4F, 0.5F);
+    EXPECT_GT(glm::distance(navigation.findPath({0, 0, 2}, {-4, 0.5F, 4}).corners.back(), vec3(-4, 0, 4)), 1.1F);
+    EXPECT_EQ(navigation.findPath({30, 0, 0}, {0, 0, 2}).status, PathStatus::startOffMesh);
+    EXPECT_EQ(navigation.findPath({0, 0, 2}, {30, 0, 0}).status, PathStatus::goalOffMesh);
+
+    door.blocksPaths = true;
+    navigation.rebuild();
+    EXPECT_EQ(navigation.findPath({-2, 0, -2}, {-2, 0, 2}).status, PathStatus::partial);
+    World empty;
+    EXPECT_EQ(empty.system<Navigation>().findPath({}, {}).status, PathStatus::noMesh);
+}
+
+TEST_F(NavigationTest, AnAgentSnapsToTheMeshSetsOffAtOnceAndStopsAtItsStoppingDistance) {
+    NavigationAgent& agent = agentAt({-2, 0.4F, -0.1F});
+    EXPECT_EQ(agent.object().position().y, 0);
+    EXPECT_LT(agent.object().position().z, -0.25F);
+    agent.stoppingDistance = 2;
+    agent.setDestination({-2, 0, 2});
+    EXPECT_GT(agent.remainingDistance(), 8);
+    run(1);
+    EXPECT_NEAR(glm::length(agent.velocity()), agent.speed, 0.01F);
+    run(8);
+    EXPECT_EQ(agent.velocity(), vec3(0));
+    EXPECT_LE(agent.remainingDistance(), 2);
+    EXPECT_NEAR(glm::distance(agent.object().position(), agent.destination()), 2, 0.02F);
+}
+
+TEST_F(NavigationTest, TwoAgentsPassEachOtherInADoorway) {
+    NavigationAgent &north = agentAt({2.5F, 0, -2}), &south = agentAt({2.5F, 0, 2});
+    north.setDestination({2.5F, 0, 2});
+    south.setDestination({2.5F, 0, -2});
+    float nearest = 9;
+    for (int i = 0; i < 60; ++i) {
+        run(0.1F);
+        nearest = std::min(nearest, glm::distance(north.object().position(), south.object().position()));
+    }
+    EXPECT_GT(nearest, 0.35F);
+    EXPECT_FALSE(north.hasPath() || south.hasPath());
+    EXPECT_NEAR(north.object().position().z, 2, 0.01F);
+}
+
+}  // namespace
+}  // namespace engine
