@@ -66,7 +66,7 @@ struct Build {
         }
     }
 
-    // From the wrist to the empty nodes RightGrip and LeftGrip, which lie just off the palms and are not turned.
+    // From the wrist to the empty nodes RightGrip and LeftGrip, just off the palms: +z along the fingers, +y the thumb.
     engine::vec3 gripOffset(float side) const {
         return (armDirection(side) * 0.06F + palmNormal(side) * 0.035F) * handSize;
     }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "bake/people/person.h"
+
+namespace bake {
+
+const Person& baby();
+
+}  // namespace bake

@@ -1,0 +1,194 @@
+#include "bake/people/figure.h"
+
+#include <cmath>
+
+namespace bake {
+namespace {
+
+Mesh shoe(const Person& person) {
+    Sculpt last;
+    last.egg({0, 0.028F, 0.062F}, {0.046F, 0.040F, 0.068F}).egg({0, 0.04F, -0.004F}, {0.041F, 0.056F, 0.047F}, 0.04F);
+    last.trim = [](vec3 p, float distance) { return smoothMax(distance, 0.008F - p.y, 0.008F); };
+    Mesh upper = last.mesh(0.006F, int(220 * person.detail * person.detail)).paint(person.shoes, 0.25F);
+    const vec3 middle{0, 0.02F, 0.03F};
+    return upper.add(grid(person.steps(18), 2, [&](float u, float v) {
+                         const vec3 rim = last.exit(middle, {std::sin(u * 2 * pi), 0, std::cos(u * 2 * pi)}) - middle;
+                         return middle + rim * (0.99F + 0.08F * std::sin(v * pi)) + axisUp * (v * 0.022F - 0.02F);
+                     }).paint(person.soles));
+}
+
+Mesh bareFoot() {
+    Sculpt foot;
+    foot.egg({0, 0.022F, 0.05F}, {0.033F, 0.021F, 0.052F}).egg({0, 0.04F, 0}, {0.029F, 0.04F, 0.033F}, 0.02F);
+    for (int toe = 0; toe < 4; ++toe) {
+        const auto k = float(toe);
+        foot.egg({-0.017F + 0.0135F * k, 0.016F, 0.101F - 0.002F * k * k}, vec3(0.0105F - 0.001F * k), 0.004F);
+    }
+    return foot.mesh(0.004F, 200);
+}
+
+Mesh neck(const Person& person) {
+    const float r = person.broad() ? 0.046F : 0.037F;
+    const vec3 low = person.build.joint(Neck) - axisUp * 0.05F, high = person.build.joint(Head) + axisUp * 0.03F;
+    return tube({low, high}, {r * 1.2F, r, r, r * 1.1F}, person.steps(12), person.steps(4)).each([](Vertex& vertex) {
+        blendBones(vertex, Chest, Head, smoothStep(0.3F, 1, vertex.uv.y));
+    });
+}
+
+// Jewellery is modelled round the y axis with its face to +z.
+void addJewelleryAnchors(Model& figure, const Build& build) {
+    const auto anchor = [&](int bone, const char* name, float side, vec3 position) {
+        boneNode(figure, onSide(bone, side)).spot(name, position).pose.rotation =
+            engine::lookRotation(-palmNormal(side), -armDirection(side));
+    };
+    anchor(RightForearm, "WatchAnchor", -1, build.joint(LeftHand) - armDirection(-1) * 0.018F);
+    anchor(RightForearm, "BraceletAnchor", 1, build.joint(RightHand) - armDirection(1) * 0.018F);
+    const vec3 finger = engine::rotationBetween(-axisUp, armDirection(1)) * ringFingerBase * build.handSize;
+    anchor(RightHand, "RingAnchor", -1, build.joint(LeftHand) + finger * vec3(-1, 1, 1));
+}
+
+Model& skinnedPart(Model& parent, const std::string& name) {
+    Model& node = parent.part(name);
+    node.skinned = true;
+    return node;
+}
+
+using Cut = std::vector<Mesh> (*)(const Person&, const Outfit&);
+
+// Outfits never show together, so each is shaded alone against the body, and the body against the first.
+void addOutfits(Model& figure, const Person& person, const std::vector<Model*>& body, Cut cut) {
+    Model& outfits = figure.part("Outfits");
+    for (const Outfit& outfit : person.outfits) {
+        Model& node = skinnedPart(outfits, outfit.name);
+        node.active = outfits.children.size() == 1;
+        dress(node, cut(person, outfit));
+        shadeFigure({&node}, body);
+    }
+    shadeFigure(body, {&outfits.children.front()});
+}
+
+}  // namespace
+
+int Person::steps(int atFullDetail) const { return std::max(2, int(std::lround(float(atFullDetail) * detail))); }
+
+Mesh& asSkin(Mesh& mesh, const Person& person, const char* part) {
+    mesh.material.name = person.name + part;
+    mesh.material.tint = engine::Colour::hex(person.skin);
+    return mesh.each([](Vertex& vertex) { vertex.glow = 0.5F; });
+}
+
+Model bareSkeleton(const Build& build) {
+    Model figure;
+    figure.occluded = true;
+    figure.part("Body").skinned = true;
+    for (int bone = 0; bone < boneCount; ++bone) {
+        Model& parent = bone == Hips ? figure : boneNode(figure, boneParents[bone]);
+        figure.bones.emplace_back(boneNames[bone]);
+        parent.part(figure.bones.back(), build.joint(bone));
+    }
+    for (const float side : bothSides) {
+        const int wrist = onSide(RightHand, side);
+        boneNode(figure, wrist).spot(side > 0 ? "RightGrip" : "LeftGrip", build.joint(wrist) + build.gripOffset(side)).pose.rotation =
+            engine::lookRotation(armDirection(side), axisForward);
+    }
+    return figure;
+}
+
+Model& boneNode(Model& figure, int bone) {
+    return (bone == Hips ? figure : boneNode(figure, boneParents[bone]))[boneNames[bone]];
+}
+
+void blendBones(Vertex& vertex, int from, int to, float amount) {
+    vertex.bones = {std::uint8_t(from), std::uint8_t(to), 0, 0};
+    vertex.weights = {1 - amount, amount, 0, 0};
+}
+
+Mesh limb(const Person& person, int bone, const std::vector<float>& radii, float from, float to) {
+    const vec3 root = person.build.joint(bone), way = person.build.joint(bone + 2) - root;
+    const int rings = person.steps(2 + int(14 * (to - from)));
+    return tube({root + way * from, root + way * to}, radii, person.steps(12), rings).each([&](Vertex& vertex) {
+        blendBones(vertex, bone, bone + 1, smoothStep(0.38F, 0.62F, mixClamped(from, to, vertex.uv.y)));
+    });
+}
+
+Mesh cuff(const Person& person, int bone, float along, float radius, float thickness, float halfHeight) {
+    const vec3 root = person.build.joint(bone), way = person.build.joint(bone + 2) - root;
+    return ring(radius, thickness, halfHeight, person.steps(12), person.detail < 1 ? 4 : 6)
+        .aim(-way)
+        .at(root + way * along)
+        .each([&](Vertex& vertex) { blendBones(vertex, bone, bone + 1, smoothStep(0.38F, 0.62F, along)); });
+}
+
+Mesh handShape(int triangleBudget, float plumpness) {
+    Sculpt clay;
+    clay.limb({0, 0.001F, 0}, {0, -0.01F, 0}, 0.020F * plumpness, 0.019F * plumpness)
+        .egg({0, -0.04F, 0}, {0.017F * plumpness, 0.038F, 0.034F}, 0.015F);
+    const std::array lengths{0.05F, 0.054F, 0.05F, 0.04F};
+    const float melt = triangleBudget < 300 ? 0.012F : 0.004F;  // too few triangles for fingers make a mitten
+    for (int finger = 0; finger < 4; ++finger) {
+        const float z = 0.0235F - float(finger) * 0.0158F, length = lengths[finger] / plumpness;
+        const vec3 knuckle{0, -0.06F, z}, middle = knuckle + vec3(-0.1F, -0.58F, z * 3.5F) * length;
+        const vec3 tip = middle + vec3(-0.25F - float(finger) * 0.06F, -0.42F, z * 1.5F) * length;
+        clay.limb(knuckle, middle, 0.0098F, 0.009F, melt).limb(middle, tip, 0.009F, 0.008F, melt / 4);
+    }
+    const vec3 thumbJoint{-0.012F, -0.044F, 0.038F};
+    clay.limb({-0.004F, -0.022F, 0.016F}, thumbJoint, 0.014F, 0.0105F, 0.01F)
+        .limb(thumbJoint, {-0.016F, -0.066F, 0.045F}, 0.0105F, 0.009F, 0.002F);
+    return clay.mesh(triangleBudget > 1000 ? 0.0015F : 0.0024F, triangleBudget).each([](Vertex& vertex) {
+        vertex.colour = mixClamped(vec3(1), vec3(1, 0.92F, 0.9F), smoothStep(-0.06F, -0.12F, vertex.position.y));
+    });
+}
+
+Mesh hand(const Person& person, float side, const Mesh& shape) {
+    Mesh mesh = shape;
+    mesh.scale(person.build.handSize).turn(engine::rotationBetween(-axisUp, armDirection(1)));
+    return asSkin(mesh.at(person.build.joint(RightHand)).scale(side, 1, 1).bind(onSide(RightHand, side)), person);
+}
+
+void dress(Model& node, const std::vector<Mesh>& meshes) {
+    for (Mesh mesh : meshes) node.add(mesh.shaded(Shading::figure));
+}
+
+void shadeFigure(const std::vector<Model*>& nodes, const std::vector<Model*>& neighbours, float reach) {
+    std::vector<Mesh*> shaded;
+    std::vector<const Mesh*> near;
+    for (Model* node : nodes)
+        for (Mesh& mesh : node->meshes) shaded.push_back(&mesh);
+    for (const Model* node : neighbours)
+        for (const Mesh& mesh : node->meshes) near.push_back(&mesh);
+    bakeOcclusion(shaded, {.voxel = 0.005F, .reach = reach, .blurPasses = 3, .strength = 0.9F}, near);
+}
+
+Model personModel(const Person& person) {
+    const Build& build = person.build;
+    Model figure = bareSkeleton(build);
+    Model &body = figure["Body"], &head = boneNode(figure, Head);
+    std::vector<Model*> parts{&body, &head};
+    dress(head, headMeshes(person));
+    dress(body, {asSkin(neck(person), person)});
+
+    const Mesh handClay = handShape(person.detail < 1 ? 110 : 560), oneShoe = shoe(person);
+    for (const float side : bothSides) {
+        const int foot = onSide(RightFoot, side);
+        const vec3 sole{build.joint(foot).x, 0, 0};
+        Model& worn = boneNode(figure, foot).part(side > 0 ? "RightShoe" : "LeftShoe", build.joint(foot));
+        dress(worn, {Mesh(oneShoe).scale(person.broad() ? 1.15F : 0.97F).at(sole)});
+        shadeFigure({&worn}, {});
+        dress(body, {hand(person, side, handClay)});
+        if (person.expecting) dress(body, {asSkin(bareFoot().scale(side, 1, 1).at(sole).bind(foot), person)});
+    }
+    if (person.expecting) addJewelleryAnchors(figure, build);
+    addOutfits(figure, person, parts, outfitMeshes);
+    return figure;
+}
+
+Model armsModel(const Person& person) {
+    Model figure = bareSkeleton(person.build);
+    const Mesh handClay = handShape(1400);
+    for (const float side : bothSides) dress(figure["Body"], {hand(person, side, handClay)});
+    if (person.expecting) addJewelleryAnchors(figure, person.build);
+    addOutfits(figure, person, {&figure["Body"]}, sleeveMeshes);
+    return figure;
+}
+
+}  // namespace bake
