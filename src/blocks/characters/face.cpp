@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "engine/animation/animator.h"
 #include "engine/base/errors.h"
@@ -60,9 +59,9 @@ bool speaks(const Animator& animator) {
 
 // About eight shapes a second, with a breath between phrases.
 std::string_view speakingMouth(float clock, std::string_view atRest) {
-    static constexpr std::array<std::string_view, 19> phrase{"talk", "wide",  "talk", "",     "round", "talk", "wide",
-                                                             "",     "talk",  "talk", "",     "wide",  "talk", "round",
-                                                             "talk", "",      "",     "",     ""};
+    static constexpr std::array<std::string_view, 19> phrase{"talk", "wide", "talk", "", "round", "talk", "wide",
+                                                             "",     "talk", "talk", "", "wide",  "talk", "round",
+                                                             "talk", "",     "",     "", ""};
     const std::string_view shape = phrase[std::size_t(clock * 8) % phrase.size()];
     return shape.empty() ? atRest : shape;
 }
@@ -70,8 +69,6 @@ std::string_view speakingMouth(float clock, std::string_view atRest) {
 bool midBlink(float clock) { return std::fmod(clock, 7.3F) < 0.13F || std::fmod(clock + 4.1F, 7.3F) < 0.13F; }
 
 }  // namespace
-
-void Face::startTalking() { talkLeft_ = std::numeric_limits<float>::infinity(); }
 
 void Face::onCreate() {
     eyes_ = findFeature("Eyes");
@@ -90,12 +87,11 @@ Face::Feature Face::findFeature(const char* part) const {
 
 void Face::onLateUpdate() {
     clock_ += deltaTime();
-    talkLeft_ -= deltaTime();
     const Expression now = animator_ ? expressionFor(animator_, expression) : expression;
     const Pictures pictures = picturesOf(now);
 
     std::string_view mouth = pictures.mouth;
-    if (talkLeft_ > 0 || (animator_ && speaks(animator_)))
+    if (speaking.value_or(animator_ && speaks(animator_)))
         mouth = speakingMouth(clock_, now == Expression::happy ? "smile" : mouth);
     else if (!pictures.otherMouth.empty() && std::fmod(clock_, 0.9F) > 0.65F)
         mouth = pictures.otherMouth;

@@ -19,7 +19,7 @@ public:
     std::string who;  // the folder under pictures/faces, and the start of the materials' names
     Expression expression = Expression::smile;  // while the animator's state has none of its own
     SCENE_FIELDS(who, expression)
-    SCENE_OPERATIONS(smile, happy, worried, sick, asleep, surprised, startTalking, stopTalking, talkFor)
+    SCENE_OPERATIONS(smile, happy, worried, sick, asleep, surprised, startTalking, stopTalking)
 
     void smile() { expression = Expression::smile; }
     void happy() { expression = Expression::happy; }
@@ -28,9 +28,9 @@ public:
     void asleep() { expression = Expression::asleep; }
     void surprised() { expression = Expression::surprised; }
 
-    void startTalking();
-    void stopTalking() { talkLeft_ = 0; }
-    void talkFor(float seconds) { talkLeft_ = seconds; }
+    std::optional<bool> speaking;  // while set, it overrides the animator
+    void startTalking() { speaking = true; }
+    void stopTalking() { speaking.reset(); }
 
     std::string_view eyes() const { return eyes_.shown; }
     std::string_view mouth() const { return mouth_.shown; }
@@ -51,7 +51,7 @@ private:
 
     Feature eyes_, mouth_;
     engine::Ref<engine::Animator> animator_;
-    float clock_ = 0, talkLeft_ = 0;
+    float clock_ = 0;
 };
 SCENE_ENUM(Face::Expression, smile, happy, worried, sick, asleep, surprised, crying, sucking, beaming)
 

@@ -37,7 +37,8 @@ Mesh foot(float side, float padding) {
     const int bone = onSide(RightFoot, side);
     Mesh mesh = ball(vec3(0.02F, 0.016F, 0.033F) + padding, 10).at(0, 0.002F, 0.012F);
     for (int toe = 0; toe < 4 && padding == 0; ++toe)
-        mesh.add(ball(0.0075F - 0.0007F * float(toe), 6).at(-0.01F + 0.0075F * float(toe), 0.002F, 0.043F - 0.002F * float(toe)));
+        mesh.add(ball(0.0075F - 0.0007F * float(toe), 6)
+                     .at(-0.01F + 0.0075F * float(toe), 0.002F, 0.043F - 0.002F * float(toe)));
     return mesh.scale(side, 1, 1).at(babyBuild.joint(bone)).bind(bone);
 }
 
@@ -47,7 +48,8 @@ Mesh hood() {
                     return vec3(r * std::cos(u * 2 * pi), r * std::sin(u * 2 * pi), -1.08F * std::cos(v * 1.9F));
                 }).paint(suit);
     mesh.add(ring(1, 0.12F, 0, 32, 8).paint(lining).turnX(90).at(0, 0, 0.33F));
-    Mesh ear = ball({0.3F, 0.3F, 0.16F}).paint(suit).add(ball({0.18F, 0.18F, 0.08F}).paint(0xffb9b4).at(0.02F, 0.03F, 0.11F));
+    Mesh ear =
+        ball({0.3F, 0.3F, 0.16F}).paint(suit).add(ball({0.18F, 0.18F, 0.08F}).paint(0xffb9b4).at(0.02F, 0.03F, 0.11F));
     return mesh.add(ear.at(0.76F, 0.93F, 0).pairX());
 }
 
@@ -109,15 +111,23 @@ Mesh diaper() {
 }  // namespace
 
 const Person& baby() {
-    static const Person person{
-        .name = "baby",
-        .build = babyBuild,
-        .skin = 0xffd9c2,
-        .head = {.skull = {.cheeks = 0.89F, .chin = 0, .jawDrop = 0.02F, .nose = 0.09F},
-                 .face = {.iris = 0x4f8cc8, .brow = 0xcc9870, .lip = 0xee8088, .eyeSize = 1.02F, .eyeX = 41, .eyeY = 18,
-                          .browWeight = 1.4F, .mouthY = 57, .mouthSize = 0.72F, .lashes = false, .teeth = false},
-                 .hair = HairStyle::wisp,
-                 .hairColour = 0xb9794e}};
+    static const Person person{.name = "baby",
+                               .build = babyBuild,
+                               .skin = 0xffd9c2,
+                               .head = {.skull = {.cheeks = 0.89F, .chin = 0, .jawDrop = 0.02F, .nose = 0.09F},
+                                        .face = {.iris = 0x4f8cc8,
+                                                 .brow = 0xcc9870,
+                                                 .lip = 0xee8088,
+                                                 .eyeSize = 1.02F,
+                                                 .eyeX = 41,
+                                                 .eyeY = 18,
+                                                 .browWeight = 1.4F,
+                                                 .mouthY = 57,
+                                                 .mouthSize = 0.72F,
+                                                 .lashes = false,
+                                                 .teeth = false},
+                                        .hair = HairStyle::wisp,
+                                        .hairColour = 0xb9794e}};
     return person;
 }
 

@@ -8,8 +8,16 @@ namespace {
 constexpr SkullLook mansSkull{.cheeks = 0.76F, .chin = 0.38F, .jawDrop = 0.12F, .nose = 0.105F, .noseBridge = true};
 
 constexpr FaceLook mansFace(unsigned iris, unsigned brow, bool wrinkles = false) {
-    return {.iris = iris, .brow = brow, .lip = 0xc8706a, .eyeSize = 0.84F, .eyeX = 37, .eyeY = 9, .browWeight = 5.5F,
-            .mouthY = 58, .lashes = false, .wrinkles = wrinkles};
+    return {.iris = iris,
+            .brow = brow,
+            .lip = 0xc8706a,
+            .eyeSize = 0.84F,
+            .eyeX = 37,
+            .eyeY = 9,
+            .browWeight = 5.5F,
+            .mouthY = 58,
+            .lashes = false,
+            .wrinkles = wrinkles};
 }
 
 // clang-format off

@@ -104,7 +104,8 @@ std::string iris(const FaceLook& look, float side) {
     const std::string ball = oval({0, 0}, {14, 15.5F}, shade(look.iris, 0.38F)) +
                              oval({0, 0}, {12.7F, 14.2F}, shade(look.iris, 0.8F)) +
                              glow({0, 8}, {13, 8}, shade(look.iris, 1.75F), 1) + oval({0, -1}, {7.8F, 8.8F}, 0x24141a);
-    const std::string glints = oval({-4.8F, -5.5F}, vec2(3.9F), 0xffffff) + oval({5.5F, 5}, vec2(1.7F), 0xffffff, 0.85F);
+    const std::string glints =
+        oval({-4.8F, -5.5F}, vec2(3.9F), 0xffffff) + oval({5.5F, 5}, vec2(1.7F), 0xffffff, 0.85F);
     return moved(ball, {-1.2F, -0.4F}) + filled("M-20,6 C-18,-16 16,-19 20,2 L22,-20 L-20,-20Z", 0x40202c, 0.25F) +
            moved(glints, {-1.2F, 0}, {side, 1});
 }
@@ -112,15 +113,16 @@ std::string iris(const FaceLook& look, float side) {
 std::string roundTheEye(const FaceLook& look, const Eyes& eyes) {
     const std::string arch =
         format("M-13,-2 Q4,-8 19,4 Q3,{} -12.5,{} Q-15.5,0 -13,-2Z", look.browWeight * 1.3F - 7, look.browWeight - 2);
-    std::string drawing =
-        glow({2, -9}, {26, 20}, 0xb85a5a, eyes.lids == Lids::open ? 0.3F : 0.12F) +
-        moved(filled(arch, look.brow) + stroked(arch, look.brow, 1.4F), {0, -33 - eyes.browLift}, vec2(1), eyes.browSlant);
+    std::string drawing = glow({2, -9}, {26, 20}, 0xb85a5a, eyes.lids == Lids::open ? 0.3F : 0.12F) +
+                          moved(filled(arch, look.brow) + stroked(arch, look.brow, 1.4F), {0, -33 - eyes.browLift},
+                                vec2(1), eyes.browSlant);
     if (look.wrinkles) drawing += stroked("M24,4 l7,1 M23,9 l6,4 M-6,19 Q4,22 13,18", 0x9a5040, 1.2F, 0.35F);
     if (look.freckles)
         for (const vec2 spot : {vec2(-8, 22), {0, 26}, {7, 21}, {13, 27}, {-12, 27}})
             drawing += oval(spot, vec2(1.3F), 0xb0623c, 0.55F);
     if (eyes.tears)
-        drawing += filled("M19,8 C29,20 27,29 20,29 C13,29 12,20 19,8Z", 0x8fd0f5) + oval({18, 23}, {1.6F, 2.6F}, 0xffffff);
+        drawing +=
+            filled("M19,8 C29,20 27,29 20,29 C13,29 12,20 19,8Z", 0x8fd0f5) + oval({18, 23}, {1.6F, 2.6F}, 0xffffff);
     return drawing;
 }
 
@@ -148,9 +150,10 @@ Bitmap eyesPicture(const FaceLook& look, const Eyes& eyes, float pixelsPerUnit) 
 std::vector<std::pair<const char*, std::string>> mouths(const FaceLook& look) {
     const unsigned line = shade(look.lip, 0.66F), tongue = 0xf58590;
     const auto opening = [&](const char* path) { return filled(path, 0x8c3040) + stroked(path, look.lip, 2); };
-    const std::string grin = opening("M-19,-6 Q0,1 19,-6 C16,8 8,14 0,14 C-8,14 -16,8 -19,-6Z") +
-                             filled("M-10,9.5 Q0,2.5 10,9.5 Q0,16.5 -10,9.5Z", tongue) +
-                             filled("M-16.8,-4 Q0,1.5 16.8,-4 L14.5,-0.2 Q0,5 -14.5,-0.2Z", 0xffffff, look.teeth ? 1 : 0);
+    const std::string grin =
+        opening("M-19,-6 Q0,1 19,-6 C16,8 8,14 0,14 C-8,14 -16,8 -19,-6Z") +
+        filled("M-10,9.5 Q0,2.5 10,9.5 Q0,16.5 -10,9.5Z", tongue) +
+        filled("M-16.8,-4 Q0,1.5 16.8,-4 L14.5,-0.2 Q0,5 -14.5,-0.2Z", 0xffffff, look.teeth ? 1 : 0);
     const std::string smile = filled("M-17,-3 Q-6,1 -3,0 L0,1 L3,0 Q6,1 17,-3 C10,12 -10,12 -17,-3Z", look.lip) +
                               stroked("M-19,-4.5 Q0,10 19,-4.5", line, 1.8F);
     return {{"smile", smile},

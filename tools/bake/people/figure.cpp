@@ -88,8 +88,9 @@ Model bareSkeleton(const Build& build) {
     }
     for (const float side : bothSides) {
         const int wrist = onSide(RightHand, side);
-        boneNode(figure, wrist).spot(side > 0 ? "RightGrip" : "LeftGrip", build.joint(wrist) + build.gripOffset(side)).pose.rotation =
-            engine::lookRotation(armDirection(side), axisForward);
+        boneNode(figure, wrist)
+            .spot(side > 0 ? "RightGrip" : "LeftGrip", build.joint(wrist) + build.gripOffset(side))
+            .pose.rotation = engine::lookRotation(armDirection(side), axisForward);
     }
     return figure;
 }

@@ -25,8 +25,8 @@ struct Leaf {
 
     vec2 operator()(float t) const {
         const float closing = std::pow(std::max(std::cos((t - widest) / (1 - widest) * pi / 2), 0.F), 0.8F);
-        return vec2(width, depth) * (t < widest ? glm::mix(root, 1.F, std::sin(t / widest * pi / 2))
-                                                : glm::mix(tip, 1.F, closing));
+        return vec2(width, depth) *
+               (t < widest ? glm::mix(root, 1.F, std::sin(t / widest * pi / 2)) : glm::mix(tip, 1.F, closing));
     }
 };
 
@@ -103,9 +103,15 @@ private:
                                    atHeight(a + wave * 2.4F, 0.76F, -drop - 0.06F)};
             strand([&](float t) { return spline(path, t); }, {0.3F, 0.17F, 0.5F, 0.1F, 0.66F}, true);
         }
-        mesh_.add(ball({0.86F, length * 0.6F, 0.56F}, person_.steps(12)).paint(colour_ * 0.9F).at(0, -length * 0.43F, -0.42F));
+        mesh_.add(ball({0.86F, length * 0.6F, 0.56F}, person_.steps(12))
+                      .paint(colour_ * 0.9F)
+                      .at(0, -length * 0.43F, -0.42F));
         for (const float s : bothSides)
-            lock({{s * 50, 52, 0.98F}, {s * 68, 22, 1.08F}, {s * 73, -10, 1.06F}, {s * 70, -36, 1.12F}, {s * 58, -50 * length, 1.22F}},
+            lock({{s * 50, 52, 0.98F},
+                  {s * 68, 22, 1.08F},
+                  {s * 73, -10, 1.06F},
+                  {s * 70, -36, 1.12F},
+                  {s * 58, -50 * length, 1.22F}},
                  {0.18F});
     }
 
@@ -141,15 +147,24 @@ private:
         cap({42, 28, -20, -44, -50}, 1.03F);
         curtain(0.84F, 0.02F);
         for (const float a : {-48.F, -24.F, 0.F, 24.F, 48.F})
-            lock({{a * 0.6F, 88, 1}, {a * 0.9F, 62, 1.07F}, {a, 38, 1.07F}, {a * 1.06F, 19 - std::abs(a) * 0.1F, 0.97F}},
-                 {0.25F, 0.1F, 0.4F, 0.5F, 0.65F});
-        mesh_.add(ball({0.05F, 0.17F, 0.05F}, 8).paint(person_.head.ribbon, 0.4F).turnZ(-50).turnY(58).at(scalp({58, 28, 1.19F})));
+            lock(
+                {{a * 0.6F, 88, 1}, {a * 0.9F, 62, 1.07F}, {a, 38, 1.07F}, {a * 1.06F, 19 - std::abs(a) * 0.1F, 0.97F}},
+                {0.25F, 0.1F, 0.4F, 0.5F, 0.65F});
+        mesh_.add(ball({0.05F, 0.17F, 0.05F}, 8)
+                      .paint(person_.head.ribbon, 0.4F)
+                      .turnZ(-50)
+                      .turnY(58)
+                      .at(scalp({58, 28, 1.19F})));
     }
 
     void bun(float elevation) {
         pulledBack(elevation);
         for (const float s : bothSides) {
-            lock({{-s * 3, 50, 0.95F}, {s * 26, 41, 1.07F}, {s * 56, 23, 1.08F}, {s * 80, 0, 1.05F}, {s * 104, -10, 0.98F}},
+            lock({{-s * 3, 50, 0.95F},
+                  {s * 26, 41, 1.07F},
+                  {s * 56, 23, 1.08F},
+                  {s * 80, 0, 1.05F},
+                  {s * 104, -10, 0.98F}},
                  {0.23F, 0.13F, 0.5F, 0.3F});
             lock({{-s * 3, 64, 0.96F}, {s * 42, 56, 1.08F}, {s * 76, 34, 1.1F}, {s * 104, 10, 1.02F}},
                  {0.25F, 0.13F, 0.5F, 0.3F});
@@ -167,8 +182,10 @@ private:
         sweptFringe();
         for (const float x : {-0.13F, 0.F, 0.13F}) {
             const float back = x == 0 ? 0.09F : 0;
-            const std::vector<vec3> path{
-                {0, 0.18F, -0.95F}, {x, 0.12F, -1.32F - back}, {x * 1.3F, -0.5F, -1.34F - back}, {x * 0.5F, -1.3F, -1.05F}};
+            const std::vector<vec3> path{{0, 0.18F, -0.95F},
+                                         {x, 0.12F, -1.32F - back},
+                                         {x * 1.3F, -0.5F, -1.34F - back},
+                                         {x * 0.5F, -1.3F, -1.05F}};
             strand([&](float t) { return spline(path, t); }, {0.2F, 0.19F, 0.5F, 0.05F, 0.5F});
         }
         mesh_.add(ring(0.17F, 0.08F, 0, 10, 5).paint(person_.head.ribbon).turnX(90).at(0, 0.19F, -1.13F));
@@ -220,23 +237,35 @@ private:
     void crop() {
         shortBackAndSides();
         for (const float a : {-50.F, -20.F, 10.F, 40.F})
-            lock({{a, 88, 1}, {a, 62, 1.08F}, {a + 6, 42, 1.07F}, {a + 14, 26, 0.98F}}, {0.28F, 0.13F, 0.5F, 0.1F, 0.55F});
+            lock({{a, 88, 1}, {a, 62, 1.08F}, {a + 6, 42, 1.07F}, {a + 14, 26, 0.98F}},
+                 {0.28F, 0.13F, 0.5F, 0.1F, 0.55F});
     }
 
     void balding() {
         for (const float s : bothSides)
             for (const float up : {16.F, -2.F, -20.F})
-                lock({{s * (82 - up), up + 6, 0.9F}, {s * 112, up + 2, 0.99F}, {s * 150, up, 0.98F}, {s * 188, up - 4, 0.94F}},
+                lock({{s * (82 - up), up + 6, 0.9F},
+                      {s * 112, up + 2, 0.99F},
+                      {s * 150, up, 0.98F},
+                      {s * 188, up - 4, 0.94F}},
                      {0.24F, 0.13F, 0.5F, 0.7F});
     }
 
     void headscarf() {
         const Paint cloth = person_.head.ribbon;
-        mesh_.add(grid(person_.steps(32), person_.steps(14), [](float u, float v) {
-                      const float open = v * 2.05F, r = std::sin(open);
-                      return vec3(1.06F * r * std::cos(u * 2 * pi), -1.1F * r * std::sin(u * 2 * pi), -1.1F * std::cos(open));
-                  }).flip().paint(cloth));
-        mesh_.add(ring(0.88F, 0.12F, 0.17F, person_.steps(32), 5).paint(cloth.lighter(0.4F)).turnX(90).scale(0.98F, 1.02F, 1).at(0, -0.02F, 0.5F));
+        mesh_.add(grid(person_.steps(32), person_.steps(14),
+                       [](float u, float v) {
+                           const float open = v * 2.05F, r = std::sin(open);
+                           return vec3(1.06F * r * std::cos(u * 2 * pi), -1.1F * r * std::sin(u * 2 * pi),
+                                       -1.1F * std::cos(open));
+                       })
+                      .flip()
+                      .paint(cloth));
+        mesh_.add(ring(0.88F, 0.12F, 0.17F, person_.steps(32), 5)
+                      .paint(cloth.lighter(0.4F))
+                      .turnX(90)
+                      .scale(0.98F, 1.02F, 1)
+                      .at(0, -0.02F, 0.5F));
         mesh_.add(ring(0.42F, 0.26F, 0.22F, 12, 5).paint(cloth).at(0, -1.1F, -0.04F));
     }
 

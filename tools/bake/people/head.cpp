@@ -18,8 +18,8 @@ vec3 direction(float azimuth, float elevation) {
 vec3 complexion(const FaceLook& face, vec3 p) {
     const float cheek = glm::length(vec2(std::abs(p.x) - 0.54F, (p.y + (face.eyeY + 28) / 100) / 0.7F));
     const float nose = glm::length(vec2(p.x, p.y + 0.33F));
-    const float flush = smoothStep(0.29F, 0, cheek) * (face.lashes || !face.teeth ? 1 : 0.55F) +
-                        smoothStep(0.14F, 0, nose) * 0.6F;
+    const float flush =
+        smoothStep(0.29F, 0, cheek) * (face.lashes || !face.teeth ? 1 : 0.55F) + smoothStep(0.14F, 0, nose) * 0.6F;
     return mixClamped(vec3(1), vec3(1, 0.78F, 0.82F), p.z > 0 ? flush : 0);
 }
 
@@ -28,7 +28,8 @@ Mesh skull(const Person& person, const Sculpt& form) {
     return grid(person.steps(40), person.steps(28),
                 [&](float u, float v) {
                     const float a = u * 2 - 1, b = v * 2 - 1;
-                    return form.exit(rayStart, direction(pi * (0.36F * a + 0.64F * a * a * a), (b + b * b * b) * pi / 4));
+                    return form.exit(rayStart,
+                                     direction(pi * (0.36F * a + 0.64F * a * a * a), (b + b * b * b) * pi / 4));
                 })
         .each([&](Vertex& vertex) {
             vertex.normal = form.normal(vertex.position, 0.03F);
@@ -91,10 +92,13 @@ Mesh beard(const Person& person, const Sculpt& form) {
 Mesh moustache() { return ball({0.17F, 0.07F, 0.07F}, 8).turnZ(-16).turnY(18).at(0.14F, -0.46F, 0.88F).pairX(); }
 
 Mesh nurseCap(unsigned heartColour) {
-    Mesh cap = grid(12, 4, [](float u, float v) {
-                   const float a = (u - 0.5F) * 2.3F, height = 0.5F * std::cos(a * 0.9F);
-                   return vec3(std::sin(a) * (0.58F + v * 0.1F), v * height, std::cos(a) * (0.42F + v * 0.05F));
-               }).lined().paint(palette::white);
+    Mesh cap = grid(12, 4,
+                    [](float u, float v) {
+                        const float a = (u - 0.5F) * 2.3F, height = 0.5F * std::cos(a * 0.9F);
+                        return vec3(std::sin(a) * (0.58F + v * 0.1F), v * height, std::cos(a) * (0.42F + v * 0.05F));
+                    })
+                   .lined()
+                   .paint(palette::white);
     cap.add(slab(heartOutline(0.24F), 0.04F, 0.01F).paint(heartColour).at(0, 0.29F, 0.46F));
     return cap.turnX(-8).at(0, 0.9F, 0.12F);
 }
@@ -132,7 +136,8 @@ Mesh spectacles(Paint frame, const std::vector<vec2>& rim, float thickness, int 
                       [](vec3) { return axisForward; }, sides, int(rim.size()));
     half.turnY(12).at(0.39F, -0.13F, 0.96F);
     half.add(tube({{0.68F, -0.08F, 0.89F}, {0.9F, -0.04F, 0.55F}, {0.96F, -0.04F, 0.05F}}, {thickness}, sides, 4));
-    half.pairX().add(tube({{-0.11F, -0.08F, 1.01F}, {0, -0.04F, 1.03F}, {0.11F, -0.08F, 1.01F}}, {thickness}, sides, 4));
+    half.pairX().add(
+        tube({{-0.11F, -0.08F, 1.01F}, {0, -0.04F, 1.03F}, {0.11F, -0.08F, 1.01F}}, {thickness}, sides, 4));
     return half.paint(frame.glossy());
 }
 

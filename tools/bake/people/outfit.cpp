@@ -69,7 +69,8 @@ private:
     // Sculpted in one piece with its sleeves and meshed evenly: simplifying would take the rings that it bends with.
     void top() {
         const bool bare = outfit_.sleeves == Sleeves::none;
-        const float hem = hasSkirt() ? waist : person_.build.hipY + 0.02F, end = bare ? 1 : sleeveLength(outfit_.sleeves);
+        const float hem = hasSkirt() ? waist : person_.build.hipY + 0.02F,
+                    end = bare ? 1 : sleeveLength(outfit_.sleeves);
         const auto radius = [&](float t) { return bare ? armRadius(person_, t) : sleeveRadius(person_, t); };
         Sculpt clay = Tailor(person_, {}).form();
         for (const float side : bothSides) {
@@ -77,11 +78,15 @@ private:
             const vec3 way = armDirection(side) * person_.build.armLength;
             const float tip = bare ? 0.99F : end - 0.055F, middle = std::min(tip, 0.5F);
             clay.limb(shoulder, shoulder + way * middle, radius(0), radius(middle), 0.018F);
-            if (tip > middle) clay.limb(shoulder + way * middle, shoulder + way * tip, radius(middle), radius(tip), 0.002F);
-            if (outfit_.sleeves == Sleeves::puff) clay.egg(shoulder + way * 0.09F + vec3(side * 0.006F, 0.004F, 0), vec3(0.053F));
+            if (tip > middle)
+                clay.limb(shoulder + way * middle, shoulder + way * tip, radius(middle), radius(tip), 0.002F);
+            if (outfit_.sleeves == Sleeves::puff)
+                clay.egg(shoulder + way * 0.09F + vec3(side * 0.006F, 0.004F, 0), vec3(0.053F));
         }
         clay.trim = [&](vec3 p, float distance) {
-            return std::abs(p.x) > 0.19F ? distance : std::min(smoothMax(distance, hem - 0.004F - p.y, 0.01F), armpit(p, distance));
+            return std::abs(p.x) > 0.19F
+                       ? distance
+                       : std::min(smoothMax(distance, hem - 0.004F - p.y, 0.01F), armpit(p, distance));
         };
         const float cell = person_.detail < 1 ? 0.036F : (person_.broad() ? 0.022F : 0.0185F);
         Mesh mesh = clay.mesh(cell);
@@ -107,7 +112,8 @@ private:
         if (outfit_.neckline == Neckline::strapless)
             sew(tailor_.wrap(level(waist), edge, 6, level(0.006F)), outfit_.top);
         else
-            meshes_.push_back(asSkin(tailor_.wrap(edge, level(yoke_ + 0.15F), person_.steps(4), level(0.006F)), person_));
+            meshes_.push_back(
+                asSkin(tailor_.wrap(edge, level(yoke_ + 0.15F), person_.steps(4), level(0.006F)), person_));
         std::vector<vec2> places;
         for (const float degrees : {0.F, 14.F, 30.F, 50.F, 75.F, 105.F, 140.F, 180.F})
             places.emplace_back(degrees, neckEdge(degrees));
@@ -127,7 +133,8 @@ private:
         const float bottom = hasSkirt() ? waist : person_.build.hipY + 0.04F;
         const Tailor::Curve gap = [&](float y) {
             const float rising = 36 * smoothStep(yoke_ + 0.02F, yoke_ + 0.14F, y);
-            return coat ? 46 * smoothStep(yoke_ - 0.16F, yoke_ + 0.15F, y) : 30 + rising + 10 * smoothStep(yoke_, waist, y);
+            return coat ? 46 * smoothStep(yoke_ - 0.16F, yoke_ + 0.15F, y)
+                        : 30 + rising + 10 * smoothStep(yoke_, waist, y);
         };
         sew(tailor_.panel(0, bottom, yoke_ + 0.115F, gap, 0.0035F, 10), outfit_.under);
         std::vector<vec2> edge{{180, yoke_ + 0.124F}, {140, yoke_ + 0.124F}, {100, yoke_ + 0.122F}};
@@ -139,11 +146,13 @@ private:
             for (const float degrees : {58.F, 88.F, 118.F, 148.F, 180.F}) edge.emplace_back(degrees, waist - 0.006F);
         sew(tailor_.piping(edge, {0.011F, 0.008F}, 0.008F).pairX(), outfit_.trim);
         if (coat) {
-            sew(grid(2, person_.steps(10), [&](float u, float v) {
-                    const float y = glm::mix(yoke_ - 0.08F, yoke_ + 0.11F, v);
-                    const float width = v < 0.7F ? 1 + 42 * v : 22 + 40 * (v - 0.7F);
-                    return tailor_.point({gap(y) + u * width, y}, 0.007F + 0.006F * u);
-                }).pairX(),
+            sew(grid(2, person_.steps(10),
+                     [&](float u, float v) {
+                         const float y = glm::mix(yoke_ - 0.08F, yoke_ + 0.11F, v);
+                         const float width = v < 0.7F ? 1 + 42 * v : 22 + 40 * (v - 0.7F);
+                         return tailor_.point({gap(y) + u * width, y}, 0.007F + 0.006F * u);
+                     })
+                    .pairX(),
                 outfit_.trim);
             return;
         }
@@ -152,7 +161,8 @@ private:
     }
 
     vec3 onSkirt(float u, float y, float lift) const {
-        const float folds = smoothStep(0.82F, 0.4F, y) * std::sin(u * 2 * pi * 9) * outfit_.skirt.folds * (person_.detail < 1 ? 0.F : 1.F);
+        const float folds = smoothStep(0.82F, 0.4F, y) * std::sin(u * 2 * pi * 9) * outfit_.skirt.folds *
+                            (person_.detail < 1 ? 0.F : 1.F);
         return tailor_.point({u * 360 + 180, y}, folds + lift);
     }
 
@@ -165,18 +175,19 @@ private:
         mesh.each([](Vertex& vertex) { vertex.uv = {vertex.uv.x * 9, -vertex.position.y * 9}; });
         sew(cloth.pattern.empty() ? mesh : mesh.picture("cloth/" + cloth.pattern), cloth.colour);
         // A petticoat closes the skirt just above its hem.
-        sew(grid(columns, 1, [&](float u, float v) {
-                return glm::mix(vec3(0, cloth.hem + 0.07F, 0), onSkirt(u, cloth.hem, -0.002F), v);
-            }),
+        sew(grid(columns, 1,
+                 [&](float u, float v) {
+                     return glm::mix(vec3(0, cloth.hem + 0.07F, 0), onSkirt(u, cloth.hem, -0.002F), v);
+                 }),
             Paint(cloth.colour).darker(0.2F));
         if (cloth.edging != 0)
-            sew(grid(columns, 2, [&](float u, float v) {
-                    return onSkirt(u, cloth.hem + 0.032F * v - 0.016F, 0.006F * bulge(v));
-                }),
+            sew(grid(columns, 2,
+                     [&](float u, float v) { return onSkirt(u, cloth.hem + 0.032F * v - 0.016F, 0.006F * bulge(v)); }),
                 cloth.edging);
         if (cloth.sash != 0) sew(tailor_.band(waist - 0.012F, waist + 0.026F, 0.009F), cloth.sash);
         if (outfit_.front == Front::coat)
-            sew(tailor_.panel(0, cloth.hem, 0.86F, [](float y) { return 12 * smoothStep(0.9F, 0.5F, y); }, 0.003F, 2),
+            sew(tailor_.panel(
+                    0, cloth.hem, 0.86F, [](float y) { return 12 * smoothStep(0.9F, 0.5F, y); }, 0.003F, 2),
                 outfit_.legColour);
     }
 
@@ -186,20 +197,26 @@ private:
         const Paint accent = outfit_.accent;
         switch (extra) {
             case Extra::buttons:
-                for (float y = yoke_ + 0.04F; y > (hasSkirt() ? waist + 0.03F : 0.88F); y -= hasSkirt() ? 0.04F : 0.075F)
+                for (float y = yoke_ + 0.04F; y > (hasSkirt() ? waist + 0.03F : 0.88F);
+                     y -= hasSkirt() ? 0.04F : 0.075F)
                     sew(tailor_.pinned(ball({0.008F, 0.008F, 0.005F}, 6), {0, y}, 0.006F), accent.glossy(0.3F));
                 break;
             case Extra::chestBand:
-                sew(tailor_.wrap(level(yoke_ - 0.15F), level(yoke_ - 0.05F), 4, level(0.004F)).picture("cloth/zigzag").tile(16, 1),
+                sew(tailor_.wrap(level(yoke_ - 0.15F), level(yoke_ - 0.05F), 4, level(0.004F))
+                        .picture("cloth/zigzag")
+                        .tile(16, 1),
                     accent);
                 break;
             case Extra::bib: bib(); break;
-            case Extra::backBow: sew(tailor_.pinned(bow(accent).scale(0.15F), {180, waist + 0.005F}, 0.02F), accent); break;
+            case Extra::backBow:
+                sew(tailor_.pinned(bow(accent).scale(0.15F), {180, waist + 0.005F}, 0.02F), accent);
+                break;
             case Extra::frill:
-                sew(grid(72, 2, [&](float u, float v) {
-                        const float flounce = (1 - v) * (0.02F + 0.009F * std::sin(u * 2 * pi * 18));
-                        return onSkirt(u, outfit_.skirt.hem + 0.1F + 0.07F * v, flounce + 0.002F);
-                    }),
+                sew(grid(72, 2,
+                         [&](float u, float v) {
+                             const float flounce = (1 - v) * (0.02F + 0.009F * std::sin(u * 2 * pi * 18));
+                             return onSkirt(u, outfit_.skirt.hem + 0.1F + 0.07F * v, flounce + 0.002F);
+                         }),
                     outfit_.trim);
                 break;
             case Extra::pockets:
@@ -208,7 +225,9 @@ private:
                 break;
             case Extra::badge: sew(tailor_.patch({-50, yoke_ - 0.03F}, {12, 0.015F}, 0.012F, 3.5F), accent); break;
             case Extra::stethoscope: stethoscope(); break;
-            case Extra::neckerchief: sew(tailor_.pinned(bow(accent).scale(0.1F), {0, yoke_ + 0.078F}, 0.02F), accent); break;
+            case Extra::neckerchief:
+                sew(tailor_.pinned(bow(accent).scale(0.1F), {0, yoke_ + 0.078F}, 0.02F), accent);
+                break;
             case Extra::tie:
                 sew(tailor_.patch({0, yoke_ - 0.03F}, {10, 0.11F}, 0.008F, 1.3F), accent);
                 sew(tailor_.pinned(ball(0.015F, 6), {0, yoke_ + 0.085F}, 0.012F), accent);
@@ -220,22 +239,32 @@ private:
     void bib() {
         const Paint cloth = outfit_.skirt.colour;
         sew(tailor_.panel(0, waist, yoke_ + 0.03F, level(40), 0.005F), cloth);
-        sew(tailor_.piping({{32, yoke_ + 0.02F}, {44, yoke_ + 0.06F}, {72, yoke_ + 0.085F}, {108, yoke_ + 0.085F},
-                            {138, yoke_ + 0.06F}, {154, yoke_}, {168, waist + 0.05F}, {186, waist}},
-                           {0.014F, 0.004F}, 0.007F)
+        sew(tailor_
+                .piping({{32, yoke_ + 0.02F},
+                         {44, yoke_ + 0.06F},
+                         {72, yoke_ + 0.085F},
+                         {108, yoke_ + 0.085F},
+                         {138, yoke_ + 0.06F},
+                         {154, yoke_},
+                         {168, waist + 0.05F},
+                         {186, waist}},
+                        {0.014F, 0.004F}, 0.007F)
                 .pairX(),
             cloth);
         sew(tailor_.pinned(ball({0.01F, 0.01F, 0.006F}, 6), {31, yoke_ + 0.016F}, 0.012F).pairX(), palette::brass);
     }
 
     void stethoscope() {
-        const std::vector<vec2> hose{{27, yoke_ - 0.06F},   {33, yoke_ + 0.025F},   {54, yoke_ + 0.085F},  {82, yoke_ + 0.108F},
-                                     {125, yoke_ + 0.108F}, {180, yoke_ + 0.104F},  {235, yoke_ + 0.108F}, {278, yoke_ + 0.108F},
-                                     {306, yoke_ + 0.085F}, {330, yoke_ + 0.035F}, {338, yoke_ - 0.02F}};
+        const std::vector<vec2> hose{{27, yoke_ - 0.06F},   {33, yoke_ + 0.025F},  {54, yoke_ + 0.085F},
+                                     {82, yoke_ + 0.108F},  {125, yoke_ + 0.108F}, {180, yoke_ + 0.104F},
+                                     {235, yoke_ + 0.108F}, {278, yoke_ + 0.108F}, {306, yoke_ + 0.085F},
+                                     {330, yoke_ + 0.035F}, {338, yoke_ - 0.02F}};
         sew(tailor_.piping(hose, vec2(0.0062F), 0.021F), {0x5b6c94, 0.3F});
-        sew(tailor_.pinned(puck(0.02F, 0.012F, 0.004F, 10).turnX(90), hose.front() - vec2(0, 0.012F), 0.014F), palette::steel);
-        const Mesh earpieces = tube({{-0.018F, -0.06F, 0}, {-0.017F, -0.02F, 0}, {0, 0, 0}, {0.017F, -0.02F, 0}, {0.018F, -0.06F, 0}},
-                                    {0.004F}, 5, 10);
+        sew(tailor_.pinned(puck(0.02F, 0.012F, 0.004F, 10).turnX(90), hose.front() - vec2(0, 0.012F), 0.014F),
+            palette::steel);
+        const Mesh earpieces =
+            tube({{-0.018F, -0.06F, 0}, {-0.017F, -0.02F, 0}, {0, 0, 0}, {0.017F, -0.02F, 0}, {0.018F, -0.06F, 0}},
+                 {0.004F}, 5, 10);
         sew(tailor_.pinned(earpieces, hose.back(), 0.021F), palette::steel);
     }
 
@@ -244,18 +273,24 @@ private:
         const Paint cloth = outfit_.legColour;
         const float size = person_.broad() ? 1.12F : 1, from = hasSkirt() ? (0.7F - outfit_.skirt.hem) / 0.73F : 0;
         if (!hasSkirt())
-            sew(ball({build.hipX + 0.066F * size, 0.088F, 0.094F * size}, person_.steps(16)).at(build.joint(Hips)).bind(Hips), cloth);
+            sew(ball({build.hipX + 0.066F * size, 0.088F, 0.094F * size}, person_.steps(16))
+                    .at(build.joint(Hips))
+                    .bind(Hips),
+                cloth);
         for (const float side : bothSides) {
             const int thigh = onSide(RightThigh, side);
             if (outfit_.legs != Legs::trousers) {
                 std::vector<float> radii;
                 for (const float t : {0.F, 0.2F, 0.4F, 0.6F, 0.8F, 1.F})
-                    radii.push_back(spline<float>({0.06F, 0.054F, 0.047F, 0.047F, 0.035F, 0.028F}, glm::mix(from, 1.F, t)));
+                    radii.push_back(
+                        spline<float>({0.06F, 0.054F, 0.047F, 0.047F, 0.035F, 0.028F}, glm::mix(from, 1.F, t)));
                 Mesh leg = limb(person_, thigh, radii, from, 1.03F);
                 meshes_.push_back(outfit_.legs == Legs::bare ? asSkin(leg, person_) : leg.paint(cloth));
                 continue;
             }
-            sew(limb(person_, thigh, {0.065F * size, 0.061F * size, 0.055F * size, 0.052F * size, 0.045F * size}, from, 0.96F), cloth);
+            sew(limb(person_, thigh, {0.065F * size, 0.061F * size, 0.055F * size, 0.052F * size, 0.045F * size}, from,
+                     0.96F),
+                cloth);
             if (!hasSkirt()) sew(ball(0.065F * size, person_.steps(12)).at(build.joint(thigh)).bind(thigh), cloth);
             sew(cuff(person_, thigh, 0.95F, 0.041F * size, 0.011F, 0.022F), cloth.lighter(0.35F));
         }

@@ -7,7 +7,8 @@ namespace {
 
 Sculpt womansTrunk(float girth) {
     Sculpt form;
-    form.egg({0, 1.085F, 0}, {0.11F, 0.115F, 0.084F * girth}).limb({0, 1.1F, 0}, {0, 1.18F, -0.004F}, 0.05F, 0.04F, 0.02F);
+    form.egg({0, 1.085F, 0}, {0.11F, 0.115F, 0.084F * girth})
+        .limb({0, 1.1F, 0}, {0, 1.18F, -0.004F}, 0.05F, 0.04F, 0.02F);
     for (const float s : bothSides)
         form.limb({s * 0.03F, 1.165F, -0.004F}, {s * 0.105F, 1.145F, -0.002F}, 0.038F, 0.038F, 0.02F);
     form.limb({-0.038F, 1.072F, 0.04F * girth}, {0.038F, 1.072F, 0.04F * girth}, 0.054F, 0.054F, 0.035F);
@@ -69,7 +70,8 @@ Mesh Tailor::patch(vec2 centre, vec2 halfSize, float lift, float squareness, flo
     return grid(person_.steps(16), 3, [&](float u, float v) {
         vec2 rim{std::cos(u * 2 * pi), std::sin(u * 2 * pi)};
         for (const int axis : {0, 1})
-            rim[axis] = std::copysign(std::pow(std::abs(rim[axis]), 1 / squareness), rim[axis]) * std::cos(v * v * pi / 2);
+            rim[axis] =
+                std::copysign(std::pow(std::abs(rim[axis]), 1 / squareness), rim[axis]) * std::cos(v * v * pi / 2);
         return point(centre + rim * halfSize + vec2(rim.y * shear, 0), lift * smoothStep(0, 0.33F, v) + 0.003F);
     });
 }
@@ -104,11 +106,13 @@ void Tailor::weigh(Mesh& mesh) const {
         const vec3 p = vertex.position;
         const float side = p.x < 0 ? -1.F : 1.F, hip = build.hipY;
         const int arm = onSide(RightArm, side);
-        const float onArm = armShare(p), alongArm = glm::dot(p - build.joint(arm), armDirection(side)) / build.armLength;
+        const float onArm = armShare(p),
+                    alongArm = glm::dot(p - build.joint(arm), armDirection(side)) / build.armLength;
         const float elbow = smoothStep(0.36F, 0.64F, alongArm);
         const float high = smoothStep(hip + 0.03F, build.joint(Chest).y + 0.04F, p.y), trunk = 1 - onArm;
         // The front of a skirt turns less than the thighs, and so comes to rest on them when she sits.
-        const float low = smoothStep(hip + 0.03F, hip - 0.17F, p.y) * mixClamped(1, 0.8F, smoothStep(-0.03F, 0.1F, p.z));
+        const float low =
+            smoothStep(hip + 0.03F, hip - 0.17F, p.y) * mixClamped(1, 0.8F, smoothStep(-0.03F, 0.1F, p.z));
         const float right = smoothStep(-0.12F, 0.12F, p.x);
         std::array<std::pair<float, int>, 7> shares{{{onArm * (1 - elbow), arm},
                                                      {onArm * elbow, arm + 1},
@@ -134,7 +138,8 @@ void Tailor::addBelly(Mesh& mesh) const {
         const vec2 place{glm::degrees(std::atan2(p.x, p.z)), p.y};
         const vec3 slim = pointOn(form_, place, 0), round = pointOn(fullForm_, place, 0);
         vertex.position += (round - slim) * std::min(1.F, std::hypot(p.x, p.z) / std::hypot(slim.x, slim.z));
-        vertex.normal = engine::rotationBetween(form_.normal(slim, 0.01F), fullForm_.normal(round, 0.01F)) * vertex.normal;
+        vertex.normal =
+            engine::rotationBetween(form_.normal(slim, 0.01F), fullForm_.normal(round, 0.01F)) * vertex.normal;
     });
     mesh.blendTo("belly", full);
 }
