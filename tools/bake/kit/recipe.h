@@ -32,6 +32,7 @@ public:
     std::string text(const std::string& path);
     engine::Data data(const std::string& path);
     virtual Model model(const std::string& name) = 0;
+    virtual bool hasModel(const std::string& name) = 0;
 
     // Paths are below the assets folder, with their extension.
     virtual std::string output(const std::string& path) = 0;  // returns where to write it

@@ -1,0 +1,95 @@
+#include "engine/assets/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/base/errors.h"
+#include "engine/base/files.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+void startCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+std::optional<Bitmap> decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
+    startCodecs();
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())),
+                                                                    SDL_RWclose);
+    const Surface loaded(stream ? load(stream.get()) : nullptr, SDL_FreeSurface);
+    if (!loaded) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(&bitmap.at(0, y), static_cast<const char*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch,
+                    std::size_t(bitmap.width) * 4);
+    return bitmap;
+}
+
+bool isPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
+
+std::int64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::int64_t value = 0;
+    for (std::size_t i = at; i < at + length; ++i) value = value << 8 | (i < bytes.size() ? std::uint8_t(bytes[i]) : 0);
+    return value;
+}
+
+// Read from the header, so that a small file cannot make us unpack a huge picture. 0 if it is neither PNG nor JPEG.
+std::int64_t statedLongestSide(std::string_view bytes) {
+    if (isPng(bytes))
+        return bytes.size() > 24 && bytes.substr(12, 4) == "IHDR"
+                   ? std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4))
+                   : 0;
+    if (!bytes.starts_with("\xff\xd8")) return 0;
+    for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff;) {
+        const auto marker = bigEndian(bytes, at + 1, 1);
+        if (marker >= 0xc0 && marker <= 0xc2) return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+        if (marker == 0xff)
+            ++at;
+        else if (marker == 0xc4 || marker >= 0xdb)
+            at += 2 + bigEndian(bytes, at + 2, 2);
+        else
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Bitmap readBitmap(const std::string& file) {
+    const auto bytes = readFile(file);
+    if (!bytes) throw ContentError(file + ": cannot be read");
+    if (auto bitmap = decodeBitmap(*bytes, 16384)) return std::move(*bitmap);
+    throw ContentError(file + ": is not a whole PNG or JPEG picture");
+}
+
+void writePng(const std::string& file, const Bitmap& bitmap) {
+    startCodecs();
+    auto pixels = bitmap.pixels;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), bitmap.width, bitmap.height, 32,
+                                                             bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes(pixels.size() * 5 + 4096, 0);  // more than a picture that does not compress at all
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromMem(bytes.data(), int(bytes.size())),
+                                                                    SDL_RWclose);
+    if (!surface || pixels.empty() || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0 ||
+        !writeFile(file, {bytes.data(), std::size_t(SDL_RWtell(stream.get()))}))
+        throw ContentError(file + ": cannot be written");
+}
+
+Bitmap drawSvg(std::string_view svg) {
+    if (auto bitmap = decode(svg, IMG_LoadSVG_RW)) return std::move(*bitmap);
+    throw ContentError("the drawing is not an SVG document with a width and a height");
+}
+
+std::optional<Bitmap> decodeBitmap(std::string_view bytes, int longestSide) {
+    const std::int64_t side = statedLongestSide(bytes);
+    if (side == 0 || side > longestSide) return std::nullopt;
+    return decode(bytes, isPng(bytes) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW);
+}
+
+}  // namespace engine
