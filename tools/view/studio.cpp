@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/base/errors.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -12,6 +13,28 @@
 #include "engine/render/mesh_renderer.h"
 #include "view/sheet.h"
 #include "view/staging.h"
+
+namespace bloom {
+class Game {
+public:
+    struct Setup {
+        engine::vec2 screenSize;
+        engine::Window* window;
+    };
+    Game(std::unique_ptr<engine::Platform> platform, const Setup& setup) : platform_(std::move(platform)) {
+        platform_->provideTo(world_);
+        world_.system<engine::Input>().setScreenSize(setup.screenSize);
+        world_.addSystem(std::make_unique<engine::Drawing>(world_, *setup.window));
+    }
+    void openLevel(int) { throw std::invalid_argument("there are no levels yet"); }
+    void frame(float seconds) { world_.frame(seconds); }
+    engine::World& world() { return world_; }
+
+private:
+    std::unique_ptr<engine::Platform> platform_;
+    engine::World world_;
+};
+}  // namespace bloom
 
 namespace view {
 
@@ -90,7 +113,8 @@ bool Studio::shoot() {
         shoot(subject, name);
         if (&subject != &world().top()) subject.hide();
     }
-    const int fitting = std::max(1, 1930 / window_->width());
+    const bool strip = request_.strip > 0 || !request_.clip.empty();
+    const int fitting = strip && window_->width() < 300 ? request_.frames : std::max(1, 1930 / window_->width());
     writePng(request_.output, contactSheet(tiles_, request_.columns > 0 ? request_.columns : fitting));
     fmt::print("wrote {}\n", request_.output);
     return faultless_;
