@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "engine/input/input.h"
-#include "engine/platform/platform.h"
 #include "engine/base/errors.h"
+#include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/platform.h"
 #include "engine/render/drawing.h"
 #include "engine/render/mesh_renderer.h"
 #include "view/sheet.h"
@@ -22,7 +22,6 @@ public:
         engine::Window* window;
     };
     Game(std::unique_ptr<engine::Platform> platform, const Setup& setup) : platform_(std::move(platform)) {
-        platform_->provideTo(world_);
         world_.system<engine::Input>().setScreenSize(setup.screenSize);
         world_.addSystem(std::make_unique<engine::Drawing>(world_, *setup.window));
     }
