@@ -47,7 +47,8 @@ JOB("patterns/alphabet") {
     engine::Bitmap alphabet(columns * cell, rows * cell, {255, 253, 248, 0});
     for (char letter = ' '; letter <= '~'; ++letter) {
         const FT_GlyphSlotRec& glyph = typeface.glyph(letter);
-        const glm::ivec2 corner = cellOf(letter) * cell + glm::ivec2(penX + glyph.bitmap_left, baseline - glyph.bitmap_top);
+        const glm::ivec2 corner =
+            cellOf(letter) * cell + glm::ivec2(penX + glyph.bitmap_left, baseline - glyph.bitmap_top);
         for (int y = 0; y < int(glyph.bitmap.rows); ++y)
             for (int x = 0; x < int(glyph.bitmap.width); ++x)
                 alphabet.at(corner.x + x, corner.y + y)[3] = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];

@@ -17,7 +17,8 @@ constexpr float casing = 0.09F, outerFace = -2 * halfWall - 0.03F;
 // Each of the two rooms lines its own half of the wall's thickness.
 Mesh lining(const Opening& opening) {
     const float half = opening.width / 2, back = opening.toOutdoors ? outerFace : -halfWall - 0.012F;
-    Mesh frame = boxBetween({half - 0.012F, opening.bottom - 0.02F, back}, {half + casing, opening.top, 0.036F}, 0.012F, 0.8F);
+    Mesh frame =
+        boxBetween({half - 0.012F, opening.bottom - 0.02F, back}, {half + casing, opening.top, 0.036F}, 0.012F, 0.8F);
     return frame.pairX().add(boxBetween({-half - casing - 0.015F, opening.top - 0.012F, back},
                                         {half + casing + 0.015F, opening.top + casing, 0.046F}, 0.012F, 1.2F));
 }
@@ -25,7 +26,8 @@ Mesh lining(const Opening& opening) {
 Mesh curtains(const Opening& window) {
     const float edge = window.width / 2 + 0.2F, hem = window.bottom - 0.12F, rail = window.top + 0.15F;
     Mesh cloth = grid(16, 7, [=](float u, float v) {
-        const float gathered = 0.16F + 0.24F * engine::smoothStep(0.28F, 0.95F, v) + 0.06F * (1 - engine::smoothStep(0, 0.28F, v));
+        const float gathered =
+            0.16F + 0.24F * engine::smoothStep(0.28F, 0.95F, v) + 0.06F * (1 - engine::smoothStep(0, 0.28F, v));
         return vec3(edge - (1 - u) * gathered, glm::mix(hem, rail, v), 0.13F + 0.024F * std::cos(u * 8 * pi));
     });
     cloth.paint(readPaint(window.written["curtains"]).glowing(0.3F));
@@ -46,10 +48,12 @@ Model windowFittings(const Opening& window, Paint trim) {
     if (window.written.find("curtains")) {
         const vec3 end(half + 0.26F, window.top + 0.16F, 0.13F);
         fittings.add(curtains(window));
-        fittings.add(rod(end * vec3(-1, 1, 1), end, 0.016F, 0, 6).add(ball(0.032F, 6).at(end).pairX()).paint(palette::walnut));
+        fittings.add(
+            rod(end * vec3(-1, 1, 1), end, 0.016F, 0, 6).add(ball(0.032F, 6).at(end).pairX()).paint(palette::walnut));
     }
     if (flagOr(window.written, "sun", false)) {
-        Mesh patch = sheet({-half + 0.3F, 0.02F, window.bottom * 0.8F}, {0.45F, 0, height * 1.2F}, {window.width, 0, 0}, 10);
+        Mesh patch =
+            sheet({-half + 0.3F, 0.02F, window.bottom * 0.8F}, {0.45F, 0, height * 1.2F}, {window.width, 0, 0}, 10);
         fittings.add(patch.paint(0xfff0c0).picture("patterns/sunlight").glass(1).shaded(Shading::unlit));
     }
     return fittings;
@@ -58,8 +62,8 @@ Model windowFittings(const Opening& window, Paint trim) {
 // `side` is +1 for a hinge on the left as seen from the room, and -1 for one on the right.
 void hangLeaf(Model& doorway, const Opening& opening, const char* name, float side, float width) {
     const Data& written = opening.written;
-    Data size = Data::parse("{width: " + std::to_string(width) + ", height: " + std::to_string(opening.top - 0.02F) + "}",
-                            written.where());
+    Data size = Data::parse(
+        "{width: " + std::to_string(width) + ", height: " + std::to_string(opening.top - 0.02F) + "}", written.where());
     if (const Data* colour = written.find("colour")) size.items.push_back(*colour);
     Model hung;
     hung.merge(furnishing(written["leaf"], &size), {-side * width / 2, 0, 0}, side > 0 ? 180 : 0);

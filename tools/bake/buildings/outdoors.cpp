@@ -29,7 +29,8 @@ Mesh tree(int seed) {
 
 Mesh cottage(Paint walls, Paint roof) {
     Mesh house = slab({{-2, 0}, {2, 0}, {2, 2.3F}, {0, 3.8F}, {-2, 2.3F}}, 4).paint(walls);
-    house.add(slab({{-2.4F, 1.95F}, {0, 3.7F}, {2.4F, 1.95F}, {2.4F, 2.35F}, {0, 4.15F}, {-2.4F, 2.35F}}, 4.5F).paint(roof));
+    house.add(
+        slab({{-2.4F, 1.95F}, {0, 3.7F}, {2.4F, 1.95F}, {2.4F, 2.35F}, {0, 4.15F}, {-2.4F, 2.35F}}, 4.5F).paint(roof));
     house.add(panel(0.8F, 1.6F).paint(palette::teal).at(0, 0.8F, 2.02F));
     house.add(panel(0.7F, 0.8F).paint(palette::sky).at(1.2F, 1.4F, 2.02F).pairX());
     return house.each([](Vertex& vertex) { vertex.glow = sunlit; });
@@ -40,9 +41,11 @@ Mesh sky() {
         const float rise = glm::radians(-4 + 94 * v * v);
         return (bearing(-360 * u) * std::cos(rise) + axisUp * std::sin(rise)) * (horizon + 4);
     });
-    return dome.each([](Vertex& vertex) {
-        vertex.colour = Paint(0xeaf8ff).mixed(0x8fd0f8, engine::smoothStep(0, 13, vertex.position.y)).colour;
-    }).shaded(Shading::unlit);
+    return dome
+        .each([](Vertex& vertex) {
+            vertex.colour = Paint(0xeaf8ff).mixed(0x8fd0f8, engine::smoothStep(0, 13, vertex.position.y)).colour;
+        })
+        .shaded(Shading::unlit);
 }
 
 Mesh clouds() {
@@ -112,7 +115,8 @@ void addGarden(Model& model, const BuildingPlan& plan, const std::vector<Bounds>
         for (const Wall& wall : room.walls) {
             for (const Opening& opening : wall.openings) {
                 if (!opening.window) continue;
-                const vec3 treeAt = wall.point(opening.along + (++seed % 2 ? 1.4F : -1.4F), 0, -6 - scatter(seed));
+                ++seed;
+                const vec3 treeAt = wall.point(opening.along + (seed % 2 ? 1.4F : -1.4F), 0, -6 - scatter(seed));
                 if (clear(treeAt, 2.2F)) model.add(tree(seed).at(treeAt));
                 const vec3 bushAt = wall.point(opening.along, 0.25F, -0.75F);
                 if (!clear(bushAt, 0.4F)) continue;
@@ -130,7 +134,8 @@ void addNeighbourhood(Model& model, const BuildingPlan& plan, vec3 centre) {
         const float angle = float(k) * 20 + 8 * scatter(k);
         const vec3 at = centre + bearing(angle) * (24 + 5 * scatter(k + 20));
         if (plan.indoors(at, 5)) continue;
-        Mesh feature = k % 2 ? tree(k).scale(1.5F) : cottage(k % 4 ? palette::cream : Paint(0xffe8b8), roofs[std::size_t(k / 2 % 4)]);
+        Mesh feature = k % 2 ? tree(k).scale(1.5F)
+                             : cottage(k % 4 ? palette::cream : Paint(0xffe8b8), roofs[std::size_t(k / 2 % 4)]);
         model.add(feature.turnY(angle + 160).at(at + axisUp * ground));
     }
 }

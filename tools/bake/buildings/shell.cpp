@@ -42,7 +42,8 @@ Mesh wallFace(const Wall& wall, vec2 low, vec2 high, float cell) {
         sides.insert(sides.end(), {opening.from(), opening.to()});
         levels.insert(levels.end(), {opening.bottom, opening.top});
     }
-    const std::vector<float> xs = cutsBetween(low.x, high.x, sides, cell), ys = cutsBetween(low.y, high.y, levels, cell);
+    const std::vector<float> xs = cutsBetween(low.x, high.x, sides, cell),
+                             ys = cutsBetween(low.y, high.y, levels, cell);
     Mesh face;
     for (const float y : ys)
         for (const float x : xs) face.vertices.push_back({wall.point(x, y), wall.inward});
@@ -105,8 +106,8 @@ Mesh roomMouldings(const RoomPlan& room) {
             for (const vec2 stretch : wall.stretches(room.wainscot->height))
                 all.add(moulding(wall, stretch, room.wainscot->height,
                                  {{-0.002F, -0.03F}, {0.024F, -0.014F}, {0.024F, 0.014F}, {-0.002F, 0.03F}}));
-        all.add(moulding(wall, {wall.from, wall.to}, ceilingHeight,
-                         {{-0.002F, -0.12F}, {0.03F, -0.05F}, {0.1F, 0.002F}}));
+        all.add(
+            moulding(wall, {wall.from, wall.to}, ceilingHeight, {{-0.002F, -0.12F}, {0.03F, -0.05F}, {0.1F, 0.002F}}));
     }
     return all.paint(room.trim.glowing(0.35F));
 }

@@ -18,7 +18,8 @@ Mesh bloom(float radius) {
 }
 
 Mesh fish(Paint colour) {
-    Mesh body = ball({0.055F, 0.036F, 0.016F}, 8).add(slab({{0.03F, 0}, {0.09F, 0.035F}, {0.09F, -0.035F}}, 0.008F, 0.002F));
+    Mesh body =
+        ball({0.055F, 0.036F, 0.016F}, 8).add(slab({{0.03F, 0}, {0.09F, 0.035F}, {0.09F, -0.035F}}, 0.008F, 0.002F));
     return body.paint(colour.glowing(0.7F)).add(ball(0.007F, 4).paint(plum).at(-0.03F, 0.008F, 0.013F));
 }
 
@@ -30,7 +31,8 @@ FURNISHING("clinic/counter") {
     Model counter(box(2.9F, 0.72F, 0.3F, 0.12F, 0.5F).paint(white.glowing(0.2F)).at(0, 0.07F, 0.1F));
     counter.add(box(0.5F, 0.79F, 0.58F, 0.1F, 0.5F).paint(colour).at(1.25F, 0, 0).pairX());
     counter.add(box(2.2F, 0.12F, 0.24F, 0.01F, 0.6F).paint(colour.darker(0.1F)).at(0, 0, 0.09F));
-    counter.add(slab(roundedRectangle(3.15F, 0.68F, 0.2F), 0.055F, 0.02F).turnX(90).paint(oak.glossy(0.1F)).at(0, 0.8025F, 0));
+    counter.add(
+        slab(roundedRectangle(3.15F, 0.68F, 0.2F), 0.055F, 0.02F).turnX(90).paint(oak.glossy(0.1F)).at(0, 0.8025F, 0));
     counter.add(plaque(1.3F, 0.3F, 0.04F, 0.14F).paint(colour.glowing(0.5F)).at(0, 0.5F, 0.255F));
     counter.add(lettering(with.text("text", "Reception"), 0.135F, 1.1F).at(0, 0.5F, 0.28F));
     counter.add(bloom(0.11F).at(0.82F, 0.5F, 0.25F).pairX());
@@ -65,9 +67,19 @@ MODEL("clinic/porch") {
 
 FURNISHING("clinic/bench") {
     const Paint cloth = with.colour(coral);
-    Model bench(splayedLegs(0.82F, 0.14F, 0.31F, 0.028F).add(box(1.9F, 0.05F, 0.46F, 0.02F, 0.7F).at(0, 0.29F, 0)).paint(oak).at(0, 0, -0.03F));
-    bench.add(tube({{0.94F, 0.32F, 0.14F}, {0.96F, 0.56F, 0.12F}, {0.96F, 0.6F, -0.1F}, {0.94F, 0.58F, -0.27F},
-                    {0.5F, 0.58F, -0.31F}, {0, 0.58F, -0.31F}}, {0.02F}, 6, 12).paint(oak).pairX());
+    Model bench(splayedLegs(0.82F, 0.14F, 0.31F, 0.028F)
+                    .add(box(1.9F, 0.05F, 0.46F, 0.02F, 0.7F).at(0, 0.29F, 0))
+                    .paint(oak)
+                    .at(0, 0, -0.03F));
+    bench.add(tube({{0.94F, 0.32F, 0.14F},
+                    {0.96F, 0.56F, 0.12F},
+                    {0.96F, 0.6F, -0.1F},
+                    {0.94F, 0.58F, -0.27F},
+                    {0.5F, 0.58F, -0.31F},
+                    {0, 0.58F, -0.31F}},
+                   {0.02F}, 6, 12)
+                  .paint(oak)
+                  .pairX());
     for (int seat = 0; seat < 3; ++seat) {
         const float x = 0.61F * float(seat - 1);
         const Paint tone = seat == 1 ? cloth.lighter(0.35F) : cloth;
@@ -80,16 +92,23 @@ FURNISHING("clinic/bench") {
 
 MODEL("clinic/aquarium") {
     Model tank(box(1.2F, 0.72F, 0.44F, 0.03F, 0.6F).paint(white));
-    tank.add(box(0.52F, 0.54F, 0.03F, 0.012F, 0.6F).paint(sky).at(0.28F, 0.1F, 0.22F).add(ball(0.02F, 6).paint(brass).at(0.08F, 0.5F, 0.25F)).pairX());
+    tank.add(box(0.52F, 0.54F, 0.03F, 0.012F, 0.6F)
+                 .paint(sky)
+                 .at(0.28F, 0.1F, 0.22F)
+                 .add(ball(0.02F, 6).paint(brass).at(0.08F, 0.5F, 0.25F))
+                 .pairX());
     tank.add(box(1.24F, 0.05F, 0.48F, 0.02F, 1.3F).paint(oak).at(0, 0.7F, 0).repeat(2, {0, 0.66F, 0}));
     tank.add(box(1.14F, 0.07F, 0.38F, 0.02F, 1.2F).paint(0xffe8b8, 0, 0.8F).at(0, 0.74F, 0));
     tank.add(panel(1.16F, 0.62F).gradient(Paint(0x7cd0e0, 0, 1), Paint(0xc8f2f4, 0, 1)).at(0, 1.05F, -0.2F));
     for (int k = 0; k < 7; ++k) {
         const float x = 0.15F * float(k - 3), tall = 0.18F + 0.25F * scatter(k);
-        tank.add(tube({{x, 0.8F, -0.1F}, {x + 0.03F, 0.8F + tall / 2, -0.1F}, {x - 0.01F, 0.8F + tall, -0.1F}}, {0.012F, 0.026F, 0.004F}, 4, 4)
+        tank.add(tube({{x, 0.8F, -0.1F}, {x + 0.03F, 0.8F + tall / 2, -0.1F}, {x - 0.01F, 0.8F + tall, -0.1F}},
+                      {0.012F, 0.026F, 0.004F}, 4, 4)
                      .paint((k % 3 == 1 ? coral : darkLeaf).glowing(0.8F)));
     }
-    tank.add(fish(0xffa24d).at(0.3F, 1.15F, 0.08F)).add(fish(coral).mirrorX().at(-0.28F, 1.03F, 0.1F)).add(fish(butter).at(-0.05F, 1.24F, 0));
+    tank.add(fish(0xffa24d).at(0.3F, 1.15F, 0.08F))
+        .add(fish(coral).mirrorX().at(-0.28F, 1.03F, 0.1F))
+        .add(fish(butter).at(-0.05F, 1.24F, 0));
     tank.add(box(1.18F, 0.62F, 0.42F, 0.012F, 1.3F).paint(0xa8e8f4, 0.6F, 0.8F).glass(0.3F).at(0, 0.745F, 0));
     return tank.solid();
 }
@@ -97,14 +116,18 @@ MODEL("clinic/aquarium") {
 MODEL("clinic/water_cooler") {
     Model cooler(box(0.36F, 0.95F, 0.34F, 0.05F, 0.9F).paint(white.glossy(0.3F)));
     cooler.add(plaque(0.24F, 0.26F, 0.02F, 0.04F).paint(sky).at(0, 0.7F, 0.168F));
-    cooler.add(ball(0.022F, 6).paint(coral).at(0.055F, 0.77F, 0.19F)).add(ball(0.022F, 6).paint(denim).at(-0.055F, 0.77F, 0.19F));
-    cooler.add(lathe({{0.05F, 0}, {0.14F, 0.07F}, {0.145F, 0.18F}, {0.14F, 0.33F}, {0, 0.37F}}, 12).paint(0x9cdcf8, 0.8F, 0.5F).at(0, 0.94F, 0));
+    cooler.add(ball(0.022F, 6).paint(coral).at(0.055F, 0.77F, 0.19F))
+        .add(ball(0.022F, 6).paint(denim).at(-0.055F, 0.77F, 0.19F));
+    cooler.add(lathe({{0.05F, 0}, {0.14F, 0.07F}, {0.145F, 0.18F}, {0.14F, 0.33F}, {0, 0.37F}}, 12)
+                   .paint(0x9cdcf8, 0.8F, 0.5F)
+                   .at(0, 0.94F, 0));
     return cooler.solid();
 }
 
 MODEL("clinic/bell") {
     Model bell(puck(0.06F, 0.016F, 0.006F, 10).paint(walnut));
-    return bell.add(ball({0.05F, 0.045F, 0.05F}, 10).at(0, 0.02F, 0).add(ball(0.012F, 5).at(0, 0.074F, 0)).paint(brass));
+    return bell.add(
+        ball({0.05F, 0.045F, 0.05F}, 10).at(0, 0.02F, 0).add(ball(0.012F, 5).at(0, 0.074F, 0)).paint(brass));
 }
 
 MODEL("clinic/balloons") {
@@ -112,7 +135,9 @@ MODEL("clinic/balloons") {
     for (int k = 0; k < 3; ++k) {
         const vec3 knot = engine::turn(float(k) * 120, axisUp) * vec3(0, 1.3F + 0.17F * float(k), 0.17F);
         bunch.add(tube({{0, 0.1F, 0}, knot * vec3(0.3F, 0.55F, 0.3F), knot}, {0.004F}, 3, 3).paint(white));
-        bunch.add(lathe({{0.012F, 0}, {0.11F, 0.1F}, {0.145F, 0.23F}, {0.1F, 0.33F}, {0, 0.36F}}, 12).paint(accent(k * 2).glossy(0.7F).glowing(0.3F)).at(knot));
+        bunch.add(lathe({{0.012F, 0}, {0.11F, 0.1F}, {0.145F, 0.23F}, {0.1F, 0.33F}, {0, 0.36F}}, 12)
+                      .paint(accent(k * 2).glossy(0.7F).glowing(0.3F))
+                      .at(knot));
     }
     return bunch;
 }

@@ -16,7 +16,9 @@ Mesh castors(float x, float z) {
 }
 
 Mesh drawerFront(float width, float height, Paint colour) {
-    return plaque(width, height, 0.025F, 0.02F).paint(colour).add(rod({-0.06F, 0, 0.022F}, {0.06F, 0, 0.022F}, 0.012F, 0, 5).paint(brass));
+    return plaque(width, height, 0.025F, 0.02F)
+        .paint(colour)
+        .add(rod({-0.06F, 0, 0.022F}, {0.06F, 0, 0.022F}, 0.012F, 0, 5).paint(brass));
 }
 
 Model screen(float width, float height, const std::string& picture) {

@@ -41,8 +41,10 @@ FURNISHING("decor/ceiling_lamp") {
 
 FURNISHING("decor/pendant") {
     Model lamp(tube({{0, -0.45F, 0}, {0, 0, 0}}, {0.007F}, 4, 1).add(ball({0.06F, 0.035F, 0.06F}, 8)).paint(brass));
-    Mesh dome = lathe({{0.2F, 0}, {0.17F, 0.1F}, {0.09F, 0.17F}, {0, 0.19F}}, 14, 1).paint(with.colour(coral).glowing(0.55F));
-    dome.add(ring(0.2F, 0.01F, 0, 14, 3).paint(white.glowing(0.7F))).add(disc(0.2F, 14).flip().add(ball(0.06F, 8)).paint(lamplight));
+    Mesh dome =
+        lathe({{0.2F, 0}, {0.17F, 0.1F}, {0.09F, 0.17F}, {0, 0.19F}}, 14, 1).paint(with.colour(coral).glowing(0.55F));
+    dome.add(ring(0.2F, 0.01F, 0, 14, 3).paint(white.glowing(0.7F)))
+        .add(disc(0.2F, 14).flip().add(ball(0.06F, 8)).paint(lamplight));
     return lamp.add(dome.at(0, -0.62F, 0));
 }
 

@@ -24,7 +24,8 @@ FURNISHING("decor/magazines") {
     const int count = with.count(3);
     for (int k = 0; k < count; ++k) {
         Mesh magazine = box(0.19F, 0.008F, 0.25F, 0.003F).paint(accent(k));
-        Mesh cover = panel(0.16F, 0.17F).picture(covers[std::size_t(k) % covers.size()]).turnX(-90).at(0, 0.009F, 0.025F);
+        Mesh cover =
+            panel(0.16F, 0.17F).picture(covers[std::size_t(k) % covers.size()]).turnX(-90).at(0, 0.009F, 0.025F);
         for (Mesh* part : {&magazine, &cover})
             fan.add(part->at(0.03F, 0.009F * float(k), 0).turnY(float(k) * 32 - 30).at(0.05F * float(k) - 0.07F, 0, 0));
     }
@@ -39,13 +40,15 @@ FURNISHING("decor/mug") {
 
 FURNISHING("decor/jar") {
     Model jar(puck(0.055F, 0.13F, 0.015F, 10).paint(with.colour(mint).glossy(0.3F)));
-    return jar.add(puck(0.058F, 0.022F, 0.007F, 10).paint(oak).at(0, 0.128F, 0)).add(ball(0.014F, 6).paint(walnut).at(0, 0.16F, 0));
+    return jar.add(puck(0.058F, 0.022F, 0.007F, 10).paint(oak).at(0, 0.128F, 0))
+        .add(ball(0.014F, 6).paint(walnut).at(0, 0.16F, 0));
 }
 
 FURNISHING("decor/teddy") {
     Mesh limbs = ball(0.027F, 7).at(0.055F, 0.265F, 0).add(ball({0.032F, 0.032F, 0.055F}, 7).at(0.055F, 0.032F, 0.06F));
     limbs.add(ball({0.026F, 0.048F, 0.028F}, 7).turnZ(30).at(0.078F, 0.105F, 0.02F)).pairX();
-    limbs.add(ball({0.075F, 0.085F, 0.065F}, 9).at(0, 0.08F, 0)).add(ball({0.075F, 0.066F, 0.065F}, 11).at(0, 0.21F, 0.005F));
+    limbs.add(ball({0.075F, 0.085F, 0.065F}, 9).at(0, 0.08F, 0))
+        .add(ball({0.075F, 0.066F, 0.065F}, 11).at(0, 0.21F, 0.005F));
     Model teddy(limbs.paint(with.colour(0xe2ac74).glowing(0.15F)));
     teddy.add(ball({0.03F, 0.023F, 0.02F}, 7).paint(cream).at(0, 0.195F, 0.062F));
     teddy.add(ball(0.0075F, 5).at(0.03F, 0.225F, 0.062F).pairX().add(ball(0.009F, 5).at(0, 0.204F, 0.08F)).paint(plum));
@@ -54,7 +57,9 @@ FURNISHING("decor/teddy") {
 
 FURNISHING("decor/blocks") {
     const auto block = [](Paint colour) {
-        return box(0.09F, 0.09F, 0.09F, 0.012F).paint(colour).add(disc(0.025F, 10).paint(white).turnX(90).at(0, 0.045F, 0.046F));
+        return box(0.09F, 0.09F, 0.09F, 0.012F)
+            .paint(colour)
+            .add(disc(0.025F, 10).paint(white).turnX(90).at(0, 0.045F, 0.046F));
     };
     Model blocks(block(with.colour(coral)).at(-0.055F, 0, 0));
     return blocks.add(block(sky).turnY(20).at(0.055F, 0, 0.02F)).add(block(mint).turnY(-15).at(0, 0.09F, 0));

@@ -18,7 +18,8 @@ Mesh bookRow(float width, int seed, float height) {
     Mesh row;
     for (int k = 0; k < count; ++k) {
         const float tall = height * (0.8F + 0.3F * scatter(seed * 31 + k));
-        Mesh book = grid(4, 1, [&](float u, float v) { return vec3(spline(cover, u).x, v * tall, spline(cover, u).y); });
+        Mesh book =
+            grid(4, 1, [&](float u, float v) { return vec3(spline(cover, u).x, v * tall, spline(cover, u).y); });
         book.paint(accent(seed + k * 3 + k / 4));
         book.add(sheet({-half, tall - 0.004F, -0.065F}, {0, 0, 0.125F}, {2 * half, 0, 0}).paint(cream));
         row.add(book.at((float(k) + 0.5F) * thick - width / 2, 0, 0));

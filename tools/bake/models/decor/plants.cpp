@@ -8,7 +8,8 @@ namespace {
 using namespace palette;
 
 Mesh pot(Paint colour, int sides) {
-    Mesh shape = lathe({{0.13F, 0}, {0.18F, 0.08F}, {0.2F, 0.24F}, {0.225F, 0.26F}, {0.22F, 0.305F}, {0.18F, 0.3F}}, sides, 1);
+    Mesh shape =
+        lathe({{0.13F, 0}, {0.18F, 0.08F}, {0.2F, 0.24F}, {0.225F, 0.26F}, {0.22F, 0.305F}, {0.18F, 0.3F}}, sides, 1);
     return shape.paint(colour.glossy(0.2F)).add(disc(0.19F, sides).paint(0x8a6450).at(0, 0.28F, 0));
 }
 
@@ -16,7 +17,8 @@ Mesh pot(Paint colour, int sides) {
 Mesh foliage(int leaves, float lean, int steps) {
     Mesh all;
     for (int k = 0; k < leaves; ++k) {
-        const float age = (float(k) + 0.5F) / float(leaves), out = (0.12F + 0.42F * age) * lean, up = 1.08F - 0.5F * age;
+        const float age = (float(k) + 0.5F) / float(leaves), out = (0.12F + 0.42F * age) * lean,
+                    up = 1.08F - 0.5F * age;
         const std::vector<vec3> rib{{0, 0.26F, 0.02F},
                                     {0, glm::mix(0.26F, up, 0.4F), out * 0.17F},
                                     {0, glm::mix(0.26F, up, 0.78F), out * 0.5F},
@@ -25,7 +27,8 @@ Mesh foliage(int leaves, float lean, int steps) {
             const float swell = std::max(std::sin(std::max(t - 0.3F, 0.F) / 0.7F * pi), 0.F);
             return vec2(0.008F * (1 - t) + 0.085F * std::pow(swell, 0.8F), 0.012F * (1.05F - t));
         };
-        Mesh one = sweep([&](float t) { return spline(rib, t); }, blade, [](vec3) { return vec3(0, 1, -0.6F); }, 4, steps);
+        Mesh one =
+            sweep([&](float t) { return spline(rib, t); }, blade, [](vec3) { return vec3(0, 1, -0.6F); }, 4, steps);
         all.add(one.paint(leaf.mixed(darkLeaf, scatter(k)).glossy(0.12F).glowing(0.3F)).turnY(float(k) * 137.5F));
     }
     return all;
@@ -55,7 +58,8 @@ FURNISHING("decor/palm") {
                                     {0, 1.66F - 0.45F * droop, reach * 0.75F},
                                     {0, 1.7F - 0.68F * droop, reach}};
         const auto blade = [](float t) { return vec2(0.004F + 0.08F * std::abs(std::sin(t * t * pi)), 0.008F); };
-        Mesh frond = sweep([&](float t) { return spline(rib, t); }, blade, [](vec3) { return vec3(0, 1, -0.2F); }, 4, 8);
+        Mesh frond =
+            sweep([&](float t) { return spline(rib, t); }, blade, [](vec3) { return vec3(0, 1, -0.2F); }, 4, 8);
         palm.add(frond.paint(leaf.mixed(darkLeaf, droop).glowing(0.3F)).turnY(float(k) * 137.5F));
     }
     return palm.collider({-0.27F, 0, -0.27F}, {0.27F, 0.8F, 0.27F});
@@ -68,7 +72,8 @@ FURNISHING("decor/cactus") {
 }
 
 FURNISHING("decor/vase") {
-    return Model(vase(with.colour(lilac)).add(ring(0.055F, 0.005F, 0.01F, 10, 4).paint(white).at(0, 0.06F, 0)).scale(1.5F));
+    return Model(
+        vase(with.colour(lilac)).add(ring(0.055F, 0.005F, 0.01F, 10, 4).paint(white).at(0, 0.06F, 0)).scale(1.5F));
 }
 
 FURNISHING("decor/flowers") {

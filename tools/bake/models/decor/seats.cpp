@@ -14,7 +14,8 @@ Model& sittable(Model& seat, float halfWidth, float height) {
 }
 
 // Bands of colour inside one another. `outline` gives the edge `inset` metres in, once round as t goes from 0 to 1.
-Model bandedRug(Options& with, float smallestRadius, int steps, const std::function<vec2(float t, float inset)>& outline) {
+Model bandedRug(Options& with, float smallestRadius, int steps,
+                const std::function<vec2(float t, float inset)>& outline) {
     const Paint first = with.colour(coral), second = with.colour(mint, "second");
     const std::vector<Paint> bands{first, cream, first.lighter(0.45F), cream, second, second.lighter(0.55F)};
     const float bandWidth = std::min(0.075F, smallestRadius / 8);
@@ -26,7 +27,9 @@ Model bandedRug(Options& with, float smallestRadius, int steps, const std::funct
             const vec2 at = outline(u, glm::mix(from, to, v));
             return vec3(at.x, k == 0 ? 0.002F + 0.008F * v : 0.01F, at.y);
         });
-        rug.add(band.each([](Vertex& vertex) { vertex.normal = axisUp; }).paint(bands[k]).pattern("patterns/carpet", 0.09F));
+        rug.add(band.each([](Vertex& vertex) { vertex.normal = axisUp; })
+                    .paint(bands[k])
+                    .pattern("patterns/carpet", 0.09F));
     }
     return rug;
 }
@@ -35,9 +38,15 @@ Model bandedRug(Options& with, float smallestRadius, int steps, const std::funct
 
 FURNISHING("decor/chair") {
     Mesh frame = splayedLegs(0.13F, 0.13F, 0.37F, 0.022F).add(puck(0.21F, 0.035F, 0.014F).at(0, 0.355F, 0));
-    frame.add(tube({{-0.17F, 0.37F, -0.11F}, {-0.19F, 0.64F, -0.17F}, {-0.12F, 0.8F, -0.21F},
-                    {0.12F, 0.8F, -0.21F}, {0.19F, 0.64F, -0.17F}, {0.17F, 0.37F, -0.11F}}, {0.019F}, 6, 15));
-    for (const float x : {-0.08F, 0.F, 0.08F}) frame.add(tube({{x * 0.8F, 0.38F, -0.18F}, {x, 0.81F, -0.21F}}, {0.01F}, 5, 1));
+    frame.add(tube({{-0.17F, 0.37F, -0.11F},
+                    {-0.19F, 0.64F, -0.17F},
+                    {-0.12F, 0.8F, -0.21F},
+                    {0.12F, 0.8F, -0.21F},
+                    {0.19F, 0.64F, -0.17F},
+                    {0.17F, 0.37F, -0.11F}},
+                   {0.019F}, 6, 15));
+    for (const float x : {-0.08F, 0.F, 0.08F})
+        frame.add(tube({{x * 0.8F, 0.38F, -0.18F}, {x, 0.81F, -0.21F}}, {0.01F}, 5, 1));
     Model chair(frame.paint(oak).add(puck(0.185F, 0.04F, 0.019F).paint(with.colour(teal)).at(0, 0.383F, 0)));
     return sittable(chair, 0.21F, 0.6F);
 }
@@ -62,7 +71,10 @@ FURNISHING("decor/stool") {
 FURNISHING("decor/pouffe") {
     const Paint cloth = with.colour(lilac);
     Model pouffe(lathe({{0.19F, 0}, {0.255F, 0.12F}, {0.255F, 0.3F}, {0.19F, 0.41F}, {0, 0.415F}}).paint(cloth));
-    pouffe.add(ring(0.26F, 0.01F, 0, 16, 4).at(0, 0.21F, 0).add(ball({0.03F, 0.012F, 0.03F}, 6).at(0, 0.415F, 0)).paint(cream));
+    pouffe.add(ring(0.26F, 0.01F, 0, 16, 4)
+                   .at(0, 0.21F, 0)
+                   .add(ball({0.03F, 0.012F, 0.03F}, 6).at(0, 0.415F, 0))
+                   .paint(cream));
     return sittable(pouffe, 0.24F, 0.42F);
 }
 
