@@ -70,7 +70,7 @@ void hangLeaf(Model& doorway, const Opening& opening, const char* name, float si
     hung.colliders.clear();
     if (flagOr(written, "solid", true)) hung.collider({0, 0, -0.03F}, {-side * width, opening.top, 0.03F});
     const float swing = numberOr(written, "open", 0);
-    const vec3 hinge(side * (opening.width / 2 - 0.012F), 0, halfWall + (swing > 100 ? 0.07F : 0));
+    const vec3 hinge(side * (opening.width / 2 - 0.012F), 0, swing > 100 ? halfWall + 0.07F : 0);
     doorway.place(name, hung, hinge, side * swing).shadedAlone = true;
 }
 
