@@ -61,7 +61,7 @@ Mesh lettering(std::string_view text, float height, float width) {
     Mesh line;
     float pen = 0;
     for (const char letter : text) {
-        Mesh card = panel(cell, cell);
+        Mesh card = panel(cell, cell, cell);
         card.at(-card.bounds().centre()).each([&](Vertex& vertex) {
             vertex.uv = (vec2(cellOf(letter)) + vertex.uv) / vec2(columns, rows);
         });

@@ -23,7 +23,7 @@ Mesh tree(int seed) {
     Mesh crown = ball(1.05F, 10).at(0, 2.5F, 0).add(ball(0.72F, 8).at(0.8F, 1.95F, 0.1F).pairX());
     crown.gradient(under.glowing(sunlit), top.glowing(sunlit));
     return crown.add(rod({0, ground, 0}, {0, 1.8F, 0}, 0.16F, 0.1F, 6).paint(0xc49a78, 0, sunlit))
-        .scale(0.85F + 0.4F * scatter(seed))
+        .scale(0.7F + 0.3F * scatter(seed))
         .turnY(scatter(seed + 50) * 180);
 }
 
@@ -49,13 +49,13 @@ Mesh sky() {
 }
 
 Mesh clouds() {
-    Mesh band = grid(20, 1, [](float u, float v) { return bearing(360 * u) * horizon + axisUp * (21 - 17 * v); });
-    return band.picture("outdoors/clouds").tile(4, 1).glass(1).shaded(Shading::unlit);
+    Mesh band = grid(20, 1, [](float u, float v) { return bearing(360 * u) * horizon + axisUp * (13 - 12 * v); });
+    return band.picture("outdoors/clouds").tile(6, 1).glass(1).shaded(Shading::unlit);
 }
 
 Mesh hills() {
     Mesh slopes = grid(60, 2, [](float u, float v) {
-        const float swell = 2.6F + 1.2F * std::sin(u * 14 * pi) + 0.7F * std::sin(u * 6 * pi + 1);
+        const float swell = 1.7F + 0.9F * std::sin(u * 14 * pi) + 0.5F * std::sin(u * 6 * pi + 1);
         return bearing(-360 * u) * (horizon - 11 + 10 * v) + axisUp * (swell * std::sin(v * pi / 2) + ground - 0.1F);
     });
     return slopes.gradient(Paint(0xa4db94).glowing(0.9F), Paint(0xd0eebc).glowing(0.9F));
@@ -116,7 +116,7 @@ void addGarden(Model& model, const BuildingPlan& plan, const std::vector<Bounds>
             for (const Opening& opening : wall.openings) {
                 if (!opening.window) continue;
                 ++seed;
-                const vec3 treeAt = wall.point(opening.along + (seed % 2 ? 1.4F : -1.4F), 0, -6 - scatter(seed));
+                const vec3 treeAt = wall.point(opening.along + (seed % 2 ? 1.4F : -1.4F), 0, -8 - scatter(seed));
                 if (clear(treeAt, 2.2F)) model.add(tree(seed).at(treeAt));
                 const vec3 bushAt = wall.point(opening.along, 0.25F, -0.75F);
                 if (!clear(bushAt, 0.4F)) continue;
@@ -132,11 +132,11 @@ void addNeighbourhood(Model& model, const BuildingPlan& plan, vec3 centre) {
     const std::vector<Paint> roofs{palette::coral, palette::lilac, palette::clay, palette::teal};
     for (int k = 0; k < 18; ++k) {
         const float angle = float(k) * 20 + 8 * scatter(k);
-        const vec3 at = centre + bearing(angle) * (24 + 5 * scatter(k + 20));
+        const vec3 at = centre + bearing(angle) * (26 + 5 * scatter(k + 20));
         if (plan.indoors(at, 5)) continue;
-        Mesh feature = k % 2 ? tree(k).scale(1.5F)
+        Mesh feature = k % 2 ? tree(k).scale(1.2F)
                              : cottage(k % 4 ? palette::cream : Paint(0xffe8b8), roofs[std::size_t(k / 2 % 4)]);
-        model.add(feature.turnY(angle + 160).at(at + axisUp * ground));
+        model.add(feature.scale(0.8F).turnY(angle + 160).at(at + axisUp * ground));
     }
 }
 

@@ -53,6 +53,8 @@ RoomPlan readRoom(const std::string& file, const Data& data, const Data& style) 
     room.paper = Finish::read(styled("wall"));
     room.ceiling = Finish::read(styled("ceiling"));
     if (styled("wainscot").isMap()) room.wainscot = Finish::read(styled("wainscot"));
+    room.paper.paint.glow = 0.25F;  // side walls stay bright
+    if (room.wainscot) room.wainscot->paint.glow = 0.2F;
     room.trim = readPaint(styled("trim"));
 
     const vec2 low = room.low + halfWall, high = room.high - halfWall;
