@@ -76,7 +76,7 @@ private:
     std::optional<vec3> lastPosition_;
     std::optional<float> givenSpeed_;
     float groundSpeed_ = 0;
-    int requests_ = 0;
+    bool posed_ = false;
 };
 
 }  // namespace engine
