@@ -29,7 +29,8 @@ std::vector<StateLayer>& Animator::layers() const {
     if (!startIn.empty() && !base.find(startIn)) throw ContentError("startIn: no state \"" + startIn + "\"");
     puppet_ = std::make_unique<Puppet>(object());
     for (const GraphLayer& layer : graph.states->layers)
-        layers_.emplace_back(layer, &layer == &base && !startIn.empty() ? *base.find(startIn) : layer.states.front(), *puppet_);
+        layers_.emplace_back(layer, &layer == &base && !startIn.empty() ? *base.find(startIn) : layer.states.front(),
+                             *puppet_);
     return layers_;
 }
 
@@ -70,7 +71,8 @@ void Animator::play(std::string_view state) {
 }
 
 bool Animator::hasState(std::string_view state) const {
-    return std::any_of(layers().begin(), layers().end(), [&](const StateLayer& layer) { return layer.graph().find(state); });
+    return std::any_of(layers().begin(), layers().end(),
+                       [&](const StateLayer& layer) { return layer.graph().find(state); });
 }
 
 void Animator::playClip(const Clip& clip, std::string_view layerName) {
@@ -110,7 +112,8 @@ bool Animator::measureMovement() {
     if (deltaTime() <= 0) return false;
     const float away = std::hypot(moved.x, moved.z);
     const bool jumped = away > fastestRun * std::max(deltaTime(), World::physicsStep);
-    const float measured = jumped ? 0 : givenSpeed_.value_or(away / deltaTime()) / std::max(object().worldScale().y, 0.01F);
+    const float measured =
+        jumped ? 0 : givenSpeed_.value_or(away / deltaTime()) / std::max(object().worldScale().y, 0.01F);
     groundSpeed_ = mixClamped(groundSpeed_, measured, deltaTime() / speedSmoothing);
     if (groundSpeed_ < 0.004F) groundSpeed_ = 0;
     return jumped;
@@ -123,7 +126,7 @@ void Animator::onAdvance() {
     const StateLayer::Step step{deltaTime() * speed, groundSpeed_, jumped};
     std::vector<StateLayer::Passed> eventful;
     samples_.clear();
-    for (int index = 0; StateLayer& layer : layers()) {
+    for (int index = 0; StateLayer & layer : layers()) {
         const StateLayer::Passed passed = layer.advance(step);
         if (passed.bound && !passed.bound->events.empty()) eventful.push_back(passed);
         layer.addSamples(samples_, index++);

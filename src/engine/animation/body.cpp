@@ -30,7 +30,8 @@ Body::Body(Object& person)
 Body::Arm Body::makeArm(Object& person, const std::string& prefix, float side) {
     const Limb limb(person.below(prefix + "Arm"), person.below(prefix + "Forearm"), person.below(prefix + "Hand"),
                     -axisForward);
-    return {limb, side, person.below(prefix + "Grip").localPosition(), lookRotation(limb.restDirection(), axisForward), {}};
+    return {
+        limb, side, person.below(prefix + "Grip").localPosition(), lookRotation(limb.restDirection(), axisForward), {}};
 }
 
 void Body::forgetGoals() {
@@ -77,7 +78,8 @@ void Body::look(Trunk& trunk, const BodyGoals& goals) {
     const float step = clamp01(goals.elapsed * gazeRate);
     float weight = 0;
     if (goals.look) {
-        const vec3 to = inverse(chest_.rotation) * (hipsBone_->parent()->toLocal(goals.look->position()) - head_.position);
+        const vec3 to =
+            inverse(chest_.rotation) * (hipsBone_->parent()->toLocal(goals.look->position()) - head_.position);
         const float yaw = glm::degrees(std::atan2(to.x, to.z));
         const float pitch = glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z)));
         const vec2 angles = glm::clamp(vec2(pitch, yaw), vec2(-20, -60), vec2(26, 60));
@@ -102,7 +104,8 @@ void Body::follow(Reach& reach, const HandGoal& goal, float elapsed) const {
         }
         reach.changeover = moveTowards(reach.changeover, 1, step);
         const float t = smoothStep(0, 1, reach.changeover);
-        reach.pose = {mixClamped(reach.from.position, wanted.position, t), mixClamped(reach.from.rotation, wanted.rotation, t)};
+        reach.pose = {mixClamped(reach.from.position, wanted.position, t),
+                      mixClamped(reach.from.rotation, wanted.rotation, t)};
     }
     reach.target = goal.target;
     reach.weight = moveTowards(reach.weight, goal.target ? 1 : 0, step);
@@ -116,7 +119,8 @@ bool Body::leanToReach(Trunk& trunk) const {
         const float away = length(to), lacking = away - arm.limb.length() - length(arm.grip) * 0.6F;
         if (lacking <= 0) continue;
         const float degrees = std::min(lacking * 170, 28.F) * smoothStep(0, 1, arm.reach.weight);
-        const vec3 wanted = vec3(std::max(to.z, 0.F), -0.5F * arm.side * std::max(to.z, 0.F), -0.5F * to.x) * (degrees / away);
+        const vec3 wanted =
+            vec3(std::max(to.z, 0.F), -0.5F * arm.side * std::max(to.z, 0.F), -0.5F * to.x) * (degrees / away);
         lean = {std::max(lean.x, wanted.x), lean.y + wanted.y, lean.z + wanted.z};
     }
     if (lean == vec3(0)) return false;

@@ -74,8 +74,10 @@ void BodyKeys::read(const Value& key, const KeyTiming& timing) {
     if (const auto both = key.find("hands"))
         for (auto& hand : hands) put(hand, timing, readHand(*both));
     for (int side = 0; side < 2; ++side) {
-        if (const auto given = key.find(side == 0 ? "rightFoot" : "leftFoot")) put(feet[side], timing, readFoot(*given));
-        if (const auto given = key.find(side == 0 ? "rightHand" : "leftHand")) put(hands[side], timing, readHand(*given));
+        if (const auto given = key.find(side == 0 ? "rightFoot" : "leftFoot"))
+            put(feet[side], timing, readFoot(*given));
+        if (const auto given = key.find(side == 0 ? "rightHand" : "leftHand"))
+            put(hands[side], timing, readHand(*given));
     }
 }
 

@@ -101,7 +101,8 @@ void Body::poseArm(int index, std::span<const ClipSample> samples, float girth) 
     quat grasp = normalize(hand.turn);
     if (hand.fixed < 0.999F) {
         const quat forearm = arm.limb.bend(shoulder, hand.at, pole, dot(arm.grip, arm.limb.restDirection())).lower;
-        grasp = mixClamped(forearm * arm.restGrasp * euler(hand.wrist * vec3(1, arm.side, arm.side)), grasp, hand.fixed);
+        grasp =
+            mixClamped(forearm * arm.restGrasp * euler(hand.wrist * vec3(1, arm.side, arm.side)), grasp, hand.fixed);
     }
     const quat rotation = grasp * inverse(arm.restGrasp);
     arm.limb.apply(chest_.rotation, arm.limb.bend(shoulder, hand.at - rotation * arm.grip, pole), rotation, 0.5F);

@@ -75,7 +75,8 @@ private:
     }
 
     void readPart(const Value& keys, const std::string& path) {
-        PartKeys part{.path = {.kind = Data::Kind::scalar, .scalar = path, .file = keys.data().file, .line = keys.data().line}};
+        PartKeys part{
+            .path = {.kind = Data::Kind::scalar, .scalar = path, .file = keys.data().file, .line = keys.data().line}};
         float last = -1;
         for (const Value& key : keys.map()) {
             KeyTiming timing{timeOf(key), ease_};
@@ -142,7 +143,8 @@ private:
                 clip_.namesObjects = true;
                 continue;
             }
-            event.ownOperation = {.kind = Data::Kind::scalar, .scalar = name, .file = call.data().file, .line = call.data().line};
+            event.ownOperation = {
+                .kind = Data::Kind::scalar, .scalar = name, .file = call.data().file, .line = call.data().line};
             if (withArgument) event.argument = call.map()[0].data();
         }
     }

@@ -23,7 +23,8 @@ void readLayer(const Value& states, GraphLayer& layer) {
     }
     if (layer.states.empty()) states.fail("a layer needs a state");
     for (const GraphState& state : layer.states)
-        if (!state.next.empty() && !layer.find(state.next)) states.fail("no state \"" + state.next + "\" to go to next");
+        if (!state.next.empty() && !layer.find(state.next))
+            states.fail("no state \"" + state.next + "\" to go to next");
 }
 
 void readGraph(const Value& value, GraphStates& graph, int depth) {
@@ -54,7 +55,8 @@ const GraphState* GraphLayer::find(std::string_view state) const {
 std::vector<std::string> GraphStates::all(std::vector<std::string> GraphState::*names) const {
     std::vector<std::string> found;
     for (const GraphLayer& layer : layers)
-        for (const GraphState& state : layer.states) found.insert(found.end(), (state.*names).begin(), (state.*names).end());
+        for (const GraphState& state : layer.states)
+            found.insert(found.end(), (state.*names).begin(), (state.*names).end());
     return found;
 }
 

@@ -35,7 +35,8 @@ struct Placing {
             case Kind::local: return euler(numbers);
             case Kind::fromRest: return rest.rotation * euler(numbers);
             case Kind::lookAt: return lookRotation(numbers - eye);
-            default: return (object.parent() ? inverse(object.parent()->rotation()) : noRotation) * key.spot->rotation();
+            default:
+                return (object.parent() ? inverse(object.parent()->rotation()) : noRotation) * key.spot->rotation();
         }
     }
 

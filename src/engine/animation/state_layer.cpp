@@ -36,7 +36,8 @@ void StateLayer::restIn(const GraphState& state, bool foremost) {
 }
 
 bool StateLayer::flag(std::string_view flag) const {
-    return std::any_of(requests_.begin(), requests_.end(), [&](const Request& request) { return request.flag == flag; });
+    return std::any_of(requests_.begin(), requests_.end(),
+                       [&](const Request& request) { return request.flag == flag; });
 }
 
 bool StateLayer::setFlag(std::string_view name, bool raised) {
@@ -69,7 +70,8 @@ bool StateLayer::play(std::string_view state) {
 void StateLayer::playClip(const Clip& clip) {
     puppet_->bind(clip);
     stopClip(clip);
-    auto guest = std::find_if(guests_.begin(), guests_.end(), [&](const GraphState& state) { return state.clip == clip; });
+    auto guest =
+        std::find_if(guests_.begin(), guests_.end(), [&](const GraphState& state) { return state.clip == clip; });
     if (guest == guests_.end()) guest = guests_.insert(guest, {.name = clip.name(), .clip = clip});
     requests_.push_back({&*guest, {}, true});
 }
@@ -122,8 +124,9 @@ StateLayer::Passed StateLayer::advance(const Step& step) {
     groundSpeed_ = step.groundSpeed;
     // A clip that has faded right out was kept for one pose, to put back what it had moved.
     if (playing_.size() > 1)
-        playing_.erase(std::remove_if(playing_.begin(), playing_.end() - 1, [](const Playing& old) { return old.weight <= 0; }),
-                       playing_.end() - 1);
+        playing_.erase(
+            std::remove_if(playing_.begin(), playing_.end() - 1, [](const Playing& old) { return old.weight <= 0; }),
+            playing_.end() - 1);
     choose(step.cut);
 
     Playing& leading = playing_.back();

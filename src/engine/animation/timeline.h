@@ -62,9 +62,9 @@ struct Timeline {
     void add(const KeyTiming& timing, T value) { keys.push_back({timing, std::move(value)}); }
 
     Between<T> at(float time) const {
-        const int next = int(std::upper_bound(keys.begin(), keys.end(), time,
-                                              [](float t, const Key<T>& key) { return t < key.time; }) -
-                             keys.begin());
+        const int next = int(
+            std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<T>& key) { return t < key.time; }) -
+            keys.begin());
         const auto key = [&](int i) -> const Key<T>& { return keys[std::clamp(i, 0, int(keys.size()) - 1)]; };
         const float span = key(next).time - key(next - 1).time;
         return {key(next - 2), key(next - 1), key(next), key(next + 1),
