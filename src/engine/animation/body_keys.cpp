@@ -8,7 +8,7 @@ constexpr vec3 mirrorPoint{-1, 1, 1}, mirrorTurn{1, -1, -1};
 
 FootKey readFoot(const Value& value) {
     if (!value.isMap()) return {.at = value.as<vec3>()};
-    value.data().allowKeys({"at", "turn", "knee"});
+    value.data().allowKeys({"at", "turn", "knee", "ease"});
     FootKey foot{.at = value["at"].as<vec3>()};
     value.readIfGiven("turn", foot.turn);
     value.readIfGiven("knee", foot.knee);
@@ -74,8 +74,11 @@ void BodyKeys::read(const Value& key, const KeyTiming& timing) {
     if (const auto both = key.find("hands"))
         for (auto& hand : hands) put(hand, timing, readHand(*both));
     for (int side = 0; side < 2; ++side) {
-        if (const auto given = key.find(side == 0 ? "rightFoot" : "leftFoot"))
-            put(feet[side], timing, readFoot(*given));
+        if (const auto given = key.find(side == 0 ? "rightFoot" : "leftFoot")) {
+KeyTiming own = timing;
+if (given->isMap()) given->readIfGiven("ease", own.ease);
+put(feet[side], own, readFoot(*given));
+}
         if (const auto given = key.find(side == 0 ? "rightHand" : "leftHand"))
             put(hands[side], timing, readHand(*given));
     }

@@ -30,6 +30,7 @@ struct GraphLayer {
 
 struct GraphStates {
     std::vector<GraphLayer> layers;
+    std::string start;  // the first layer rests in this state instead
 
     std::vector<std::string> all(std::vector<std::string> GraphState::*names) const;
 };
