@@ -26,12 +26,13 @@ std::vector<StateLayer>& Animator::layers() const {
     if (puppet_) return layers_;
     if (!graph.states || graph.states->layers.empty()) throw ContentError("an Animator needs a graph with a state");
     const GraphLayer& base = graph.states->layers.front();
-const std::string& start = startIn.empty() ? graph.states->start : startIn;
-if (!start.empty() && !base.find(start)) throw ContentError("no state \"" + start + "\" to start in");
-puppet_ = std::make_unique<Puppet>(object());
-for (const GraphLayer& layer : graph.states->layers)
-layers_.emplace_back(layer, &layer == &base && !start.empty() ? *base.find(start) : layer.states.front(), *puppet_);
-return layers_;
+    const std::string& start = startIn.empty() ? graph.states->start : startIn;
+    if (!start.empty() && !base.find(start)) throw ContentError("no state \"" + start + "\" to start in");
+    puppet_ = std::make_unique<Puppet>(object());
+    for (const GraphLayer& layer : graph.states->layers)
+        layers_.emplace_back(layer, &layer == &base && !start.empty() ? *base.find(start) : layer.states.front(),
+                             *puppet_);
+    return layers_;
 }
 
 void Animator::onLoad() { layers(); }

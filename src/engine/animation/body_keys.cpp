@@ -75,10 +75,10 @@ void BodyKeys::read(const Value& key, const KeyTiming& timing) {
         for (auto& hand : hands) put(hand, timing, readHand(*both));
     for (int side = 0; side < 2; ++side) {
         if (const auto given = key.find(side == 0 ? "rightFoot" : "leftFoot")) {
-KeyTiming own = timing;
-if (given->isMap()) given->readIfGiven("ease", own.ease);
-put(feet[side], own, readFoot(*given));
-}
+            KeyTiming own = timing;
+            if (given->isMap()) given->readIfGiven("ease", own.ease);
+            put(feet[side], own, readFoot(*given));
+        }
         if (const auto given = key.find(side == 0 ? "rightHand" : "leftHand"))
             put(hands[side], timing, readHand(*given));
     }

@@ -32,7 +32,7 @@ void readGraph(const Value& value, GraphStates& graph, int depth) {
     const Value description = value.isScalar() ? value.file("animators") : value;
     description.data().allowKeys({"like", "start", "states", "layers"});
     if (const auto like = description.find("like")) readGraph(*like, graph, depth + 1);
-description.readIfGiven("start", graph.start);
+    description.readIfGiven("start", graph.start);
     if (const auto states = description.find("states"))
         readLayer(*states, graph.layers.empty() ? named(graph.layers, "base") : graph.layers.front());
     if (const auto layers = description.find("layers"))
