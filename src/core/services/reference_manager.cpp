@@ -7,6 +7,7 @@
 #include "engine/base/errors.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "core/overlay/overlay.h"
 
 namespace bloom {
 
@@ -73,8 +74,7 @@ void ReferenceManager::FeetToggling() {
 }
 
 void ReferenceManager::CallStore() {
-    mainAudio->get<AudioSource>().disable();
-    if (mainAudio->houseBGSound) mainAudio->houseBGSound->get<AudioSource>().disable();
+    world().instance<PersistentCanvas>()->OpenStore();
 }
 
 void CasualUIControl::OnInteractable() {

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-void readField(const Value& value, Picture& picture);
-
 enum class Fill { whole, horizontal, vertical, radial };  // from the left, the bottom, or clockwise from the top
 SCENE_ENUM(Fill, whole, horizontal, vertical, radial)
 enum class Fit { stretch, inside, cover };  // the last two keep the picture's shape

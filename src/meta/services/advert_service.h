@@ -26,6 +26,7 @@ public:
     void ShowRewardedAd();                                         // an interstitial stands in if no video is loaded
     void ShowInterstitialAd();
     void LoadAllAds();
+    bool isShowing() const { return showing; }
 
 private:
     void onCreate() override;

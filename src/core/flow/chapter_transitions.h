@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+
+namespace bloom {
+
+using namespace engine;
+
+// On each branch of the chapter map: the moves between the main menu, the map and a close look at this chapter.
+class ChapterTweenHandling : public Component {
+public:
+    Ref<Object> focus;
+    float moveX = 0, moveY = 0;  // where the focus ends up, from the middle of the screen
+    float scale = 1.4F;
+    vec3 initialPosition{-590, 0, 0}, initialScale{1}, homeInitialPos{647, 0, 0};
+    float transitionSpeed = 1;
+    Ref<Group> currentChapterData;  // this chapter's panel
+    Ref<Group> levelSelectinBG, mainMenuBG;
+    Ref<Group> mapControls;  // what lies over the map and does not move with it
+    SCENE_FIELDS(focus, moveX, moveY, scale, initialPosition, initialScale, homeInitialPos, transitionSpeed, currentChapterData,
+                 levelSelectinBG, mainMenuBG, mapControls)
+    SCENE_OPERATIONS(PlayButtonAction, GoToHome, ZoomedIn, ZoomOutBack)
+
+    void PlayButtonAction() { showMap(true, transitionSpeed); }
+    void GoToHome() { showMap(false, transitionSpeed); }
+    void ZoomedIn();
+    void ZoomOutBack();
+
+private:
+    void onStart() override;
+    void showMap(bool map, float duration);
+    void fadeOtherBranches(float alpha);
+    void Deactivate();
+};
+
+}  // namespace bloom

@@ -1,0 +1,185 @@
+#include "core/flow/level_conductor.h"
+
+#include <algorithm>
+
+#include "core/flow/camera_slides.h"
+#include "core/flow/campaign.h"
+#include "core/overlay/overlay.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "meta/economy/surprise_box.h"
+#include "meta/economy/wallet.h"
+#include "meta/services/advert_service.h"
+#include "meta/services/analytics_mediator.h"
+#include "meta/services/review_handler.h"
+#include "meta/services/reminders.h"
+#include "meta/services/cross_promotion.h"
+#include "core/services/reference_manager.h"
+#include "meta/needs/need_meter.h"
+
+namespace bloom {
+
+REGISTER_COMPONENT(GamePlayManager)
+
+namespace {
+
+constexpr float slideStep = 0.068F;
+constexpr float loadingSeconds = 1.5F;
+constexpr int levelBeforeNursery = 54;
+constexpr std::array reviewLevels{4, 16, 27, 33, 47, 61, 77, 85, 91, 96};
+constexpr int mostReviewPrompts = 2;
+
+}  // namespace
+
+void GamePlayManager::onCreate() {
+    const auto overlay = world().instance<PersistentCanvas>();
+    overlay->beginScene();
+    world().service<Device>().keepAwake(true);
+    world().instance<AdManager_Intersititial>()->rewardedAdEvent.clear();
+    if (world().system<LevelRoad>().frontier() > levelBeforeNursery) world().service<Preferences>().setInt("babyDoor", 1);
+}
+
+void GamePlayManager::onStart() {
+    const auto overlay = world().instance<PersistentCanvas>();
+    letTimeRun();
+    overlay->hideAlertPanels();
+    if (overlay->loaded) {
+        after(loadingSeconds, [overlay, this] {
+            if (!movingOn_) overlay->LoadingEndNow();
+        });
+        start(slideCamerasIn(world(), slideStep));
+    }
+}
+
+void GamePlayManager::letTimeRun() {
+    world().timeScale = 1;
+    world().system<Audio>().setPaused(false);
+}
+
+void GamePlayManager::Success() {
+    // A level may finish by itself while the player is already leaving it.
+    if (movingOn_) return;
+    const auto overlay = world().instance<PersistentCanvas>();
+    overlay->showInstructionLine(false);
+    overlay->levelCompleteParticles->show();
+    overlay->hideAlertPanels();
+    world().instance<CoinsManager>()->showAwardAmounts();
+    panelOn = true;
+    if (!std::exchange(successCallNow, false)) return;
+
+    LevelRoad& road = world().system<LevelRoad>();
+    overlay->skipButton->hide();
+    quietenScene();
+    letTimeRun();
+    road.recordSuccess();
+    world().instance<NotificationManager>()->CallAndResetNotifications(road.frontier());
+    overlay->SuccessPanel->show();
+    overlay->SuccessPanel->get<SurpriseBoxController>().CallSurpriseBox();
+    if (const auto sounds = world().instance<mainMenuAudio>()) sounds->successSoundPlay();
+    start(waitForAd());
+    if (!road.testLevel) askForReview(road.level());
+}
+
+void GamePlayManager::quietenScene() {
+    if (const auto registry = world().instance<ReferenceManager>(); registry && registry->pauseButton) registry->pauseButton->hide();
+    for (NeedMeter* meter : world().top().allBelow<NeedMeter>()) meter->disable();
+    if (const auto sounds = world().instance<mainMenuAudio>()) sounds->_mainMenu->volume = 0.3F;
+    if (HouseBG) HouseBG->stop();
+    if (footstepsAudio) footstepsAudio->disable();
+}
+
+void GamePlayManager::askForReview(int level) {
+    Preferences& saved = world().service<Preferences>();
+    if (!std::ranges::binary_search(reviewLevels, level) || saved.getInt("rated") >= mostReviewPrompts) return;
+    Analytics_Mediator::Instance(world()).Rated_Yes_Ad_Event();
+ world().instance<AndroidReviewHandler>()->Review();
+    log::info("ReviewCalled");
+    saved.setInt("rated", saved.getInt("rated") + 1);
+}
+
+Routine GamePlayManager::waitForAd() {
+    co_await seconds(0.1F);
+    world().instance<AdManager_Intersititial>()->rewardedAdEvent.clear();
+    reportLevelComplete();
+}
+
+void GamePlayManager::reportLevelComplete() {
+    const Chapter* chapter = chapterNumbered(world().service<Preferences>().getInt("chapter"));
+    const LevelRoad& road = world().system<LevelRoad>();
+    if (chapter && !road.testLevel) Analytics_Mediator::Instance(world()).LevelComplete_Event(chapter->number, road.frontier() - chapter->first);
+}
+
+void GamePlayManager::recordSkip() {
+    if (!std::exchange(successCallNow, false)) return;
+    panelOn = true;
+    quietenScene();
+    world().system<LevelRoad>().recordSkip();
+    reportLevelComplete();
+}
+
+void GamePlayManager::ipadPanelSuccess() {
+    after(2, [this] {
+        if (mainCanvas) mainCanvas->show();
+        Success();
+    });
+}
+
+void GamePlayManager::nextLevel() {
+    if (movingOn_) return;
+    world().instance<PersistentCanvas>()->levelCompleteParticles->hide();
+    letTimeRun();
+    if (const auto scene = world().system<LevelRoad>().advance()) loadScene(*scene);
+}
+
+void GamePlayManager::goBackThreeLevels() {
+    if (movingOn_) return;
+    world().system<LevelRoad>().fallBack(3);
+    nextLevel();
+}
+
+void GamePlayManager::loadScene(int scene) {
+    if (!std::exchange(movingOn_, true)) start(Loading_Panel_Setting(scene));
+}
+
+Routine GamePlayManager::Loading_Panel_Setting(int scene) {
+    letTimeRun();
+    world().instance<PersistentCanvas>()->LoadingStart();
+    start(slideCamerasOut(world(), slideStep));
+    // The level runs on behind the panel, and must not slip a scene of its own in before this one.
+    for (const double due = world().time() + loadingSeconds; world().time() < due;) {
+        world().discardHeldScene();
+        co_await nextFrame();
+    }
+    world().loadScene(scene);
+}
+
+void GamePlayManager::PauseGame() {
+    if (panelOn || movingOn_) return;
+    loadHouseAd();
+    start(pausing());
+}
+
+Routine GamePlayManager::pausing() {
+    panelOn = true;
+    world().instance<PersistentCanvas>()->PausePanelAppear();
+    const Ref<Object> input = world().find("EventSystem");
+    if (input) input->hide();
+    co_await seconds(1);
+    if (input) input->show();
+    world().system<Audio>().setPaused(true);
+    world().timeScale = 0;
+}
+
+void GamePlayManager::ResumeGame() {
+    panelOn = levelEnded();
+    letTimeRun();
+    if (const auto puzzles = world().instance<CasualUIControl>()) puzzles->OnInteractable();
+}
+
+void GamePlayManager::loadHouseAd() {
+    if (const auto promotion = world().instance<HouseAdServerData>()) promotion->ShowHouseAd();
+}
+
+}  // namespace bloom

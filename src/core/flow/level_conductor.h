@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/world/component.h"
+
+namespace bloom {
+
+using namespace engine;
+
+class mainMenuAudio;
+
+// One to a scene. It ends the level, leads on to the next scene behind the loading panel, and pauses the game.
+class GamePlayManager : public Component {
+public:
+    OptionalRef<Object> mainCanvas;  // hidden by the tablet levels
+    OptionalRef<Object> redScreenWater, lowWatText, lowFoodText;
+    OptionalRef<AudioSource> footstepsAudio, HouseBG;
+    SCENE_FIELDS(mainCanvas, redScreenWater, lowWatText, lowFoodText, footstepsAudio, HouseBG)
+    SCENE_OPERATIONS(Success, nextLevel, loadScene, PauseGame, ResumeGame, ipadPanelSuccess, loadHouseAd)
+
+    bool panelOn = false;  // the success or the pause panel is up, and puzzles ignore touches
+    bool foodOpenable = true, waterOpenable = true;
+
+    void Success();
+    void ipadPanelSuccess();
+    void recordSkip();  // ends the level without its award
+    bool levelEnded() const { return !successCallNow; }
+
+    // A scene moves on once: after the first of these, the others do nothing.
+    void nextLevel();
+    void goBackThreeLevels();  // the price of declining a refill
+    void loadScene(int scene);
+    bool movingOn() const { return movingOn_; }
+
+    void PauseGame();
+    void ResumeGame();
+    void loadHouseAd();
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void letTimeRun();
+    void quietenScene();
+    void askForReview(int level);
+    void reportLevelComplete();
+    Routine waitForAd();
+    Routine pausing();
+    Routine Loading_Panel_Setting(int scene);
+
+    bool successCallNow = true;
+    bool movingOn_ = false;
+};
+
+}  // namespace bloom

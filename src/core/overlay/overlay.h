@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/animation/clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
+
+namespace bloom {
+
+using namespace engine;
+
+class GamePlayManager;
+
+// The canvas that outlives every scene: loading, pause, success and skip, the gem counter, and the way into the store.
+class PersistentCanvas : public Component {
+public:
+    Ref<Object> LoadingPanel, PausePanel, SuccessPanel, subCompletePanel, levelSkippedPanel, levelCompleteParticles;
+    Ref<Object> rewardButton, storeButton, skipButton, coinButton, noInternet, notice;
+    Ref<Text> noticeText;
+    OptionalRef<Object> _InstructionsController, countDownObj;
+    OptionalRef<Object> storeMain, mainSToreBox, notEnoughCoins;
+    OptionalRef<Object> waterAlertPanel, foodAlertPanel, waterCongrats, foodCongrats;
+    OptionalRef<Object> foodbarTop, foodTexttop, waterbarTop, waterTextTop;
+    OptionalRef<Object> waterBarParent, foodBarParent, handWater30, handFood30, waterIncrease30Btn, foodIncrease30Btn;
+    OptionalRef<Object> persisCanvasFadeScreen, waterOptionsParent, foodOptionsParent;
+    Event _waterTutEvent, _foodTutEvent;
+    Ref<AudioSource> dontDestroySource;
+    SoundClip clickSound, coinSound, errorSound;
+    Clip poppingCoin;
+    SCENE_FIELDS(LoadingPanel, PausePanel, SuccessPanel, subCompletePanel, levelSkippedPanel, levelCompleteParticles,
+                 rewardButton, storeButton, skipButton, coinButton, noInternet, notice, noticeText, _InstructionsController,
+                 countDownObj, storeMain, mainSToreBox, notEnoughCoins, waterAlertPanel, foodAlertPanel, waterCongrats,
+                 foodCongrats, foodbarTop, foodTexttop, waterbarTop, waterTextTop, waterBarParent, foodBarParent,
+                 handWater30, handFood30, waterIncrease30Btn, foodIncrease30Btn, persisCanvasFadeScreen,
+                 waterOptionsParent, foodOptionsParent, _waterTutEvent, _foodTutEvent, dontDestroySource, clickSound,
+                 coinSound, errorSound, poppingCoin)
+    SCENE_OPERATIONS(ResumePressed, NextPressed, HomePressed, SkipLevelFunc, OpenStore, BackButtonCall, OpenWaterPanel,
+                     OpenFoodPanel, SoundButtonClip, CoinSoundPlay, ErrorSoundPlay)
+
+    bool loaded = false;       // the loading panel is in, or on its way in
+    bool noEventMain = false;  // no level-start event, because the level began in another scene
+
+    void beginScene();  // puts away whatever the last scene left up
+    void LoadingStart();
+    void LoadingEndNow();
+    void PausePanelAppear() { PausePanel->show(); }
+    void showInstructionLine(bool shown);
+    void hideAlertPanels();
+    void showNotice(const std::string& text);  // for a few seconds, over everything
+
+    void ResumePressed();
+    void NextPressed();
+    void HomePressed();
+    void SkipLevelFunc();
+    void SkippingLevelAfterAd();
+    void OpenWaterPanel();
+    void OpenFoodPanel();
+    void OpenStore();
+    void BackButtonCall();
+
+    void SoundButtonClip() { dontDestroySource->playOnce(clickSound); }
+    void CoinSoundPlay() { dontDestroySource->playOnce(coinSound); }
+    void ErrorSoundPlay() { dontDestroySource->playOnce(errorSound); }
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+    Routine skipping(Ref<GamePlayManager> conductor);
+    Routine showingNotice();
+    void setSceneAside(bool aside);
+
+    bool skipLevelBool = false;
+    Tween loadingSlide_;
+    RunningRoutine notice_;
+};
+
+// For a root that every scene may bring but only the first one keeps. False if this copy is to go.
+bool keepFirstCopy(Component& component);
+
+}  // namespace bloom

@@ -1,0 +1,120 @@
+#include <charconv>
+
+#include "core/overlay/overlay.h"
+#include "engine/audio/audio.h"
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/flourishes.h"
+#include "engine/ui/text.h"
+#include "meta/economy/wallet.h"
+
+namespace bloom {
+namespace {
+
+struct Day {
+    int gems, flying, increment;
+};
+constexpr Day days[] = {{100, 8, 10}, {200, 14, 8}, {300, 18, 8}, {400, 10, 8}, {500, 22, 8}, {600, 24, 20}, {700, 30, 25}};
+constexpr int dayCount = int(std::size(days));
+constexpr std::int64_t secondsBetweenDays = 86'400;
+
+// A stored moment is a signed 64-bit number in decimal. Its two top bits say "local time", and the rest count tenths
+// of microseconds since the year 1 began, in UTC.
+constexpr std::int64_t ticksPerSecond = 10'000'000, secondsBefore1970 = 62'135'596'800;
+constexpr std::uint64_t localTimeBit = 1ULL << 63, tickBits = (1ULL << 62) - 1;
+
+std::string storedForm(std::int64_t moment) {
+    return std::to_string(std::int64_t(std::uint64_t((moment + secondsBefore1970) * ticksPerSecond) | localTimeBit));
+}
+
+std::optional<std::int64_t> readMoment(const std::string& text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return {};
+    return std::int64_t(std::uint64_t(number) & tickBits) / ticksPerSecond - secondsBefore1970;
+}
+
+}  // namespace
+
+// Seven gifts of gems, each of which opens a day after the one before was taken.
+class DailyRewardHandler : public Component {
+public:
+    Ref<Object> rewardPanel;
+    std::vector<Ref<Object>> locks, selectButtons, claimedMarks;  // one for each day
+    Ref<Text> timerText;
+    SoundClip claimSound;
+    SCENE_FIELDS(rewardPanel, locks, selectButtons, claimedMarks, timerText, claimSound)
+    SCENE_OPERATIONS(AddRewardGems)
+
+    void AddRewardGems(int dayNumber) {
+        if (dayNumber >= 1 && dayNumber <= dayCount && !claimed(dayNumber)) {
+            const auto index = std::size_t(dayNumber - 1);
+            const Day& day = days[index];
+            world().instance<CoinsManager>()->AddGemsNow(day.gems, selectButtons[index], day.flying, day.increment);
+            world().system<Audio>().play(claimSound);
+            saved().setInt("rewardNumber" + std::to_string(dayNumber), 1);
+            saved().setInt("reward", dayNumber);
+            saved().setString("sysString", storedForm(now()));
+        }
+        after(1.5F, [this] { rewardPanel->hide(); });
+        refresh();
+    }
+
+private:
+    Preferences& saved() const { return world().service<Preferences>(); }
+    std::int64_t now() const { return world().service<WallClock>().now(); }
+    bool claimed(int day) const { return saved().getInt("rewardNumber" + std::to_string(day)) != 0; }
+    Object& rewardButton() const { return world().instance<PersistentCanvas>()->rewardButton; }
+
+    void onLoad() override {
+        for (const std::size_t size : {locks.size(), selectButtons.size(), claimedMarks.size()})
+            if (size != dayCount) throw ContentError("every list needs one entry for each of the seven days");
+    }
+
+    void onEnable() override { timeRoutine = start(TimerUpdate()); }
+    void onDisable() override { timeRoutine.stop(); }
+
+    void onStart() override {
+        Event& pressed = rewardButton().get<Button>().onClick;
+        pressed.clearAdded();
+        pressed.add(this, [this] { rewardPanel->show(); });
+        if (saved().getInt("justStarted") == 0) rewardPanel->show();
+        saved().setInt("justStarted", 1);
+        saved().setInt("firstReward", 1);
+    }
+
+    Routine TimerUpdate() {
+        saved().setInt("veryFirst", 1);
+        for (;;) {
+            refresh();
+            co_await seconds(1);
+        }
+    }
+
+    std::int64_t secondsSinceClaim() {
+        if (const auto moment = readMoment(saved().getString("sysString"))) return now() - *moment;
+        saved().setString("sysString", storedForm(now()));
+        return 0;
+    }
+
+    void refresh() {
+        const int lastDay = claimed(saved().getInt("reward")) ? saved().getInt("reward") : 0;
+        const std::int64_t left = secondsBetweenDays - secondsSinceClaim();
+        const bool ready = lastDay == 0 || left < 0;
+        for (int day = 1; day <= dayCount; ++day) {
+            locks[std::size_t(day - 1)]->setActive(!ready || day - 1 != lastDay);
+            claimedMarks[std::size_t(day - 1)]->setActive(claimed(day));
+        }
+        rewardButton().get<Sway>().setEnabled(ready);
+        timerText->text = ready ? "Your reward is ready"
+                                : fmt::format("Next Reward in: {:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60);
+    }
+
+    RunningRoutine timeRoutine;
+};
+REGISTER_COMPONENT(DailyRewardHandler)
+
+}  // namespace bloom
