@@ -19,8 +19,8 @@ public:
     Ref<ScrollView> bar;
     SoundClip clickSound, warningSound;
     bool internetFunctionality = true;  // chapters open only with a connection
-    SCENE_FIELDS(stages, stageLocks, highlightedImages, allChapters, lockText, noInternet, bar, clickSound, warningSound,
-                 internetFunctionality)
+    SCENE_FIELDS(stages, stageLocks, highlightedImages, allChapters, lockText, noInternet, bar, clickSound,
+                 warningSound, internetFunctionality)
     SCENE_OPERATIONS(stage1Func, stage2Func, stage3Func, stage4Func, stage5Func, unlockFirst, animateChapter)
 
     void stage1Func() { open(0); }
@@ -52,7 +52,8 @@ private:
         const int current = chapterOf(frontier).number - 1;
         animateChapter(current);
         bar->scrollTo(scrollValues[std::size_t(current)]);
-        for (std::size_t index = 0; index < chapters.size(); ++index) stageLocks[index]->setActive(int(index) > current);
+        for (std::size_t index = 0; index < chapters.size(); ++index)
+            stageLocks[index]->setActive(int(index) > current);
     }
 
     void open(std::size_t index) {

@@ -33,7 +33,8 @@ void ChapterTweenHandling::onStart() {
 
 void ChapterTweenHandling::showMap(bool map, float duration) {
     const auto overlay = world().instance<PersistentCanvas>();
-    for (const Ref<Object>& button : {overlay->coinButton, overlay->rewardButton, overlay->storeButton}) button->setActive(!map);
+    for (const Ref<Object>& button : {overlay->coinButton, overlay->rewardButton, overlay->storeButton})
+        button->setActive(!map);
     present(levelSelectinBG, map, duration - 0.75F);
     present(mapControls, map, duration - 0.75F);
     present(mainMenuBG, !map, duration - 0.75F);
@@ -60,7 +61,8 @@ void ChapterTweenHandling::ZoomedIn() {
     auto& moves = world().system<MapMoves>();
     moves.map.kill();
     moves.zoom.kill();
-    moves.map = tweenLocalPosition(map, vec3(vec2(moveX, moveY) - branchOnMap * scale, 0), transitionSpeed, Ease::outBack);
+    moves.map =
+        tweenLocalPosition(map, vec3(vec2(moveX, moveY) - branchOnMap * scale, 0), transitionSpeed, Ease::outBack);
     moves.zoom = tweenScale(map, vec3(scale), transitionSpeed, Ease::outBack);
     levelSelectinBG->interactable = false;
     present(mapControls, false, transitionSpeed - 0.75F);

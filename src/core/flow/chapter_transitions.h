@@ -17,8 +17,8 @@ public:
     Ref<Group> currentChapterData;  // this chapter's panel
     Ref<Group> levelSelectinBG, mainMenuBG;
     Ref<Group> mapControls;  // what lies over the map and does not move with it
-    SCENE_FIELDS(focus, moveX, moveY, scale, initialPosition, initialScale, homeInitialPos, transitionSpeed, currentChapterData,
-                 levelSelectinBG, mainMenuBG, mapControls)
+    SCENE_FIELDS(focus, moveX, moveY, scale, initialPosition, initialScale, homeInitialPos, transitionSpeed,
+                 currentChapterData, levelSelectinBG, mainMenuBG, mapControls)
     SCENE_OPERATIONS(PlayButtonAction, GoToHome, ZoomedIn, ZoomOutBack)
 
     void PlayButtonAction() { showMap(true, transitionSpeed); }

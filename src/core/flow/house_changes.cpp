@@ -1,7 +1,7 @@
 // What changes in the house as the story goes on.
 #include "core/flow/campaign.h"
-#include "engine/platform/preferences.h"
 #include "core/interaction/doors.h"
+#include "engine/platform/preferences.h"
 
 namespace bloom {
 

@@ -5,6 +5,7 @@
 #include "core/flow/camera_slides.h"
 #include "core/flow/campaign.h"
 #include "core/overlay/overlay.h"
+#include "core/services/reference_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
@@ -13,11 +14,9 @@
 #include "meta/economy/wallet.h"
 #include "meta/services/advert_service.h"
 #include "meta/services/analytics_mediator.h"
-#include "meta/services/review_handler.h"
-#include "meta/services/reminders.h"
 #include "meta/services/cross_promotion.h"
-#include "core/services/reference_manager.h"
-#include "meta/needs/need_meter.h"
+#include "meta/services/reminders.h"
+#include "meta/services/review_handler.h"
 
 namespace bloom {
 
@@ -38,7 +37,8 @@ void GamePlayManager::onCreate() {
     overlay->beginScene();
     world().service<Device>().keepAwake(true);
     world().instance<AdManager_Intersititial>()->rewardedAdEvent.clear();
-    if (world().system<LevelRoad>().frontier() > levelBeforeNursery) world().service<Preferences>().setInt("babyDoor", 1);
+    if (world().system<LevelRoad>().frontier() > levelBeforeNursery)
+        world().service<Preferences>().setInt("babyDoor", 1);
 }
 
 void GamePlayManager::onStart() {
@@ -83,8 +83,8 @@ void GamePlayManager::Success() {
 }
 
 void GamePlayManager::quietenScene() {
-    if (const auto registry = world().instance<ReferenceManager>(); registry && registry->pauseButton) registry->pauseButton->hide();
-    for (NeedMeter* meter : world().top().allBelow<NeedMeter>()) meter->disable();
+    if (const auto registry = world().instance<ReferenceManager>(); registry && registry->pauseButton)
+        registry->pauseButton->hide();
     if (const auto sounds = world().instance<mainMenuAudio>()) sounds->_mainMenu->volume = 0.3F;
     if (HouseBG) HouseBG->stop();
     if (footstepsAudio) footstepsAudio->disable();
@@ -94,7 +94,7 @@ void GamePlayManager::askForReview(int level) {
     Preferences& saved = world().service<Preferences>();
     if (!std::ranges::binary_search(reviewLevels, level) || saved.getInt("rated") >= mostReviewPrompts) return;
     Analytics_Mediator::Instance(world()).Rated_Yes_Ad_Event();
- world().instance<AndroidReviewHandler>()->Review();
+    world().instance<AndroidReviewHandler>()->Review();
     log::info("ReviewCalled");
     saved.setInt("rated", saved.getInt("rated") + 1);
 }
@@ -108,7 +108,8 @@ Routine GamePlayManager::waitForAd() {
 void GamePlayManager::reportLevelComplete() {
     const Chapter* chapter = chapterNumbered(world().service<Preferences>().getInt("chapter"));
     const LevelRoad& road = world().system<LevelRoad>();
-    if (chapter && !road.testLevel) Analytics_Mediator::Instance(world()).LevelComplete_Event(chapter->number, road.frontier() - chapter->first);
+    if (chapter && !road.testLevel)
+        Analytics_Mediator::Instance(world()).LevelComplete_Event(chapter->number, road.frontier() - chapter->first);
 }
 
 void GamePlayManager::recordSkip() {

@@ -2,6 +2,7 @@
 
 #include "core/flow/campaign.h"
 #include "core/overlay/overlay.h"
+#include "core/services/instruction_line.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
@@ -9,7 +10,6 @@
 #include "meta/economy/wallet.h"
 #include "meta/services/analytics_mediator.h"
 #include "meta/services/reminders.h"
-#include "core/services/instruction_line.h"
 
 namespace bloom {
 

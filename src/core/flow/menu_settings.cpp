@@ -25,9 +25,7 @@ public:
         world().instance<AndroidReviewHandler>()->Review();
         log::info("ReviewCalled");
     }
-    void rateMenuClosed() {
-        Analytics_Mediator::Instance(world()).Rated_No_Ad_Event();
-    }
+    void rateMenuClosed() { Analytics_Mediator::Instance(world()).Rated_No_Ad_Event(); }
     void MoreApps() { openLink("developer_page"); }
     void adPanelCall() { promote("other_app_1"); }
     void adPanelTolvarCall() { promote("other_app_2"); }
@@ -43,13 +41,12 @@ private:
         world().system<LevelRoad>().testLevel.reset();
         const auto overlay = world().instance<PersistentCanvas>();
         if (overlay->loaded) overlay->LoadingEndNow();
-        for (const auto& [setting, button] : linkButtons) button->setActive(!world().service<Settings>().text(setting).empty());
+        for (const auto& [setting, button] : linkButtons)
+            button->setActive(!world().service<Settings>().text(setting).empty());
         applySound();
     }
 
-    void onStart() override {
-        //@store
-    }
+    void onStart() override {}
 
     void applySound() {
         const bool muted = world().service<Preferences>().getInt("muted") != 0;
@@ -58,7 +55,9 @@ private:
         soundOff->setActive(muted);
     }
 
-    void openLink(std::string_view setting) { world().service<Device>().openLink(world().service<Settings>().text(setting)); }
+    void openLink(std::string_view setting) {
+        world().service<Device>().openLink(world().service<Settings>().text(setting));
+    }
 
     void promote(std::string_view setting) {
         Analytics_Mediator::Instance(world()).InHouseAD_Event();

@@ -3,11 +3,11 @@
 #include "core/flow/campaign.h"
 #include "core/flow/level_conductor.h"
 #include "core/overlay/loading_hints.h"
+#include "core/services/reference_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "meta/services/advert_service.h"
-#include "core/services/reference_manager.h"
 
 namespace bloom {
 
@@ -78,10 +78,11 @@ void PersistentCanvas::LoadingStart() {
 void PersistentCanvas::LoadingEndNow() {
     loaded = false;
     loadingSlide_.kill();
-    loadingSlide_ = tweenLocalPosition(LoadingPanel, -offToTheRight, slideSeconds, Ease::inQuad).unscaled().then([this] {
-        LoadingPanel->setLocalPosition(offToTheRight);
-        LoadingPanel->hide();
-    });
+    loadingSlide_ =
+        tweenLocalPosition(LoadingPanel, -offToTheRight, slideSeconds, Ease::inQuad).unscaled().then([this] {
+            LoadingPanel->setLocalPosition(offToTheRight);
+            LoadingPanel->hide();
+        });
 }
 
 void PersistentCanvas::ResumePressed() {
@@ -136,10 +137,12 @@ void PersistentCanvas::OpenFoodPanel() {
 // While the store is open the scene behind it is silent and has no controls.
 void PersistentCanvas::setSceneAside(bool aside) {
     showInstructionLine(!aside && world().sceneIndex() > menuScene);
-    if (const auto registry = world().instance<ReferenceManager>(); registry && registry->fpsNonDrag) registry->fpsNonDrag->setActive(!aside);
+    if (const auto registry = world().instance<ReferenceManager>(); registry && registry->fpsNonDrag)
+        registry->fpsNonDrag->setActive(!aside);
     const auto sounds = world().instance<mainMenuAudio>();
     if (!sounds) return;
-    for (AudioSource* source : {sounds->_mainMenu.get(), sounds->houseBGSound ? sounds->houseBGSound->tryGet<AudioSource>() : nullptr}) {
+    for (AudioSource* source :
+         {sounds->_mainMenu.get(), sounds->houseBGSound ? sounds->houseBGSound->tryGet<AudioSource>() : nullptr}) {
         if (!source) continue;
         source->setEnabled(!aside);
         if (!aside) source->play();
@@ -149,13 +152,11 @@ void PersistentCanvas::setSceneAside(bool aside) {
 void PersistentCanvas::OpenStore() {
     mainSToreBox->setLocalPosition({920, -59.2F, 0});
     tweenLocalPosition(mainSToreBox, {25, -59.2F, 0}, 0.75F).unscaled();
-    //@store
     setSceneAside(true);
     storeMain->show();
 }
 
 void PersistentCanvas::BackButtonCall() {
-    //@store
     setSceneAside(false);
     storeMain->hide();
 }

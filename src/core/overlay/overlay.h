@@ -27,12 +27,12 @@ public:
     SoundClip clickSound, coinSound, errorSound;
     Clip poppingCoin;
     SCENE_FIELDS(LoadingPanel, PausePanel, SuccessPanel, subCompletePanel, levelSkippedPanel, levelCompleteParticles,
-                 rewardButton, storeButton, skipButton, coinButton, noInternet, notice, noticeText, _InstructionsController,
-                 countDownObj, storeMain, mainSToreBox, notEnoughCoins, waterAlertPanel, foodAlertPanel, waterCongrats,
-                 foodCongrats, foodbarTop, foodTexttop, waterbarTop, waterTextTop, waterBarParent, foodBarParent,
-                 handWater30, handFood30, waterIncrease30Btn, foodIncrease30Btn, persisCanvasFadeScreen,
-                 waterOptionsParent, foodOptionsParent, _waterTutEvent, _foodTutEvent, dontDestroySource, clickSound,
-                 coinSound, errorSound, poppingCoin)
+                 rewardButton, storeButton, skipButton, coinButton, noInternet, notice, noticeText,
+                 _InstructionsController, countDownObj, storeMain, mainSToreBox, notEnoughCoins, waterAlertPanel,
+                 foodAlertPanel, waterCongrats, foodCongrats, foodbarTop, foodTexttop, waterbarTop, waterTextTop,
+                 waterBarParent, foodBarParent, handWater30, handFood30, waterIncrease30Btn, foodIncrease30Btn,
+                 persisCanvasFadeScreen, waterOptionsParent, foodOptionsParent, _waterTutEvent, _foodTutEvent,
+                 dontDestroySource, clickSound, coinSound, errorSound, poppingCoin)
     SCENE_OPERATIONS(ResumePressed, NextPressed, HomePressed, SkipLevelFunc, OpenStore, BackButtonCall, OpenWaterPanel,
                      OpenFoodPanel, SoundButtonClip, CoinSoundPlay, ErrorSoundPlay)
 

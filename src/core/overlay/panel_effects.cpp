@@ -29,7 +29,9 @@ private:
 
     void move(float from, float to, Ease ease) {
         place(from);
-        tween(0.35F, [=, this](float t) { place(mixClamped(from, to, t)); }, ease).unscaled();
+        tween(
+            0.35F, [=, this](float t) { place(mixClamped(from, to, t)); }, ease)
+            .unscaled();
     }
 
     void place(float arrived) {

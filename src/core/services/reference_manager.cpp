@@ -2,12 +2,12 @@
 
 #include "core/interaction/glow.h"
 #include "core/interaction/interactables.h"
+#include "core/overlay/overlay.h"
 #include "core/player/event_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/base/errors.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "core/overlay/overlay.h"
 
 namespace bloom {
 
@@ -73,9 +73,7 @@ void ReferenceManager::FeetToggling() {
     motherLLegT->setLocalScale(vec3(0));
 }
 
-void ReferenceManager::CallStore() {
-    world().instance<PersistentCanvas>()->OpenStore();
-}
+void ReferenceManager::CallStore() { world().instance<PersistentCanvas>()->OpenStore(); }
 
 void CasualUIControl::OnInteractable() {
     if (currentInteractableCam) currentInteractableCam->show();

@@ -17,7 +17,8 @@ namespace {
 struct Day {
     int gems, flying, increment;
 };
-constexpr Day days[] = {{100, 8, 10}, {200, 14, 8}, {300, 18, 8}, {400, 10, 8}, {500, 22, 8}, {600, 24, 20}, {700, 30, 25}};
+constexpr Day days[] = {{100, 8, 10}, {200, 14, 8},  {300, 18, 8}, {400, 10, 8},
+                        {500, 22, 8}, {600, 24, 20}, {700, 30, 25}};
 constexpr int dayCount = int(std::size(days));
 constexpr std::int64_t secondsBetweenDays = 86'400;
 
@@ -109,8 +110,9 @@ private:
             claimedMarks[std::size_t(day - 1)]->setActive(claimed(day));
         }
         rewardButton().get<Sway>().setEnabled(ready);
-        timerText->text = ready ? "Your reward is ready"
-                                : fmt::format("Next Reward in: {:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60);
+        timerText->text =
+            ready ? "Your reward is ready"
+                  : fmt::format("Next Reward in: {:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60);
     }
 
     RunningRoutine timeRoutine;

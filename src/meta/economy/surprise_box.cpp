@@ -22,11 +22,11 @@ struct Gift {
 
 // In the order in which they are offered. The store keeps exactly these locked until then.
 constexpr Gift gifts[] = {
-    {"motherWatch", 2}, {"motherBracelet", 2}, {"motherRing", 2}, {"motherSkins", 2},    {"motherWatch", 3},
-    {"motherBracelet", 3}, {"motherRing", 3},  {"motherSkins", 3}, {"motherWatch", 4},   {"motherBracelet", 4},
-    {"motherRing", 4},  {"motherSkins", 4},    {"motherRing", 5}, {"babyGlasses", 4},    {"babyEyes", 4},
-    {"babyFeeder", 4},  {"babySkin", 4},       {"dCupboard", 4},  {"dChangingTable", 4}, {"babyGlasses", 5},
-    {"babyEyes", 5},    {"babyFeeder", 5},     {"babySkin", 5},   {"dStudyTable", 5},    {"dCrib", 5}};
+    {"motherWatch", 2},    {"motherBracelet", 2}, {"motherRing", 2},  {"motherSkins", 2},    {"motherWatch", 3},
+    {"motherBracelet", 3}, {"motherRing", 3},     {"motherSkins", 3}, {"motherWatch", 4},    {"motherBracelet", 4},
+    {"motherRing", 4},     {"motherSkins", 4},    {"motherRing", 5},  {"babyGlasses", 4},    {"babyEyes", 4},
+    {"babyFeeder", 4},     {"babySkin", 4},       {"dCupboard", 4},   {"dChangingTable", 4}, {"babyGlasses", 5},
+    {"babyEyes", 5},       {"babyFeeder", 5},     {"babySkin", 5},    {"dStudyTable", 5},    {"dCrib", 5}};
 constexpr int successesPerBox = 4, percentPerSuccess = 100 / successesPerBox;
 
 const Gift* comingGift(const Preferences& saved) {
@@ -47,7 +47,6 @@ void SurpriseBoxController::CallSurpriseBox() {
     if (!gift) return;
 
     saved.setInt("surprise", earlier + 1);
-    //@store picture
     if (due) {
         world().instance<PersistentCanvas>()->subCompletePanel->hide();
         overlayAnimation->play(waitingClip);
@@ -78,7 +77,6 @@ void SurpriseBoxController::offer(bool offered) {
 void SurpriseBoxController::endOffer([[maybe_unused]] bool claimed) {
     Preferences& saved = world().service<Preferences>();
     offer(false);
-    //@store hand out
     saved.setInt("surprise", 0);
     saved.setInt("surpriseNumber", saved.getInt("surpriseNumber") + 1);
 }

@@ -22,7 +22,8 @@ public:
     std::vector<Ref<Object>> purchaseObjPanels;
     SCENE_FIELDS(topGemsText, levelCompleteGemsText, watchAd2xGemsText, levelCoinsButton, watchAdButton, gemInstance,
                  gemSubInstance, gemLayer, coinSpawnPoint, subEndTransform, watchAdCoinsStore, purchaseObjPanels)
-    SCENE_OPERATIONS(NoThanks, GiveCoinsAfterReward, Give300CoinsOnLowCoins, Give300CoinsStore, RandomGemsOnAdd, AddGemsTemp)
+    SCENE_OPERATIONS(NoThanks, GiveCoinsAfterReward, Give300CoinsOnLowCoins, Give300CoinsStore, RandomGemsOnAdd,
+                     AddGemsTemp)
 
     int total() const;
     void addAtOnce(int gems);
