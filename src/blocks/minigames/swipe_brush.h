@@ -1,0 +1,53 @@
+// The two ways a brush follows a rubbing finger. Neither knows of progress or success.
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+
+namespace bloom {
+
+using namespace engine;
+
+// For the baby's close-ups: the brush glides at one height, with the rubbing hands, their sound and bubbles.
+// A Brush on the same object paints from wherever this puts `brush`.
+class eraser : public Component {
+public:
+    Ref<Camera> camera;
+    OptionalRef<Object> hitObjTransform;  // gives the height, once, on the first frame
+    OptionalRef<Object> brush;
+    LayerMask moveDetect;
+    Ref<Object> detectionCube, lowerObj;
+    OptionalRef<Object> bubbles;
+    bool particleEffect = false, playSound = false;
+    OptionalRef<AudioSource> audioSource;
+    SCENE_FIELDS(camera, hitObjTransform, brush, moveDetect, detectionCube, lowerObj, bubbles, particleEffect, playSound,
+                 audioSource)
+
+private:
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+    void rub();
+    void rest();
+
+    float yPos = 0;
+    bool soundTemp = true, bubbleTemp = true;
+};
+
+// For an upright surface: the brush glides at one depth and lifts off when the finger does.
+class eraserCasual : public Component {
+public:
+    Ref<Camera> camera;
+    Ref<Object> brush;
+    LayerMask TargetLayer;
+    float brushOffset = -2.1F;
+    SCENE_FIELDS(camera, brush, TargetLayer, brushOffset)
+
+private:
+    void onUpdate() override;
+
+    std::optional<vec3> lastHit;
+};
+
+}  // namespace bloom
