@@ -35,7 +35,8 @@ void TextureChange::onPhysicsStep() {
     if (!getNow || thisChange->total() == 0 || multiplicationFactor == 0) return;
     const float share = float(thisChange->count()) / float(thisChange->total());
     const float measure = multiplicationFactor * (share - startingValue / 100 + share * startingValue / 1000);
-    if (std::exchange(visibleValueTemp, measure) != measure || allButPainted()) visibleValue += deltaTime() * deltaFactor;
+    if (std::exchange(visibleValueTemp, measure) != measure || allButPainted())
+        visibleValue += deltaTime() * deltaFactor;
 }
 
 Routine BabyCleaningProgress::begin() {

@@ -20,8 +20,8 @@ public:
     OptionalRef<Object> bubbles;
     bool particleEffect = false, playSound = false;
     OptionalRef<AudioSource> audioSource;
-    SCENE_FIELDS(camera, hitObjTransform, brush, moveDetect, detectionCube, lowerObj, bubbles, particleEffect, playSound,
-                 audioSource)
+    SCENE_FIELDS(camera, hitObjTransform, brush, moveDetect, detectionCube, lowerObj, bubbles, particleEffect,
+                 playSound, audioSource)
 
 private:
     void onStart() override;

@@ -34,8 +34,9 @@ private:
             if (place.made || !texel.painted()) continue;
             const mat4 toWorld = surface.toWorld(texel.bone);
             const quat upright = rotationBetween(axisUp, glm::normalize(mat3(toWorld) * texel.normal));
-            place.made = world().instantiate(heap, {toWorld * vec4(texel.position, 1), upright * turn(place.turn, axisUp)},
-                                             &surface.carrierOf(texel));
+            place.made =
+                world().instantiate(heap, {toWorld * vec4(texel.position, 1), upright * turn(place.turn, axisUp)},
+                                    &surface.carrierOf(texel));
             place.made->setLocalScale(vec3(0));
             tweenScale(place.made, vec3(place.size), 0.35F, Ease::outBack);
         }

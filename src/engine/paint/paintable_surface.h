@@ -17,7 +17,7 @@ public:
     struct Dab {
         Ray line;
         float radius = 0;
-        float strength = 1;              // how much of the way to fully painted, at its middle
+        float strength = 1;               // how much of the way to fully painted, at its middle
         const Bitmap* pattern = nullptr;  // repeated over the surface; none rubs the picture out
     };
     struct Texel {
@@ -38,8 +38,8 @@ public:
     void startFrom(const Picture& picture);  // and forgets what has been painted
     void paint(const Dab& dab);
 
-    int count() const { return counted_; }              // painted texels, as last counted
-    int total() const { return int(texels_.size()); }   // that lie on the mesh; 0 until it has been enabled
+    int count() const { return counted_; }                 // painted texels, as last counted
+    int total() const { return int(texels_.size()); }      // that lie on the mesh; 0 until it has been enabled
     float paintedShareSeenBy(const Camera& camera) const;  // of what is in its view and faces it; 0 if nothing does
 
     const std::vector<Texel>& texels() const { return texels_; }
