@@ -147,7 +147,8 @@ void ThirdPersonCamera::place(float blend) {
         shoulder = yield(shoulder, freeLength(head() + axisUp * lift, view * axisRight, wanted), blend);
         // With a wall at her right hand it looks over her head instead of past it.
         const float covered = std::max(std::min(headClearance, wanted) - shoulder, 0.F) / headClearance;
-        lift += (freeLength(head(), axisUp, headClearance * std::sqrt(covered)) - lift) * blend;
+        const float over = headClearance * std::sqrt(covered) / std::max((view * axisUp).y, 0.7F);
+        lift += (freeLength(head(), axisUp, over) - lift) * blend;
         distance = yield(distance, freeLength(pivot(angles.y), back, defaultDistance), blend);
     } else {
         shoulder = lift = distance = 0;

@@ -1,0 +1,76 @@
+#include "core/player/third_person.h"
+#include "core/walking_scene.h"
+#include "engine/render/camera.h"
+
+namespace bloom {
+namespace {
+
+using RigTest = WalkingScene;
+
+TEST_F(RigTest, OneFingerWalksWhileAnotherLooksAndSheStopsPromptly) {
+    input().press(1, {136, 128});
+    input().press(2, {700, 400});
+    run(0.05F);
+    input().move(1, {136, 200});
+    input().move(2, {700 + 90 / camera().xMouseSensitivity, 400});
+    run(1.5F);
+    EXPECT_NEAR(camera().yaw(), 90, 0.5F);
+    EXPECT_GT(root("Player").position().x, 2.4F);
+    EXPECT_NEAR(root("Player").forward().x, 1, 0.01F);
+
+    const vec3 before = root("Player").position();
+    root("Hud/Controls").hide();  // with both fingers still down
+    run(0.5F);
+    EXPECT_LT(glm::distance(before, root("Player").position()), 0.15F);
+    EXPECT_EQ(root("Player").get<ThirdPersonMotor>().speed, 0);
+}
+
+TEST_F(RigTest, InACornerTheCameraStaysIndoorsAndHerHeadNeverCoversTheDot) {
+    add("{components: {BoxCollider: {size: [9, 3, 1], centre: [0, 1.5, -0.73]}}}");
+    add("{components: {BoxCollider: {size: [1, 3, 9], centre: [0.73, 1.5, 0]}}}");
+    const vec3 head{0, 1.4F, 0};
+    for (float pitch : {-25.F, 10.F, 55.F})
+        for (int step = 0; step < 24; ++step) {
+            camera().mouseX = pitch;
+            camera().mouseY += 15;
+            run(0.5F);
+            const Object& lens = camera().object();
+            SCOPED_TRACE(testing::Message() << pitch << " " << camera().mouseY);
+            EXPECT_LT(lens.position().x, 0.13F);
+            EXPECT_GT(lens.position().z, -0.13F);
+            if (!lens.get<Camera>().layers.has(world.layer("Player"))) continue;
+            EXPECT_GT(glm::distance(lens.position(), head), 0.5F);
+            EXPECT_GT(glm::length(glm::cross(head - lens.position(), lens.forward())), 0.2F);
+        }
+}
+
+TEST_F(RigTest, TheCameraTakesOverAWrittenRotationButNotALevelsGlide) {
+    Object& lens = camera().object();
+    lens.hide();
+    EXPECT_FALSE(root("Player/Body").activeSelf());
+    lens.setEulerAngles({310, 120, 0});  // looking up; it must not be thrown to the floor
+    lens.show();
+    run(0.2F);
+    EXPECT_NEAR(signedAngle(lens.eulerAngles().x), camera().yMinLimit, 0.1F);
+    EXPECT_NEAR(lens.eulerAngles().y, 120, 0.1F);
+
+    camera().disable();
+    lens.setPose({{3, 1, 3}, euler(40, 10, 0)});
+    run(0.2F);
+    EXPECT_EQ(lens.position(), vec3(3, 1, 3));
+    camera().enable();
+    run(0.2F);
+    EXPECT_NEAR(lens.eulerAngles().y, 120, 0.1F);
+}
+
+TEST_F(RigTest, ATurnEndsWithItsGoalUnderTheDotAndMayKeepTheLookLocked) {
+    Object& goal = add("{position: [-2, 0.5, -1]}");
+    camera().Lerp_To(goal, 0.5F, false);
+    run(0.6F);
+    camera().RotateCamera(300, 300);
+    run(0.3F);
+    EXPECT_LT(glm::distance(vec2(camera().get<Camera>().worldToScreen(goal.position())), vec2(640, 360)), 2);
+}
+
+}  // namespace
+}  // namespace bloom

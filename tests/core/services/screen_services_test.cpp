@@ -1,0 +1,77 @@
+#include "core/services/instruction_line.h"
+#include "core/services/narration.h"
+#include "core/services/widgets.h"
+#include "core/walking_scene.h"
+
+namespace bloom {
+namespace {
+
+using ScreenServicesTest = WalkingScene;
+
+TEST_F(ScreenServicesTest, TheInstructionLineAlwaysEndsOnTheNewestText) {
+    auto& line = add("{use: hud/instruction_line}").get<InstructionsController>();
+    const std::string& shown = line.instructionText->text;
+    line.ShowInstruction("First. ");
+    EXPECT_EQ(shown, "First. ");
+    EXPECT_FALSE(line.tick->activeSelf());
+
+    line.ShowInstruction("Second");
+    run(0.2F);
+    line.ShowInstruction("Third");
+    run(0.7F);
+    EXPECT_EQ(shown, "First. ");
+    EXPECT_TRUE(line.tick->activeSelf());
+    run(0.8F);
+    EXPECT_EQ(shown, "Third");
+    EXPECT_EQ(line.instructionBox->localPosition(), vec3(0));
+    EXPECT_EQ(line.instructionNumber, 3);
+
+    line.ShowInstruction("Fourth");
+    run(0.7F);
+    line.DisappearIt();  // as opening the store does
+    line.object().show();
+    EXPECT_EQ(shown, "Fourth");
+    EXPECT_FALSE(line.tick->activeSelf());
+}
+
+TEST_F(ScreenServicesTest, ANarrationIgnoresTapsWhileTypingAndGivesTheControlsBack) {
+    preferences.setString("player", "Mia");
+    Object& story = add(R"({components: {narrationLevel: {narratorElements: [
+        {narrator: Mother, conversationString: What a lovely morning it is.},
+        {narrator: David, conversationString: Yes!, _stringEvent: {.setTag: second}}]}}})");
+    auto& box = registry()._narrationHandler->get<narrationHandler>();
+    bool ended = false;
+    box._newEvent.add(&box, [&] { ended = true; });
+    EXPECT_FALSE(registry().fpsCanvas->activeSelf());
+    pressAction();
+    EXPECT_EQ(box.narratorText->text, "Mia");
+    run(0.6F);
+    pressAction();
+    EXPECT_EQ(box.narratorText->text, "David");
+    EXPECT_EQ(story.tag, "second");
+    run(0.2F);
+    pressAction();
+    EXPECT_TRUE(ended && registry().fpsCanvas->activeSelf());
+    EXPECT_FALSE(box.object().activeSelf());
+}
+
+TEST_F(ScreenServicesTest, TheCountdownFiresASecondAfterZeroAndStartsEmptyEachTime) {
+    auto& timer = root("Hud/Countdown").get<timerCount>();
+    int fired = 0;
+    timer._timerEvent.add(&timer, [&] { ++fired; });
+    for (int round = 1; round <= 2; ++round) {
+        timer.time = 2;
+        timer.object().show();
+        EXPECT_EQ(timer.timerText->text, "00:02");
+        EXPECT_EQ(timer.timerFill->fillAmount, 0);
+        run(2.8F);
+        EXPECT_EQ(timer.timerText->text, "00:00");
+        EXPECT_FALSE(registry().fpsNonDrag->activeSelf());
+        run(0.4F);
+        EXPECT_EQ(fired, round);
+        EXPECT_TRUE(registry().fpsNonDrag->activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace bloom
