@@ -16,7 +16,7 @@ struct Library : System {
     std::map<std::string, Model> models;
     std::map<std::string, Restyle> restyles;
     SharedMaterial glow = std::make_shared<Material>(
-        Material{.name = std::string(glowMaterialName), .tint = Colour::hex(0xffcc33, 0.4F)});
+        Material{.name = std::string(glowMaterialName), .tint = Colour::hex(0xffb81f, 0.4F)});
 };
 
 std::string bakedFile(const World& world, const std::string& kind, const std::string& name, const char* extension) {

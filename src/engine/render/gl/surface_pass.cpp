@@ -183,7 +183,7 @@ void SurfacePass::drawOutlines() {
         float width;  // as a share of half the screen's height
         float whiteness, opacity;
     };
-    static constexpr std::array<Ring, 3> rings{{{0.008F, 0.9F, 1}, {0.019F, 0, 1}, {0.033F, 0, 0.38F}}};
+    static constexpr std::array<Ring, 3> rings{{{0.009F, 0.92F, 1}, {0.026F, 0, 1}, {0.044F, 0.1F, 0.4F}}};
 
     const float zoom = glm::length(vec3(glm::transpose(view_.toClip)[1]));
     glEnable(GL_STENCIL_TEST);
@@ -199,7 +199,7 @@ void SurfacePass::drawOutlines() {
                 const Shader& shader = prepare(thing, outline);
                 set(shader.swell, vec4(thing.centre, ring.width * mixClamped(0.7F, 1.1F, pulse) / zoom));
                 set(shader.tint, vec4(glm::mix(thing.glow->tint.rgb(), vec3(1), ring.whiteness),
-                                      ring.opacity * mixClamped(0.75F, 1, pulse)));
+                                      ring.opacity * mixClamped(0.88F, 1, pulse)));
                 drawSpans(piece);
             }
     glDisable(GL_STENCIL_TEST);

@@ -1,0 +1,113 @@
+#include "engine/render/drawing.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/bitmap.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/cards.h"
+#include "engine/render/particles.h"
+#include "engine/render/window.h"
+
+namespace engine {
+namespace {
+
+constexpr Bitmap::Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+
+class DrawingTest : public testing::Test {
+protected:
+    DrawingTest() {
+        world.system<Input>().setScreenSize({640, 360});
+        camera.background = {0, 0, 1};
+    }
+
+    Bitmap::Pixel seenAt(vec3 point) {
+        const vec3 at = camera.worldToScreen(point);
+        return drawing.screenshot().at(int(at.x), 359 - int(at.y));
+    }
+
+    Window window{{.width = 640, .height = 360, .offScreen = true, .smoothing = Window::Smoothing::off}};
+    World world;
+    Drawing& drawing = world.addSystem(std::make_unique<Drawing>(world, window));
+    Camera& camera = world.create("Camera").add<Camera>();
+};
+
+TEST_F(DrawingTest, FrontsAreDrawnNearestOnTopAndOnlyInTheCamerasLayers) {
+    addCard(world, {0, 0, 5}, card(1, {0, 1, 0}));
+    Object& near = addCard(world, {0, 0, 4}, card(1, {1, 0, 0}));
+    EXPECT_EQ(seenAt({0, 0, 4}), red);
+    near.setLocalScale({-1, 1, 1});
+    EXPECT_EQ(seenAt({0, 0, 4}), red) << "mirrored";
+    near.setEulerAngles({0, 180, 0});
+    EXPECT_EQ(seenAt({0, 0, 4}), green);
+    camera.layers.bits = 2;
+    EXPECT_EQ(seenAt({0, 0, 4}), blue);
+}
+
+TEST_F(DrawingTest, ACopyKeepsItsOwnTintAndARestyleReachesAll) {
+    const Model model = makeModel(world, {.nodes = {{.surfaces = {card(1)}}}});
+    Object &left = world.create("Left"), &right = world.create("Right");
+    left.setPosition({-1, 0, 4});
+    right.setPosition({1, 0, 4});
+    addModel(left, model);
+    addModel(right, model);
+    setTint(left, "card", {1, 0, 0});
+    EXPECT_EQ(seenAt(left.position()), red);
+    EXPECT_EQ(seenAt(right.position()), (Bitmap::Pixel{255, 255, 255, 255}));
+    restyle(world, "card").tint = Colour{0, 1, 0};
+    EXPECT_EQ(seenAt(left.position()), green);
+    EXPECT_EQ(seenAt(right.position()), green);
+}
+
+TEST_F(DrawingTest, SkinFollowsItsBoneAndItsBlendShapeUnderAScaledParent) {
+    SurfaceData surface = card(0.2F, {1, 0, 0});
+    surface.blendShapes.push_back({"rise", std::vector(4, vec3(0, 0.4F, 0))});
+    Object& figure = world.create("Figure");
+    addModel(figure, makeModel(world, {.nodes = {{.skinned = true, .surfaces = {surface}},
+                                                 {.name = "Bone", .parent = 0, .pose = {{0.5F, 0, 0}}}},
+                                       .bones = {1}}));
+    figure.setPosition({0, 0, 6});
+    figure.setLocalScale(vec3(2));
+    figure.below("Bone").setLocalEulerAngles({0, 0, 180});
+    EXPECT_EQ(seenAt({2, 0, 6}), red);
+    setBlendShape(figure, "rise", 100);
+    EXPECT_EQ(seenAt({2, 0, 6}), blue);
+    EXPECT_EQ(seenAt({2, -0.8F, 6}), red);
+    figure.below("Bone").setLocalScale(vec3(0));
+    EXPECT_EQ(seenAt({2, -0.8F, 6}), blue);
+}
+
+TEST_F(DrawingTest, ACamerasTargetShowsTheRightWayUp) {
+    addCard(world, {100, 1, 4}, card(1, {1, 0, 0}));
+    auto& other = world.create("Other").add<Camera>();
+    other.object().setPosition({100, 0, 0});
+    other.targetSize = {64, 64};
+    other.background = {0, 1, 0};
+    setPicture(addCard(world, {0, 0, 4}, card(2)), "card", other.picture());
+    EXPECT_EQ(seenAt({0, 0.6F, 4}), red);
+    EXPECT_EQ(seenAt({0, -0.6F, 4}), green);
+}
+
+TEST_F(DrawingTest, EvenAFlatThingGlowsAllRoundAtTheFaintestMoment) {
+    glowMaterial(world)->tint.a = 0;
+    addCard(world, {0, 0, 4}, card(1, {0, 1, 0})).get<MeshRenderer>().materials.push_back(glowMaterial(world));
+    EXPECT_EQ(seenAt({0, 0, 4}), green);
+    for (const vec2 edge : {vec2(0.508F, 0), vec2(0, -0.508F)}) EXPECT_GT(seenAt({edge, 4})[0], 150);
+}
+
+TEST_F(DrawingTest, ParticlesDieOutAndStartAfreshWhenShown) {
+    Object& puff = world.load(Data::parse(
+        "{position: [0, 0, 4], components: {Particles: {burst: 1, size: 1, fade: 0, colours: [ff0000]}}}", "test"));
+    world.frame(0.1F);
+    EXPECT_EQ(seenAt({0, 0, 4}), red);
+    drawing.everyFrame = false;
+    for (int frame = 0; frame < 11; ++frame) world.frame(0.1F);
+    EXPECT_EQ(seenAt({0, 0, 4}), blue);
+    puff.hide();
+    puff.show();
+    world.frame(0.1F);
+    EXPECT_EQ(seenAt({0, 0, 4}), red);
+}
+
+}  // namespace
+}  // namespace engine
