@@ -52,7 +52,11 @@ FURNISHING("clinic/ward_bed") {
         bed.add(plaque(0.7F, 0.2F, 0.07F, 0.09F).paint(colour).at(0, end.y - 0.07F, end.x));
     }
     makeUp(bed, 0.84F, white);
-    return bed.add(foldedBlanket(0.84F, colour));
+    if (!with.flag("quilt")) return bed.add(foldedBlanket(0.84F, colour));
+    // Plump enough to cover a patient's legs.
+    Mesh quilt = box(0.9F, 0.44F, 1.12F, 0.17F, 0.6F).paint(colour.glowing(0.15F)).at(0, 0.33F, 0.42F);
+    quilt.each([](Vertex& vertex) { vertex.position.x *= 1 - 0.5F * std::max(vertex.position.y - 0.5F, 0.F); });
+    return bed.add(quilt.pattern("patterns/dots", 0.2F));
 }
 
 MODEL("clinic/stretcher") {
