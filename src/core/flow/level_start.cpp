@@ -56,7 +56,7 @@ void LevelManager::shapeBelly() {
     if (i <= 10) return;
     const int weight = (i + 19) / 20 * 20;
     for (const Ref<Object>& mother : {momSkinMesh, blendMom})
-        if (mother) setBlendShape(mother, "Belly", float(weight));
+        if (mother) setBlendShape(mother, "belly", float(weight));
 }
 
 void LevelManager::reportLevelStart() {

@@ -111,7 +111,7 @@ TextBlock Font::set(const std::vector<Letter>& letters, const TextSetting& setti
     std::vector<float> advances;
     for (Letter letter : letters) {
         if (letter.size == 0) letter.size = setting.size;
-        advances.push_back(letter.code == '\n' ? 0 : face_->advance(letter));
+        advances.push_back(letter.code == '\n' ? 0 : face_->advance(letter) + setting.letterSpacing);
         block.letters.push_back({letter});
     }
 

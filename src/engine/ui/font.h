@@ -24,6 +24,7 @@ struct TextSetting {
     float width = 1e9F;  // lines break between words to stay inside it
     float align = 0.5F;  // 0 left, 1 right
     float lineSpacing = 1.25F;
+    float letterSpacing = 0;
 };
 
 struct TextInk {

@@ -1,5 +1,8 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/image.h"
 
 namespace engine {
@@ -21,13 +24,13 @@ struct Fonts : System {
 Font& Text::font() const { return world().system<Fonts>().font; }
 
 Area Text::setIn(const Area& area) {
-    const Request wanted{text, area.size(), size, align.low.x, lineSpacing, wrap, shrink};
+    const Request wanted{text, area.size(), size, align.low.x, lineSpacing, letterSpacing, wrap, shrink};
     if (wanted != request_) {
         request_ = wanted;
         drawn_ = false;
         const std::vector<Letter> letters = readRichText(text);
         const vec2 room = glm::mix(area.size(), vec2(1e9F), glm::lessThanEqual(area.size(), vec2(0)));
-        TextSetting setting{size, wrap ? room.x : 1e9F, align.low.x, lineSpacing};
+        TextSetting setting{size, wrap ? room.x : 1e9F, align.low.x, lineSpacing, letterSpacing};
         const auto spills = [&] {
             return block_.size.x > room.x || block_.size.y > room.y + setting.size * allowedSpill;
         };
@@ -45,7 +48,14 @@ Area Text::lettersArea() { return setIn(placementOf(object()).area); }
 void Text::draw(Painter& painter, const Placement& placement, float alpha) {
     if (text.empty()) return;
     const Area letters = setIn(placement.area);
-    const TextInk ink{{colour.r, colour.g, colour.b, 1}, outlineColour, outline, placement.pixelsPerUnit, shownLetters};
+    // While it grows or shrinks the old picture is stretched; it is drawn afresh once its size has settled.
+    const float scale =
+        std::clamp(glm::length(placement.right), placement.pixelsPerUnit / 2, placement.pixelsPerUnit * 3);
+    const bool settled = std::abs(std::exchange(lastScale_, scale) - scale) < 1e-5F;
+    const float moving = picture_ ? std::max(ink_.pixelsPerUnit, placement.pixelsPerUnit) : placement.pixelsPerUnit;
+    const float sharpness =
+        settled && std::abs(scale - ink_.pixelsPerUnit) > 1e-3F ? scale : (settled ? ink_.pixelsPerUnit : moving);
+    const TextInk ink{{colour.r, colour.g, colour.b, 1}, outlineColour, outline, sharpness, shownLetters};
     if (!drawn_ || ink != ink_) {
         picture_ = Picture(font().draw(block_, ink));
         ink_ = ink;

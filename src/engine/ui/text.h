@@ -16,10 +16,12 @@ public:
     float outline = 0;
     Colour outlineColour;
     float lineSpacing = 1.25F;
+    float letterSpacing = 0;
     bool wrap = true;
     bool shrink = true;     // smaller letters rather than spilling out of the rectangle
     int shownLetters = -1;  // for typing a line out without its words jumping about; negative shows all
-    SCENE_FIELDS(text, size, colour, align, outline, outlineColour, lineSpacing, wrap, shrink, shownLetters)
+    SCENE_FIELDS(text, size, colour, align, outline, outlineColour, lineSpacing, letterSpacing, wrap, shrink,
+                 shownLetters)
     SCENE_OPERATIONS(setText)
 
     void setText(const std::string& words) { text = words; }
@@ -33,7 +35,7 @@ private:
     struct Request {
         std::string text;
         vec2 room{0};
-        float size = 0, align = 0, lineSpacing = 0;
+        float size = 0, align = 0, lineSpacing = 0, letterSpacing = 0;
         bool wrap = false, shrink = false;
 
         bool operator==(const Request&) const = default;
@@ -45,6 +47,7 @@ private:
     TextBlock block_;
     TextInk ink_;
     Picture picture_;
+    float lastScale_ = 0;
     bool drawn_ = false;
 };
 

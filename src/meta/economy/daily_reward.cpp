@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/flourishes.h"
 #include "engine/ui/text.h"
 #include "meta/economy/wallet.h"
@@ -82,9 +83,21 @@ private:
         Event& pressed = rewardButton().get<Button>().onClick;
         pressed.clearAdded();
         pressed.add(this, [this] { rewardPanel->show(); });
-        if (saved().getInt("justStarted") == 0) rewardPanel->show();
+        if (saved().getInt("justStarted") == 0) start(openAfterLogo());
         saved().setInt("justStarted", 1);
         saved().setInt("firstReward", 1);
+    }
+
+    // The panel holds the screen from the first frame, but lets the logo be seen before it appears.
+    Routine openAfterLogo() {
+        auto& group = rewardPanel->get<Group>();
+        rewardPanel->show();
+        group.alpha = 0;
+        group.interactable = false;
+        co_await seconds(1.6F);
+        group.interactable = true;
+        group.fadeTo(1, 0.25F);
+        for (PopIn* card : rewardPanel->allBelow<PopIn>(true)) card->play();
     }
 
     Routine TimerUpdate() {

@@ -1,6 +1,6 @@
 #include "engine/input/input.h"
 
-#include <SDL.h>
+#include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/window_input.h"

@@ -142,7 +142,8 @@ TEST_F(Interface, TheStickKeepsItsFingerWhileAnotherTapsAndFollowsTheKeysUnlessC
 }
 
 TEST_F(Interface, DraggingAListScrollsItToItsEndWithoutClickingAndClipsTheRest) {
-    build(R"({name: List, use: ui/scroll_view, args: {size: 200, step: [200, 150], columns: 1}, with: {Content: {children: [
+    build(
+        R"({name: List, use: ui/scroll_view, args: {size: 200, step: [200, 150], columns: 1}, with: {Content: {children: [
                {name: A, components: {Rect: {size: 140}, Button: {}}},
                {name: B, components: {Rect: {size: 140}, Button: {}}},
                {name: C, components: {Rect: {size: 140}, Button: {}}}]}}})");
@@ -190,7 +191,9 @@ TEST_F(Interface, AFillPaintsItsShareOfTheRectangle) {
         const auto& points = painter.points();
         float painted = 0;
         for (std::size_t i = 0; i < points.size(); i += 3)
-            painted += glm::length(glm::cross(points[i + 1].position - points[i].position, points[i + 2].position - points[i].position)) / 2;
+            painted += glm::length(glm::cross(points[i + 1].position - points[i].position,
+                                              points[i + 2].position - points[i].position)) /
+                       2;
         EXPECT_NEAR(painted, 3750, 1);
     }
 }
