@@ -10,7 +10,8 @@ MODEL("furniture/toaster") {
     toaster.add(box(0.33, 0.03, 0.2, 0.014).paint(steel));
     toaster.add(box(0.2, 0.012, 0.032, 0.005).paint(plum).at(0, 0.204, 0.034).pairZ());
     toaster.add(box(0.006, 0.1, 0.016, 0.002).paint(plum).at(-0.169, 0.065, 0));
-    toaster.add(dial(cream, 0.028).at(-0.06, 0.09, 0.1)).add(slab(heartOutline(0.055, 14), 0.008).paint(cream).at(0.05, 0.11, 0.105));
+    toaster.add(dial(cream, 0.028).at(-0.06, 0.09, 0.1))
+        .add(slab(heartOutline(0.055, 14), 0.008).paint(cream).at(0.05, 0.11, 0.105));
     toaster.movingPart("Lever", {-0.19, 0.15, 0}).add(box(0.055, 0.024, 0.06, 0.011).paint(cream).at(-0.19, 0.138, 0));
     toaster.spot("FrontSlot", {0, 0.13, 0.034});
     toaster.spot("BackSlot", {0, 0.13, -0.034});
@@ -19,10 +20,13 @@ MODEL("furniture/toaster") {
 
 MODEL("furniture/kettle") {
     Mesh body = lathe({{0, 0}, {0.1, 0.006}, {0.112, 0.06}, {0.085, 0.14}, {0.04, 0.17}, {0, 0.175}}, 14);
-    body.add(tube({{0.09, 0.06, 0}, {0.14, 0.1, 0}, {0.17, 0.16, 0}}, {0.028, 0.018, 0.013}, 8, 4)).paint(teal.glossy(0.6));
+    body.add(tube({{0.09, 0.06, 0}, {0.14, 0.1, 0}, {0.17, 0.16, 0}}, {0.028, 0.018, 0.013}, 8, 4))
+        .paint(teal.glossy(0.6));
     Model kettle(body);
     kettle.add(ball(0.018, 6).at(0, 0.185, 0).paint(walnut));
-    kettle.add(tube({{-0.07, 0.14, 0}, {-0.065, 0.23, 0}, {0, 0.265, 0}, {0.065, 0.23, 0}, {0.07, 0.14, 0}}, {0.011}, 6, 10).paint(walnut));
+    kettle.add(
+        tube({{-0.07, 0.14, 0}, {-0.065, 0.23, 0}, {0, 0.265, 0}, {0.065, 0.23, 0}, {0.07, 0.14, 0}}, {0.011}, 6, 10)
+            .paint(walnut));
     kettle.spot("Spout", {0.172, 0.165, 0}, 90);
     kettle.spot("Grip", {0, 0.265, 0});
     return kettle;
@@ -40,10 +44,14 @@ MODEL("furniture/coffee_maker") {
 
     const vec3 plate(0, 0.05, 0.055);
     Model& jug = maker.movingPart("Jug", plate);
-    jug.add(lathe({{0, 0}, {0.075, 0.004}, {0.092, 0.06}, {0.062, 0.15}, {0.066, 0.175}}, 12).paint(white.glossy(0.6)).at(plate));
+    jug.add(lathe({{0, 0}, {0.075, 0.004}, {0.092, 0.06}, {0.062, 0.15}, {0.066, 0.175}}, 12)
+                .paint(white.glossy(0.6))
+                .at(plate));
     jug.add(puck(0.068, 0.025, 0.01, 12).paint(walnut).at(0, 0.17, 0).at(plate));
     jug.add(ring(0.089, 0.005, 0.014, 12, 4).paint(coral).at(0, 0.065, 0).at(plate));
-    jug.add(tube({{-0.06, 0.16, 0}, {-0.13, 0.15, 0}, {-0.135, 0.08, 0}, {-0.085, 0.05, 0}}, {0.012}, 6, 8).paint(walnut).at(plate));
+    jug.add(tube({{-0.06, 0.16, 0}, {-0.13, 0.15, 0}, {-0.135, 0.08, 0}, {-0.085, 0.05, 0}}, {0.012}, 6, 8)
+                .paint(walnut)
+                .at(plate));
     jug.add(rod({0.05, 0.14, 0}, {0.098, 0.185, 0}, 0.024, 0.012).paint(white).at(plate));
     jug.spot("Spout", plate + vec3(0.1, 0.185, 0), 90);
     jug.spot("Grip", plate + vec3(-0.135, 0.115, 0));
@@ -76,12 +84,15 @@ MODEL("furniture/water_dispenser") {
     const Paint shell = white.glossy(0.3);
     Model cooler(box(0.44, 0.7, 0.44, 0.045).paint(shell));
     cooler.add(panelled(0.33, 0.52, sky).at(0, 0.08, 0.205));
-    cooler.add(box(0.42, 0.42, 0.2, 0.03).paint(sky).at(0, 0.67, -0.11)).add(box(0.44, 0.15, 0.44, 0.045).paint(shell).at(0, 1.06, 0));
+    cooler.add(box(0.42, 0.42, 0.2, 0.03).paint(sky).at(0, 0.67, -0.11))
+        .add(box(0.44, 0.15, 0.44, 0.045).paint(shell).at(0, 1.06, 0));
     cooler.add(box(0.3, 0.014, 0.18, 0.006).paint(steel).at(0, 0.698, 0.1));
     cooler.add(rod({0, 1.07, 0.11}, {0, 1.015, 0.11}, 0.022, 0.014).paint(brass));
     cooler.add(lathe({{0.06, 0}, {0.15, 0.06}, {0.17, 0.14}, {0.16, 0.2}, {0.17, 0.26}, {0.15, 0.37}, {0, 0.4}}, 14)
-                   .gradient(Paint(0x58b6ee, 0.8, 0.3), 0xd4f0ff).at(0, 1.2, 0));
-    cooler.part("Button", {0, 1.135, 0.22}).add(puck(0.045, 0.03, 0.012, 12).paint(0x58b6ee, 0.5).turnX(90).at(0, 1.135, 0.21));
+                   .gradient(Paint(0x58b6ee, 0.8, 0.3), 0xd4f0ff)
+                   .at(0, 1.2, 0));
+    cooler.part("Button", {0, 1.135, 0.22})
+        .add(puck(0.045, 0.03, 0.012, 12).paint(0x58b6ee, 0.5).turnX(90).at(0, 1.135, 0.21));
     cooler.spot("Tray", {0, 0.712, 0.11});
     cooler.spot("Spout", {0, 1.015, 0.11});
     cooler.spot("Stand", {0, 0, 0.65}, 180);
@@ -99,8 +110,10 @@ MODEL("furniture/vegetable_basket") {
     Model vegetables(basket(0.19, 0.12, cream));
     vegetables.add(ball(0.08, 8).paint(leaf).at(0.06, 0.13, -0.06));
     vegetables.add(ball(0.048, 8).paint(0xf0605c, 0.4).repeat(2, {-0.09, 0, -0.025}).at(0.07, 0.115, 0.09));
-    vegetables.add(rod({-0.03, 0.07, 0}, {-0.12, 0.2, -0.03}, 0.012, 0.028, 6).paint(0xffa04d)
-                       .add(ball({0.025, 0.045, 0.02}, 6).paint(darkLeaf).at(-0.135, 0.235, -0.035)).repeat(2, {0.04, 0, -0.07}));
+    vegetables.add(rod({-0.03, 0.07, 0}, {-0.12, 0.2, -0.03}, 0.012, 0.028, 6)
+                       .paint(0xffa04d)
+                       .add(ball({0.025, 0.045, 0.02}, 6).paint(darkLeaf).at(-0.135, 0.235, -0.035))
+                       .repeat(2, {0.04, 0, -0.07}));
     vegetables.spot("Inside", {0, 0.13, 0});
     return vegetables;
 }
@@ -124,14 +137,19 @@ MODEL("furniture/utensil_rail") {
     for (int i = 0; i < 4; ++i) {
         const float x = float(i) * 0.14F - 0.21F;
         rail.add(rod({x, 0.3, 0.03}, {x, 0.1, 0.02}, 0.009, 0, 5).paint(oak));
-        rail.add((i % 2 == 0 ? ball({0.036, 0.05, 0.012}, 8) : box(0.065, 0.09, 0.012, 0.005).at(0, -0.045, 0)).paint(paints[i]).at(x, 0.07, 0.02));
+        rail.add((i % 2 == 0 ? ball({0.036, 0.05, 0.012}, 8) : box(0.065, 0.09, 0.012, 0.005).at(0, -0.045, 0))
+                     .paint(paints[i])
+                     .at(x, 0.07, 0.02));
     }
     return rail;
 }
 
 FURNISHING("furniture/splashback") {
     const float width = with.number("width", 2), height = with.number("height", 0.5);
-    Model tiles(panel(width, height, 0.14).paint(white.glossy(0.15).glowing(0.15)).at(0, height / 2, 0.012).pattern("patterns/bricks", 0.4));
+    Model tiles(panel(width, height, 0.14)
+                    .paint(white.glossy(0.15).glowing(0.15))
+                    .at(0, height / 2, 0.012)
+                    .pattern("patterns/bricks", 0.4));
     return tiles.add(box(width, 0.025, 0.022, 0.009, 2).paint(with.colour(teal)).at(0, height, 0.011));
 }
 

@@ -39,13 +39,16 @@ MODEL("furniture/fridge") {
     Model fridge(carcass({width, height - 0.05, depth}, enamel, lit, 0.06, 0.055).at(0, 0.05, 0));
     fridge.add(box(width - 0.12, 0.06, depth - 0.08, 0.015, 1).paint(plum));
     fridge.add(box(width - 0.1, 0.12, depth - 0.05, 0.01, 1).paint(enamel).at(0, split - 0.05, 0.022));
-    for (const float y : {0.46F, 0.8F}) fridge.add(box(width - 0.12, 0.02, depth - 0.1, 0.008).paint(sky.lighter(0.5).glowing(0.5)).at(0, y, 0));
+    for (const float y : {0.46F, 0.8F})
+        fridge.add(box(width - 0.12, 0.02, depth - 0.1, 0.008).paint(sky.lighter(0.5).glowing(0.5)).at(0, y, 0));
     fridge.add(box(width - 0.16, 0.26, depth - 0.14, 0.02, 1).paint(mint.glowing(0.4)).at(0, 0.12, 0));
     fridge.place("Groceries", groceries());
 
     Model& lower = addDoor(fridge, "Door", 0.08, split, 0.84);
-    lower.add(pinnedNote(blush, teal, -6).at(0.06, 0.82, front + 0.106)).add(pinnedNote(mint, lilac, 5).at(-0.19, 0.7, front + 0.106));
-    addDoor(fridge, "FreezerDoor", split + 0.015, height, split + 0.07).add(pinnedNote(sky, coral, 7).at(-0.1, 1.37, front + 0.106));
+    lower.add(pinnedNote(blush, teal, -6).at(0.06, 0.82, front + 0.106))
+        .add(pinnedNote(mint, lilac, 5).at(-0.19, 0.7, front + 0.106));
+    addDoor(fridge, "FreezerDoor", split + 0.015, height, split + 0.07)
+        .add(pinnedNote(sky, coral, 7).at(-0.1, 1.37, front + 0.106));
 
     fridge.spot("Inside", {0, 0.82, 0.1});
     fridge.spot("LowShelf", {0, 0.48, 0.1});

@@ -62,7 +62,8 @@ Model& addDrawer(Model& model, std::string name, vec3 front, vec3 size, Paint pa
     const vec3 floor = front + vec3(0, 0.03F, -size.z / 2);
     drawer.add(panelled(size.x, size.y, paint).add(knob(brass, 0.026F).at(0, size.y / 2, 0.03F)).at(front));
     drawer.add(hollow(size.x - 0.07F, size.y * 0.6F, size.z, 0.008F).paint(cream).at(floor));
-    drawer.add(hollow(size.x - 0.05F, size.y * 0.6F + 0.01F, size.z, 0.008F, 1).flip().paint(oak).at(floor - axisUp * 0.01F));
+    drawer.add(
+        hollow(size.x - 0.05F, size.y * 0.6F + 0.01F, size.z, 0.008F, 1).flip().paint(oak).at(floor - axisUp * 0.01F));
     drawer.spot("Inside", floor + vec3(0, 0, size.z * 0.18F));
     return drawer;
 }
@@ -76,7 +77,10 @@ void addWorktop(Model& model, float height, float width, float front) {
 }
 
 Mesh swanTap(float height, float reach) {
-    Mesh tap = tube({{0, 0, 0}, {0, height * 0.72F, 0}, {0, height, reach * 0.45F}, {0, height * 0.86F, reach * 0.93F},
+    Mesh tap = tube({{0, 0, 0},
+                     {0, height * 0.72F, 0},
+                     {0, height, reach * 0.45F},
+                     {0, height * 0.86F, reach * 0.93F},
                      {0, height * 0.68F, reach}},
                     {0.017F}, 8, 12);
     tap.add(puck(0.032F, 0.03F, 0.01F, 10)).add(puck(0.022F, 0.05F, 0.008F, 8).at(0.1F, 0, 0).pairX()).paint(brass);
@@ -88,7 +92,10 @@ Mesh foldedPile(const std::vector<Paint>& paints, float width) {
     Mesh pile;
     int layer = 0;
     for (const Paint paint : paints) {
-        pile.add(box(width, 0.048F, width * 0.8F, 0.023F, 1).paint(paint).turnY(scatter(layer) * 12 - 6).at(0, float(layer) * 0.045F, 0));
+        pile.add(box(width, 0.048F, width * 0.8F, 0.023F, 1)
+                     .paint(paint)
+                     .turnY(scatter(layer) * 12 - 6)
+                     .at(0, float(layer) * 0.045F, 0));
         ++layer;
     }
     return pile;
@@ -101,12 +108,17 @@ Mesh hangingCloth(float width, float drop, Paint paint) {
 
 Mesh bottle(float radius, float height, Paint body, Paint cap) {
     Mesh made = lathe({{0, 0}, {radius, 0.004F}, {radius, height * 0.62F}, {radius * 0.42F, height * 0.82F}}, 8, 1);
-    return made.paint(body.glossy(0.4F)).add(rod({0, height * 0.8F, 0}, {0, height, 0}, radius * 0.52F, 0, 8).paint(cap));
+    return made.paint(body.glossy(0.4F))
+        .add(rod({0, height * 0.8F, 0}, {0, height, 0}, radius * 0.52F, 0, 8).paint(cap));
 }
 
 Mesh dish(float radius, float height, Paint paint, int sides) {
-    return lathe({{radius * 0.45F, 0}, {radius * 0.85F, height * 0.5F}, {radius, height}, {radius * 0.88F, height * 0.9F},
-                  {radius * 0.55F, height * 0.35F}, {0, height * 0.25F}},
+    return lathe({{radius * 0.45F, 0},
+                  {radius * 0.85F, height * 0.5F},
+                  {radius, height},
+                  {radius * 0.88F, height * 0.9F},
+                  {radius * 0.55F, height * 0.35F},
+                  {0, height * 0.25F}},
                  sides, 1)
         .paint(paint.glossy(0.3F));
 }
@@ -120,7 +132,8 @@ Mesh basket(float radius, float height, Paint lining) {
         made.add(lathe({at(low, 0), at((low + high) / 2, 0.009F), at(high, 0)}, 14, 1)
                      .paint(band % 2 == 0 ? oak : oak.mixed(walnut, 0.3F)));
     }
-    made.add(lathe({{radius * 0.97F, height}, {radius * 0.78F, height * 0.3F}, {0, height * 0.25F}}, 14, 1).paint(lining));
+    made.add(
+        lathe({{radius * 0.97F, height}, {radius * 0.78F, height * 0.3F}, {0, height * 0.25F}}, 14, 1).paint(lining));
     return made.add(ring(radius, 0.018F, 0.028F, 14, 5).paint(lining).at(0, height - 0.01F, 0));
 }
 

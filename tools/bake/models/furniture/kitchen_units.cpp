@@ -15,7 +15,8 @@ Model base(float width, float height, Paint paint) {
 }
 
 Mesh worktop(float from, float to, float front = edge) {
-    return boxBetween({from, counterHeight - 0.05, back}, {to, counterHeight, front}, 0.014, 0.13).paint(oak.glossy(0.1));
+    return boxBetween({from, counterHeight - 0.05, back}, {to, counterHeight, front}, 0.014, 0.13)
+        .paint(oak.glossy(0.1));
 }
 
 Mesh cupboardDoor(int index, float height, float knobHeight, Paint paint) {
@@ -35,7 +36,9 @@ FURNISHING("furniture/counter") {
     counter.add(worktop(-width / 2 - 0.005F, width / 2 + 0.005F));
     for (int i = 0; i < count; ++i) {
         counter.add(cupboardDoor(i, 0.49, 0.42, paint).at(unitMiddle(i, count), 0.1, face));
-        counter.add(panelled(unit - 0.022, 0.15, paint).add(pull(0.13).at(0, 0.075, 0.026)).at(unitMiddle(i, count), 0.61, face));
+        counter.add(panelled(unit - 0.022, 0.15, paint)
+                        .add(pull(0.13).at(0, 0.075, 0.026))
+                        .at(unitMiddle(i, count), 0.61, face));
     }
     addWorktop(counter, counterHeight, width, edge);
     return counter;
@@ -47,7 +50,8 @@ FURNISHING("furniture/wall_cupboard") {
     const float width = float(count) * unit;
     Model cupboard(box(width, 0.7, 0.3, 0.012, 0.5).paint(paint.darker(0.12)));
     cupboard.add(box(width + 0.04, 0.04, 0.33, 0.015, 1).paint(white).at(0, 0.69, 0.015));
-    for (int i = 0; i < count; ++i) cupboard.add(cupboardDoor(i, 0.66, 0.08, paint).at(unitMiddle(i, count), 0.015, 0.15));
+    for (int i = 0; i < count; ++i)
+        cupboard.add(cupboardDoor(i, 0.66, 0.08, paint).at(unitMiddle(i, count), 0.015, 0.15));
     cupboard.spot("Top", {0, 0.73, 0});
     return cupboard;
 }
@@ -56,10 +60,16 @@ FURNISHING("furniture/sink") {
     const Paint paint = with.colour(mint);
     Model sink = base(1, 0.6, paint);
     for (int i = 0; i < 2; ++i) sink.add(cupboardDoor(i, 0.47, 0.4, paint).at(unitMiddle(i, 2), 0.1, face));
-    sink.add(boxBetween({0.35, 0.59, back}, {0.5, 0.78, face + 0.02}, 0.008, 1).paint(paint).add(worktop(0.35, 0.505)).pairX());
+    sink.add(boxBetween({0.35, 0.59, back}, {0.5, 0.78, face + 0.02}, 0.008, 1)
+                 .paint(paint)
+                 .add(worktop(0.35, 0.505))
+                 .pairX());
     sink.add(worktop(-0.37, 0.37, -0.14));
     const Paint china = white.glossy(0.3).glowing(0.2);
-    sink.add(carcass({0.72, 0.52, 0.25}, china, china.mixed(sky, 0.35), 0.04, 0.03).at(0, -0.26, 0.125).turnX(-90).at(0, 0.6, 0.1));
+    sink.add(carcass({0.72, 0.52, 0.25}, china, china.mixed(sky, 0.35), 0.04, 0.03)
+                 .at(0, -0.26, 0.125)
+                 .turnX(-90)
+                 .at(0, 0.6, 0.1));
     sink.add(puck(0.035, 0.006, 0.003, 10).paint(brass).at(0, 0.64, 0.08));
     sink.part("Tap", {0, counterHeight, -0.22}).add(swanTap(0.34, 0.25).at(0, counterHeight, -0.22));
     sink.add(bottle(0.032, 0.17, leaf, white).at(0.43, counterHeight, -0.17));
@@ -77,7 +87,8 @@ FURNISHING("furniture/dishwasher") {
     Model& door = washer.movingPart("Door", {0, 0.1, face});
     door.add(box(0.58, 0.67, 0.04, 0.018).paint(cream.glossy(0.3)).at(0, 0.1, face + 0.02));
     door.add(box(0.54, 0.09, 0.02, 0.009).paint(teal).at(0, 0.66, face + 0.038)).add(pull(0.4).at(0, 0.6, face + 0.04));
-    door.add(dial(white, 0.028).at(0.19, 0.705, face + 0.04)).add(knob(butter, 0.013).repeat(3, {-0.05, 0, 0}).at(-0.1, 0.705, face + 0.044));
+    door.add(dial(white, 0.028).at(0.19, 0.705, face + 0.04))
+        .add(knob(butter, 0.013).repeat(3, {-0.05, 0, 0}).at(-0.1, 0.705, face + 0.044));
     washer.spot("Inside", {0, 0.12, 0});
     addWorktop(washer, counterHeight, 0.6, edge);
     return washer.collider({-0.3, 0, back}, {0.3, counterHeight, face});
