@@ -30,7 +30,7 @@ struct ServicesWorld : testing::Test {
         ASSERT_TRUE(point) << path << " cannot be reached";
         world.system<engine::Input>().press(0, *point);
         run(0.05F);
-        world.system<engine::Input>().release(0, *point);
+        world.system<engine::Input>().release(0);
         run(0.1F);
     }
     void TearDown() override {

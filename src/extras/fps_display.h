@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/world/component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace bloom {
+
+using namespace engine;
+
+// Shows the smoothed frame time in the top left corner. It makes its own canvas, so any object can carry it.
+class FPSDisplay : public Component {
+    void onCreate() override;
+    void onUpdate() override;
+
+    Ref<Text> label;
+    float frameSeconds = 0;
+};
+
+}  // namespace bloom
