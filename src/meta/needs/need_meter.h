@@ -12,6 +12,7 @@ namespace bloom {
 using namespace engine;
 
 enum class Need { water, food };
+SCENE_ENUM(Need, water, food)
 
 // Where the saved game keeps a need.
 struct NeedKeys {
@@ -30,17 +31,17 @@ public:
     float level = 0, maxLevel = 500;
     Ref<Image> fillImage;
     Ref<Text> percentage;
-    Ref<Object> energyFillBar;
-    OptionalRef<Object> UIObject;
+    Ref<Object> energyFillBar;  // its Sway runs while the need is low
     std::vector<Ref<Object>> consumeAbles;  // shown only while the meter is
     int noOfLevelsToAlert;
-    SCENE_FIELDS(maxLevel, fillImage, percentage, energyFillBar, UIObject, consumeAbles, noOfLevelsToAlert)
+    SCENE_FIELDS(maxLevel, fillImage, percentage, energyFillBar, consumeAbles, noOfLevelsToAlert)
     SCENE_OPERATIONS(openRefillPanel)
 
     static NeedMeter* of(World& world, Need need);  // the scene's, showing or not; the puzzle scene has none
 
     void openRefillPanel();
     void refill(float amount);  // stores it at once and renews the budget; the bars then rise to it
+    void showLevel(float units);  // on its own bar, while a drink or a snack goes down
     void startAnotherDrain() { start(drain()); }
 
 protected:
@@ -53,8 +54,8 @@ protected:
 
 private:
     Routine drain();
-    void showFill(float fraction);
     void showPercentage();
+    void store();
 
     float period, budget = 0;
     int counter = 0;
@@ -69,7 +70,6 @@ public:
     DailyConsumeablesModule() : NeedMeter(Need::water, 2, 8) {}
 
 private:
-    void onStart() override;
     bool hasRunOut() const override { return level < 10; }
 };
 
