@@ -1,11 +1,7 @@
 #pragma once
 
-#include "engine/world/component.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace bloom {
 
