@@ -12,6 +12,7 @@
 #include "engine/platform/preferences.h"
 #include "meta/economy/surprise_box.h"
 #include "meta/economy/wallet.h"
+#include "meta/needs/need_meter.h"
 #include "meta/services/advert_service.h"
 #include "meta/services/analytics_mediator.h"
 #include "meta/services/cross_promotion.h"
@@ -88,6 +89,8 @@ void GamePlayManager::quietenScene() {
     if (const auto sounds = world().instance<mainMenuAudio>()) sounds->_mainMenu->volume = 0.3F;
     if (HouseBG) HouseBG->stop();
     if (footstepsAudio) footstepsAudio->disable();
+    for (const Need need : {Need::water, Need::food})
+        if (NeedMeter* meter = NeedMeter::of(world(), need)) meter->disable();
 }
 
 void GamePlayManager::askForReview(int level) {

@@ -13,9 +13,8 @@ class mainMenuAudio;
 class GamePlayManager : public Component {
 public:
     OptionalRef<Object> mainCanvas;  // hidden by the tablet levels
-    OptionalRef<Object> redScreenWater, lowWatText, lowFoodText;
     OptionalRef<AudioSource> footstepsAudio, HouseBG;
-    SCENE_FIELDS(mainCanvas, redScreenWater, lowWatText, lowFoodText, footstepsAudio, HouseBG)
+    SCENE_FIELDS(mainCanvas, footstepsAudio, HouseBG)
     SCENE_OPERATIONS(Success, nextLevel, loadScene, PauseGame, ResumeGame, ipadPanelSuccess, loadHouseAd)
 
     bool panelOn = false;  // the success or the pause panel is up, and puzzles ignore touches

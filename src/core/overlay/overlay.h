@@ -19,9 +19,6 @@ public:
     OptionalRef<Object> _InstructionsController, countDownObj;
     OptionalRef<Object> storeMain, mainSToreBox, notEnoughCoins;
     OptionalRef<Object> waterAlertPanel, foodAlertPanel, waterCongrats, foodCongrats;
-    OptionalRef<Object> foodbarTop, foodTexttop, waterbarTop, waterTextTop;
-    OptionalRef<Object> waterBarParent, foodBarParent, handWater30, handFood30, waterIncrease30Btn, foodIncrease30Btn;
-    OptionalRef<Object> persisCanvasFadeScreen, waterOptionsParent, foodOptionsParent;
     Event _waterTutEvent, _foodTutEvent;
     Ref<AudioSource> dontDestroySource;
     SoundClip clickSound, coinSound, errorSound;
@@ -29,10 +26,7 @@ public:
     SCENE_FIELDS(LoadingPanel, PausePanel, SuccessPanel, subCompletePanel, levelSkippedPanel, levelCompleteParticles,
                  rewardButton, storeButton, skipButton, coinButton, noInternet, notice, noticeText,
                  _InstructionsController, countDownObj, storeMain, mainSToreBox, notEnoughCoins, waterAlertPanel,
-                 foodAlertPanel, waterCongrats, foodCongrats, foodbarTop, foodTexttop, waterbarTop, waterTextTop,
-                 waterBarParent, foodBarParent, handWater30, handFood30, waterIncrease30Btn, foodIncrease30Btn,
-                 persisCanvasFadeScreen, waterOptionsParent, foodOptionsParent, _waterTutEvent, _foodTutEvent,
-                 dontDestroySource, clickSound, coinSound, errorSound, poppingCoin)
+                 foodAlertPanel, waterCongrats, foodCongrats, dontDestroySource, clickSound, coinSound, errorSound, poppingCoin)
     SCENE_OPERATIONS(ResumePressed, NextPressed, HomePressed, SkipLevelFunc, OpenStore, BackButtonCall, OpenWaterPanel,
                      OpenFoodPanel, SoundButtonClip, CoinSoundPlay, ErrorSoundPlay)
 

@@ -11,6 +11,7 @@
 #include "engine/platform/review.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
@@ -40,6 +41,11 @@ Platform::Platform(const std::string& contentFolder, const std::string& folder) 
 }
 
 Platform::~Platform() = default;
+
+void Platform::provideTo(World& world) {
+    const auto provide = [&](auto&... service) { (world.provide(service), ...); };
+    provide(dataFolder, *settings, *preferences, *clock, *device, *http, *adverts, *analytics, *review, *notifications);
+}
 
 void Platform::endFrame(float realSeconds) {
     http->update();

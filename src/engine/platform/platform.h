@@ -14,6 +14,7 @@ class Preferences;
 class Settings;
 class StoreReview;
 class WallClock;
+class World;
 
 // Where files that the game may keep between runs go. An empty path means nowhere.
 struct DataFolder {
@@ -29,11 +30,7 @@ struct Platform {
     ~Platform();
 
     // Components then reach each one by its interface: service<Preferences>().
-    template <class World>
-    void provideTo(World& world) {
-        [&](auto&... service) { (world.provide(service), ...); }(dataFolder, *settings, *preferences, *clock, *device,
-                                                                 *http, *adverts, *analytics, *review, *notifications);
-    }
+    void provideTo(World& world);
     // Once, at the very end of each frame: moves requests and advertisements on, and saves the frame's writes.
     void endFrame(float realSeconds);
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/overlay/persistent_canvas.h"
+#include "core/overlay/overlay.h"
 #include "core/services/reference_manager.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/flourishes.h"

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/flow/level_conductor.h"
-#include "core/overlay/persistent_canvas.h"
+#include "core/overlay/overlay.h"
 #include "engine/platform/preferences.h"
 #include "meta/economy/wallet.h"
 

@@ -1,5 +1,5 @@
 #include "core/flow/level_conductor.h"
-#include "core/overlay/persistent_canvas.h"
+#include "core/overlay/overlay.h"
 #include "core/services/sound_bank.h"
 #include "engine/platform/preferences.h"
 #include "meta/economy/wallet.h"

@@ -1,7 +1,7 @@
 #include "meta/needs/speed_adjuster.h"
 
 #include "core/flow/level_conductor.h"
-#include "core/overlay/persistent_canvas.h"
+#include "core/overlay/overlay.h"
 #include "core/player/third_person.h"
 #include "core/services/reference_manager.h"
 #include "engine/platform/preferences.h"

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "engine/render/picture.h"
-#include "engine/world/component.h"
+#include "engine/ui/image.h"
 #include "meta/services/promotion_list.h"
-
-namespace engine {
-class Image;
-}
 
 namespace bloom {
 

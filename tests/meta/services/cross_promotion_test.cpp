@@ -9,14 +9,14 @@
 #include "engine/assets/bitmap.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
-#include "meta/services/services_world.h"
+#include "support/bare_world.h"
 #include "support/temporary_folder.h"
 
 using namespace bloom;
 
 namespace {
 
-struct Promotion : ServicesWorld {
+struct Promotion : BareWorld {
     TemporaryFolder folder;
     httplib::Server server;
     std::thread serving;
@@ -65,7 +65,7 @@ struct Promotion : ServicesWorld {
         list = json;
         if (Object* earlier = world.find("Services")) earlier->destroy();
         run(0.01F);
-        launch();
+        launchServices();
     }
     bool show() {
         while (promotion().isBusy()) run(0.01F);

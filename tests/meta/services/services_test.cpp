@@ -8,13 +8,13 @@
 #include "meta/services/analytics_mediator.h"
 #include "meta/services/reminders.h"
 #include "meta/services/review_handler.h"
-#include "meta/services/services_world.h"
+#include "support/bare_world.h"
 
 using namespace bloom;
 
 namespace {
 
-struct Advertisements : ServicesWorld {
+struct Advertisements : BareWorld {
     LocalAdverts& provider = static_cast<LocalAdverts&>(*platform.adverts);
     int paid = 0;
 
@@ -29,7 +29,7 @@ struct Advertisements : ServicesWorld {
 };
 
 TEST_F(Advertisements, AVideoStopsTheGamePaysOnceAndIsLoadedAgain) {
-    launch();
+    launchServices();
     offer();
     EXPECT_EQ(world.timeScale, 0);
     EXPECT_EQ(world.system<Audio>().volume, 0);
@@ -45,7 +45,7 @@ TEST_F(Advertisements, AVideoStopsTheGamePaysOnceAndIsLoadedAgain) {
 }
 
 TEST_F(Advertisements, AVideoClosedEarlyIsNotPaidByTheNextInterstitial) {
-    launch();
+    launchServices();
     offer();
     tap("AdvertCard/Close");
     EXPECT_EQ(world.timeScale, 1);
@@ -56,7 +56,7 @@ TEST_F(Advertisements, AVideoClosedEarlyIsNotPaidByTheNextInterstitial) {
 
 TEST_F(Advertisements, AnInterstitialIsRetriedAndStandsInForAMissingVideo) {
     provider.inStock = {};
-    launch();
+    launchServices();
     offer();
     EXPECT_FALSE(provider.card());
     provider.inStock[std::size_t(AdvertKind::interstitial)] = true;
@@ -67,12 +67,12 @@ TEST_F(Advertisements, AnInterstitialIsRetriedAndStandsInForAMissingVideo) {
     EXPECT_EQ(paid, 1);
 }
 
-using Services = ServicesWorld;
+using Services = BareWorld;
 
 TEST_F(Services, LevelEventsWaitForAnalyticsAndOthersDoNot) {
     auto& analytics = static_cast<RecordingAnalytics&>(*platform.analytics);
     analytics.reportedProblem = "not installed";
-    launch();
+    launchServices();
     Analytics_Mediator& mediator = Analytics_Mediator::Instance(world);
     mediator.Rated_No_Ad_Event();
     analytics.reportedProblem.clear();
@@ -82,7 +82,7 @@ TEST_F(Services, LevelEventsWaitForAnalyticsAndOthersDoNot) {
 }
 
 TEST_F(Services, AReviewIsLaunchedOnlyWithATicket) {
-    launch();
+    launchServices();
     auto& store = static_cast<ReviewWithoutCard&>(*platform.review);
     for (const bool reachable : {false, true}) {
         store.reachable = reachable;
@@ -92,7 +92,7 @@ TEST_F(Services, AReviewIsLaunchedOnlyWithATicket) {
 }
 
 TEST_F(Services, EachLevelReplacesTheThreeReminders) {
-    launch();
+    launchServices();
     auto& notifications = static_cast<NotificationList&>(*platform.notifications);
     NotificationManager& manager = world.instance<NotificationManager>();
     ASSERT_EQ(manager.notificationsString.size(), 98U);

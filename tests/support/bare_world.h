@@ -7,12 +7,12 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/canvas.h"
 
-// The real /Services root in a world of its own.
-struct ServicesWorld : testing::Test {
+// A world with the platform's services, and nothing of the game until a test loads it.
+struct BareWorld : testing::Test {
     engine::Platform platform;
     engine::World world;
 
-    void launch() {
+    void launchServices() {
         platform.provideTo(world);
         world.load("templates/services/services");
         run(0.1F);
