@@ -70,7 +70,8 @@ private:
         if (!input.pointerHeld()) return;
         const Object& eye = rayCam->object();
         if (const auto hit = world().system<Physics>().raycast(rayCam->screenRay(input.pointer()), 10000))
-            drawing->debugLines.push_back({{eye.position(), eye.toWorld(axisForward * hit->distance)}, Colour::hex(0x00ff00)});
+            drawing->debugLines.push_back(
+                {{eye.position(), eye.toWorld(axisForward * hit->distance)}, Colour::hex(0x00ff00)});
     }
 };
 REGISTER_COMPONENT(TestingRay)
@@ -90,13 +91,16 @@ class testmc : public Component {
         std::vector<mat4> skin;
         for (std::size_t bone = 0; bone < renderer.bones().size(); ++bone) {
             const Pose& rest = renderer.mesh()->bones[bone].rest;
-            skin.push_back(toOwn * renderer.bones()[bone]->matrix() * glm::inverse(toMatrix(rest.position, rest.rotation)));
+            skin.push_back(toOwn * renderer.bones()[bone]->matrix() *
+                           glm::inverse(toMatrix(rest.position, rest.rotation)));
         }
         TriangleMesh posed;
         for (std::size_t slot = 0; slot < renderer.mesh()->surfaces.size(); ++slot) {
             const SurfaceData& surface = *renderer.shapedSurface(slot);
-            for (const std::uint32_t index : surface.indices) posed.indices.push_back(index + std::uint32_t(posed.points.size()));
-            for (const Vertex& vertex : surface.vertices) posed.points.push_back(skin.empty() ? vertex.position : skinned(vertex, skin));
+            for (const std::uint32_t index : surface.indices)
+                posed.indices.push_back(index + std::uint32_t(posed.points.size()));
+            for (const Vertex& vertex : surface.vertices)
+                posed.points.push_back(skin.empty() ? vertex.position : skinned(vertex, skin));
         }
         get<MeshCollider>().model.triangles = std::make_shared<const TriangleMesh>(std::move(posed));
         get<MeshCollider>().reshape();
@@ -104,7 +108,8 @@ class testmc : public Component {
 
     static vec3 skinned(const Vertex& vertex, const std::vector<mat4>& skin) {
         vec4 sum(0);
-        for (int n = 0; n < 4; ++n) sum += skin[vertex.bones[std::size_t(n)]] * vec4(vertex.position, 1) * vertex.weights[n];
+        for (int n = 0; n < 4; ++n)
+            sum += skin[vertex.bones[std::size_t(n)]] * vec4(vertex.position, 1) * vertex.weights[n];
         return sum;
     }
 };

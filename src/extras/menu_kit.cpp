@@ -29,7 +29,8 @@ void showState(const Object& button, Button_States state, const char* openName) 
 
 template <class Place>
 Button_States stateAt(Place place, Place reached) {
-    return place < reached ? Button_States::UnSelected : (place == reached ? Button_States::Selected : Button_States::Locked);
+    return place < reached ? Button_States::UnSelected
+                           : (place == reached ? Button_States::Selected : Button_States::Locked);
 }
 
 int savedCase(const World& world) { return world.service<Preferences>().getInt(StaticVariables::Case_Id_String_Pref); }
@@ -63,7 +64,8 @@ public:
         if (stateOf(chosen) == Button_States::Locked) return sound(button, All_UI_Sounds::TapFalse_Audio);
         for (const auto& entry : DarkSide_Panel->children())
             if (stateOf(entry->siblingIndex()) != Button_States::Locked)
-                showState(*entry, entry.get() == &button ? Button_States::Selected : Button_States::UnSelected, "UnSelected");
+                showState(*entry, entry.get() == &button ? Button_States::Selected : Button_States::UnSelected,
+                          "UnSelected");
         world().system<SharedStatics>().Level_ID = chosen;
         go(button, UI_MainMenu_Enum::LoadingScreen);
         start(load());
@@ -77,7 +79,8 @@ private:
     }
 
     void onStart() override {
-        for (const auto& entry : DarkSide_Panel->children()) showState(*entry, stateOf(entry->siblingIndex()), "UnSelected");
+        for (const auto& entry : DarkSide_Panel->children())
+            showState(*entry, stateOf(entry->siblingIndex()), "UnSelected");
         UI_Update(Set_UI);
         music(BG_All_Audio_Clips::MainMenu);
     }

@@ -26,7 +26,9 @@ struct Extras : BareWorld {
     }
     Object& at(const char* path) { return world.top().below(path); }
     void call(const std::string& listeners) {
-        world.load(Data::parse("components: {Event_Invoke_Behaviour: {Is_Invoke_At_Strat: true, Action_Event: " + listeners + "}}", "call"));
+        world.load(Data::parse(
+            "components: {Event_Invoke_Behaviour: {Is_Invoke_At_Strat: true, Action_Event: " + listeners + "}}",
+            "call"));
         run(0.1F);
     }
 
@@ -68,9 +70,10 @@ TEST_F(Extras, TheMenuKitRefusesALockedLevelAndLoadsAnOpenOneWithItsMusic) {
 
 TEST_F(Extras, TheInteractionKitAnswersItsBindings) {
     heard.clear();
-    call("[/Chest.Call_OpenAbleEvent, /Chest.ItemReceive_Action_event, {/Chest.Enable_OpenAble_Event: true}, "
-         "/Chest.Call_OpenAbleEvent, {/Banner.Show_Objective: Find the keys}, "
-         "{/Tab.Update_Button_State: Locked}, {/Tab.Update_Button_State2: Selected}]");
+    call(
+        "[/Chest.Call_OpenAbleEvent, /Chest.ItemReceive_Action_event, {/Chest.Enable_OpenAble_Event: true}, "
+        "/Chest.Call_OpenAbleEvent, {/Banner.Show_Objective: Find the keys}, "
+        "{/Tab.Update_Button_State: Locked}, {/Tab.Update_Button_State2: Selected}]");
     EXPECT_EQ(heard, (std::vector<std::string>{"things/pick_up", "things/put_down"}));
     EXPECT_TRUE(at("Banner").activeSelf());
     EXPECT_FALSE(at("Level1").activeSelf());

@@ -26,7 +26,8 @@ public:
     SCENE_FIELDS(LoadingPanel, PausePanel, SuccessPanel, subCompletePanel, levelSkippedPanel, levelCompleteParticles,
                  rewardButton, storeButton, skipButton, coinButton, noInternet, notice, noticeText,
                  _InstructionsController, countDownObj, storeMain, mainSToreBox, notEnoughCoins, waterAlertPanel,
-                 foodAlertPanel, waterCongrats, foodCongrats, dontDestroySource, clickSound, coinSound, errorSound, poppingCoin)
+                 foodAlertPanel, waterCongrats, foodCongrats, dontDestroySource, clickSound, coinSound, errorSound,
+                 poppingCoin)
     SCENE_OPERATIONS(ResumePressed, NextPressed, HomePressed, SkipLevelFunc, OpenStore, BackButtonCall, OpenWaterPanel,
                      OpenFoodPanel, SoundButtonClip, CoinSoundPlay, ErrorSoundPlay)
 

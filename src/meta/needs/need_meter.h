@@ -27,7 +27,7 @@ public:
     float level = 0, maxLevel = 500;
     Ref<Image> fillImage;
     Ref<Text> percentage;
-    Ref<Object> energyFillBar;  // its Sway runs while the need is low
+    Ref<Object> energyFillBar;              // its Sway runs while the need is low
     std::vector<Ref<Object>> consumeAbles;  // shown only while the meter is
     int noOfLevelsToAlert;
     SCENE_FIELDS(maxLevel, fillImage, percentage, energyFillBar, consumeAbles, noOfLevelsToAlert)
@@ -36,7 +36,7 @@ public:
     static NeedMeter* of(World& world, Need need);  // the scene's, showing or not; the puzzle scene has none
 
     void openRefillPanel();
-    void refill(float amount);  // stores it at once and renews the budget; the bars then rise to it
+    void refill(float amount);    // stores it at once and renews the budget; the bars then rise to it
     void showLevel(float units);  // on its own bar, while a drink or a snack goes down
     void startAnotherDrain() { start(drain()); }
 

@@ -24,7 +24,8 @@ Routine EnergyTutotial::explain(Need need) {
         const NeedMeter* meter = NeedMeter::of(world(), need);
         if (!meter || !meter->running()) return false;
         const GamePlayManager& conductor = world().instance<GamePlayManager>();
-        return !conductor.panelOn && !conductor.movingOn() && !tutorialParent->activeSelf() && !fadeScreen->activeSelf();
+        return !conductor.panelOn && !conductor.movingOn() && !tutorialParent->activeSelf() &&
+               !fadeScreen->activeSelf();
     };
     while (!mayBegin()) co_await nextFrame();
 
@@ -40,7 +41,8 @@ Routine EnergyTutotial::explain(Need need) {
     lesson.arrow->show();
     explanation->show();
     displayText->text = lesson.text;
-    for (displayText->shownLetters = 0; displayText->shownLetters < displayText->letterCount(); ++displayText->shownLetters)
+    for (displayText->shownLetters = 0; displayText->shownLetters < displayText->letterCount();
+         ++displayText->shownLetters)
         co_await nextFrame();
     oKBtn->show();
 }

@@ -59,8 +59,10 @@ void SpeedAdjuster::check() {
 
     if (conductor.panelOn) return;
     PersistentCanvas& overlay = world().instance<PersistentCanvas>();
-    if (water <= panelPercent && !hungry && std::exchange(conductor.waterOpenable, false)) overlay.waterAlertPanel->show();
-    if (food <= panelPercent && !thirsty && std::exchange(conductor.foodOpenable, false)) overlay.foodAlertPanel->show();
+    if (water <= panelPercent && !hungry && std::exchange(conductor.waterOpenable, false))
+        overlay.waterAlertPanel->show();
+    if (food <= panelPercent && !thirsty && std::exchange(conductor.foodOpenable, false))
+        overlay.foodAlertPanel->show();
 }
 
 }  // namespace bloom

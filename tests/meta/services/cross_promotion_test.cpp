@@ -36,7 +36,8 @@ struct Promotion : BareWorld {
         serve("/wide.png", png(3000));
         serve("/heavy.png", png(8) + std::string(5 << 20, ' '));
         serve("/text.png", "<html>");
-        server.Get("/local.png", [this](const auto&, auto& response) { response.set_redirect("file://" + folder / "8"); });
+        server.Get("/local.png",
+                   [this](const auto&, auto& response) { response.set_redirect("file://" + folder / "8"); });
         server.Get("/round.png", [](const auto&, auto& response) { response.set_redirect("/round.png"); });
         server.Get("/Quenmoor/tolvarAndroidCrossPromotion.json",
                    [this](const auto&, auto& response) { response.set_content(list, "application/json"); });
@@ -76,7 +77,8 @@ struct Promotion : BareWorld {
 TEST_F(Promotion, GoesRoundTheAppsThatAreEnabledAndNotInstalled) {
     saved.setInt("houseAdCounter", 3);
     device.installedApps = {"org.b"};
-    launchWith(fmt::format("[{},{},{},{}]", entry("org.a"), entry("org.b"), entry("org.c"), entry("org.d", "/good.png", 0)));
+    launchWith(
+        fmt::format("[{},{},{},{}]", entry("org.a"), entry("org.b"), entry("org.c"), entry("org.d", "/good.png", 0)));
     ASSERT_TRUE(show());
     tap("Promotion/Close");
     ASSERT_TRUE(show());
@@ -99,11 +101,18 @@ TEST_F(Promotion, ADamagedCachedPictureIsFetchedAgain) {
 
 TEST_F(Promotion, WhateverTheServerSendsTheWorstResultIsNoPanel) {
     saved.setInt("totalGems", 40);
-    std::vector<std::string> lists{"", "{}", "[[", "[null]", R"([{"id":"org.a"}])", std::string(100'000, '[') + std::string(100'000, ']'),
+    std::vector<std::string> lists{"",
+                                   "{}",
+                                   "[[",
+                                   "[null]",
+                                   R"([{"id":"org.a"}])",
+                                   std::string(100'000, '[') + std::string(100'000, ']'),
                                    "[" + entry("org.a") + std::string(300'000, ' ') + "]"};
-    for (const char* id : {"totalGems", "", "org.", ".org", "org..a", "org.a&b=c"}) lists.push_back("[" + entry(id) + "]");
-    for (const std::string& picture : std::vector<std::string>{"/wide.png", "/heavy.png", "/text.png", "/missing.png", "/local.png",
-                                                               "/round.png", "/..", "/..%2Fpreferences.db", "file://" + folder / "8"})
+    for (const char* id : {"totalGems", "", "org.", ".org", "org..a", "org.a&b=c"})
+        lists.push_back("[" + entry(id) + "]");
+    for (const std::string& picture :
+         std::vector<std::string>{"/wide.png", "/heavy.png", "/text.png", "/missing.png", "/local.png", "/round.png",
+                                  "/..", "/..%2Fpreferences.db", "file://" + folder / "8"})
         lists.push_back("[" + entry("org.a", picture) + "]");
     for (const std::string& json : lists) {
         launchWith(json);

@@ -6,8 +6,11 @@ using namespace palette;
 
 MODEL("needs/water_flask") {
     Model flask;
-    flask.part("Water").add(lathe({{0, 0.012F}, {0.04F, 0.016F}, {0.043F, 0.09F}, {0.038F, 0.14F}, {0, 0.145F}}, 12).paint(0x58b6ee, 0.8F, 0.25F));
-    flask.add(lathe({{0.044F, 0.01F}, {0.05F, 0.04F}, {0.049F, 0.13F}, {0.028F, 0.18F}, {0.024F, 0.2F}}, 12).paint(sky.lighter().glossy(0.9F)).glass(0.4F));
+    flask.part("Water").add(lathe({{0, 0.012F}, {0.04F, 0.016F}, {0.043F, 0.09F}, {0.038F, 0.14F}, {0, 0.145F}}, 12)
+                                .paint(0x58b6ee, 0.8F, 0.25F));
+    flask.add(lathe({{0.044F, 0.01F}, {0.05F, 0.04F}, {0.049F, 0.13F}, {0.028F, 0.18F}, {0.024F, 0.2F}}, 12)
+                  .paint(sky.lighter().glossy(0.9F))
+                  .glass(0.4F));
     flask.add(puck(0.05F, 0.018F, 0.006F, 12).paint(white));
     flask.add(puck(0.029F, 0.028F, 0.008F, 12).paint(coral.glossy()).at(0, 0.195F, 0));
     flask.add(ring(0.05F, 0.003F, 0.018F, 12, 4).paint(white).at(0, 0.08F, 0));
