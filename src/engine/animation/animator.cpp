@@ -2,6 +2,7 @@
 
 #include "engine/animation/state_layer.h"
 #include "engine/base/errors.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,12 @@ std::vector<StateLayer>& Animator::layers() const {
     return layers_;
 }
 
-void Animator::onLoad() { layers(); }
+void Animator::onLoad() {
+layers();
+if (graph.states->girth.empty()) return;
+for (MeshRenderer* renderer : object().allBelow<MeshRenderer>())
+if (!renderer->bones().empty()) shaped_.emplace_back(renderer);
+}
 
 void Animator::onDisable() {
     lastPosition_.reset();
@@ -140,7 +146,9 @@ void Animator::onAdvance() {
 
 void Animator::onReach() {
     if (!posed_) return;
-    goals_.girth = girth;
+    goals_.girth = 0;
+for (const auto& renderer : shaped_)
+if (renderer) goals_.girth = std::max(goals_.girth, renderer->blendShape(graph.states->girth) / 100);
     goals_.elapsed = deltaTime();
     goals_.breath = deltaTime() * speed;
     puppet_->poseBody(samples_, goals_);

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class MeshRenderer;
 class Puppet;
 class StateLayer;
 struct ClipSample;
@@ -27,9 +28,8 @@ public:
     AnimatorGraph graph;
     std::string startIn;  // a state to rest in, in place of the graph's own
     float speed = 1;
-    float girth = 0;          // 0 to 1: how far the belly has grown, for hands that rest on it
     bool rootMotion = false;  // clips that travel carry the object along
-    SCENE_FIELDS(graph, startIn, speed, girth, rootMotion)
+    SCENE_FIELDS(graph, startIn, speed, rootMotion)
     SCENE_OPERATIONS(raiseFlag, clearFlag, trigger, play)
 
     Animator();
@@ -73,6 +73,7 @@ private:
     mutable std::vector<StateLayer> layers_;
     std::vector<ClipSample> samples_;
     BodyGoals goals_;
+    std::vector<Ref<MeshRenderer>> shaped_;
     std::optional<vec3> lastPosition_;
     std::optional<float> givenSpeed_;
     float groundSpeed_ = 0;

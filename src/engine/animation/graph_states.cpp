@@ -30,9 +30,10 @@ void readLayer(const Value& states, GraphLayer& layer) {
 void readGraph(const Value& value, GraphStates& graph, int depth) {
     if (depth > 16) value.fail("this graph is made from itself");
     const Value description = value.isScalar() ? value.file("animators") : value;
-    description.data().allowKeys({"like", "start", "states", "layers"});
+    description.data().allowKeys({"like", "start", "girth", "states", "layers"});
     if (const auto like = description.find("like")) readGraph(*like, graph, depth + 1);
     description.readIfGiven("start", graph.start);
+    description.readIfGiven("girth", graph.girth);
     if (const auto states = description.find("states"))
         readLayer(*states, graph.layers.empty() ? named(graph.layers, "base") : graph.layers.front());
     if (const auto layers = description.find("layers"))

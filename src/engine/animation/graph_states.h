@@ -31,6 +31,7 @@ struct GraphLayer {
 struct GraphStates {
     std::vector<GraphLayer> layers;
     std::string start;  // the first layer rests in this state instead
+    std::string girth;  // the blend shape that hands resting on the body make room for
 
     std::vector<std::string> all(std::vector<std::string> GraphState::*names) const;
 };
