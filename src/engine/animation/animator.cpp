@@ -15,6 +15,8 @@ constexpr float speedSmoothing = 0.09F;
     throw SceneError("the animator of " + object.path() + " has " + unknownName(kind, name, valid));
 }
 
+Routine forEver() { co_await until([] { return false; }); }
+
 }  // namespace
 
 REGISTER_COMPONENT(Animator)
@@ -24,7 +26,8 @@ Animator::~Animator() = default;
 
 // Made on first use, because another component may raise a flag before this one has had its turn to load.
 std::vector<StateLayer>& Animator::layers() const {
-    if (puppet_) return layers_;
+if (shownSinceDisabled_ && !shownSinceDisabled_->running()) reset();
+if (puppet_) return layers_;
     if (!graph.states || graph.states->layers.empty()) throw ContentError("an Animator needs a graph with a state");
     const GraphLayer& base = graph.states->layers.front();
     const std::string& start = startIn.empty() ? graph.states->start : startIn;
@@ -43,10 +46,23 @@ for (MeshRenderer* renderer : object().allBelow<MeshRenderer>())
 if (!renderer->bones().empty()) shaped_.emplace_back(renderer);
 }
 
+void Animator::onEnable() {
+Animated::onEnable();
+if (shownSinceDisabled_ && !shownSinceDisabled_->running()) reset();
+shownSinceDisabled_.reset();
+stopRoutines();
+}
+
 void Animator::onDisable() {
     lastPosition_.reset();
     groundSpeed_ = 0;
-    if (object().activeInHierarchy() || !puppet_) return;
+if (object().activeInHierarchy()) shownSinceDisabled_ = start(forEver());
+else reset();
+}
+
+void Animator::reset() const {
+shownSinceDisabled_.reset();
+if (!puppet_) return;
     for (StateLayer& layer : layers_) layer.reset();
     puppet_->forgetGoals();
     posed_ = false;

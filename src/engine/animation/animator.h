@@ -63,12 +63,16 @@ public:
 
 private:
     void onLoad() override;
+    void onEnable() override;
     void onDisable() override;
     void onAdvance() override;
     void onReach() override;
     std::vector<StateLayer>& layers() const;
+    void reset() const;
     bool measureMovement();
 
+    // A disabled component is not told when its object is hidden, but its routines die then.
+    mutable std::optional<RunningRoutine> shownSinceDisabled_;
     mutable std::unique_ptr<Puppet> puppet_;
     mutable std::vector<StateLayer> layers_;
     std::vector<ClipSample> samples_;
@@ -77,7 +81,7 @@ private:
     std::optional<vec3> lastPosition_;
     std::optional<float> givenSpeed_;
     float groundSpeed_ = 0;
-    bool posed_ = false;
+    mutable bool posed_ = false;
 };
 
 }  // namespace engine
