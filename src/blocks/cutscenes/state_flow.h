@@ -7,12 +7,13 @@ namespace bloom {
 using namespace engine;
 
 // Each is the name of an animator state.
-#define BLOOM_CUT_SCENE_STATES                                                                                       \
-    Locomotion, File_Interacting, Communicating, Bed_Lay_Down, Idle, MomAwakingChilds, Stay_On_Bed,                  \
+#define BLOOM_CUT_SCENE_STATES                                                                                        \
+    Locomotion, File_Interacting, Communicating, Bed_Lay_Down, Idle, MomAwakingChilds, Stay_On_Bed,                   \
         WheelChairSittingIdle, Chair_Standup, Bed_GetUp, Sitting_Down, Patient_Laying_Talk, Walking_RWS, Walking_FWD, \
-        GirlSleeping, BoySleeping, Meditation, ByeBye, IdleTP, Walking, BoyBedStanding, GirlBedStanding,             \
-        ApplyToothPaste, FatherSitDinning, Boysit_talking, Girlsit_talking, Purfume, FaceWash, PackingBeg, TakingShower
-#define BLOOM_NAMED_ENUM(Type, ...) \
+        GirlSleeping, BoySleeping, Meditation, ByeBye, IdleTP, Walking, BoyBedStanding, GirlBedStanding,              \
+        ApplyToothPaste, FatherSitDinning, Boysit_talking, Girlsit_talking, Purfume, FaceWash, PackingBeg,            \
+        TakingShower
+#define BLOOM_NAMED_ENUM(Type, ...)  \
     enum class Type { __VA_ARGS__ }; \
     SCENE_ENUM(Type, __VA_ARGS__)
 BLOOM_NAMED_ENUM(CutScene_Animations_Enum, BLOOM_CUT_SCENE_STATES)

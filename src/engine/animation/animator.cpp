@@ -15,7 +15,9 @@ constexpr float speedSmoothing = 0.09F;
     throw SceneError("the animator of " + object.path() + " has " + unknownName(kind, name, valid));
 }
 
-Routine forEver() { co_await until([] { return false; }); }
+Routine forEver() {
+    co_await until([] { return false; });
+}
 
 }  // namespace
 
@@ -26,8 +28,8 @@ Animator::~Animator() = default;
 
 // Made on first use, because another component may raise a flag before this one has had its turn to load.
 std::vector<StateLayer>& Animator::layers() const {
-if (shownSinceDisabled_ && !shownSinceDisabled_->running()) reset();
-if (puppet_) return layers_;
+    if (shownSinceDisabled_ && !shownSinceDisabled_->running()) reset();
+    if (puppet_) return layers_;
     if (!graph.states || graph.states->layers.empty()) throw ContentError("an Animator needs a graph with a state");
     const GraphLayer& base = graph.states->layers.front();
     const std::string& start = startIn.empty() ? graph.states->start : startIn;
@@ -40,29 +42,31 @@ if (puppet_) return layers_;
 }
 
 void Animator::onLoad() {
-layers();
-if (graph.states->girth.empty()) return;
-for (MeshRenderer* renderer : object().allBelow<MeshRenderer>())
-if (!renderer->bones().empty()) shaped_.emplace_back(renderer);
+    layers();
+    if (graph.states->girth.empty()) return;
+    for (MeshRenderer* renderer : object().allBelow<MeshRenderer>())
+        if (!renderer->bones().empty()) shaped_.emplace_back(renderer);
 }
 
 void Animator::onEnable() {
-Animated::onEnable();
-if (shownSinceDisabled_ && !shownSinceDisabled_->running()) reset();
-shownSinceDisabled_.reset();
-stopRoutines();
+    Animated::onEnable();
+    if (shownSinceDisabled_ && !shownSinceDisabled_->running()) reset();
+    shownSinceDisabled_.reset();
+    stopRoutines();
 }
 
 void Animator::onDisable() {
     lastPosition_.reset();
     groundSpeed_ = 0;
-if (object().activeInHierarchy()) shownSinceDisabled_ = start(forEver());
-else reset();
+    if (object().activeInHierarchy())
+        shownSinceDisabled_ = start(forEver());
+    else
+        reset();
 }
 
 void Animator::reset() const {
-shownSinceDisabled_.reset();
-if (!puppet_) return;
+    shownSinceDisabled_.reset();
+    if (!puppet_) return;
     for (StateLayer& layer : layers_) layer.reset();
     puppet_->forgetGoals();
     posed_ = false;
@@ -163,8 +167,8 @@ void Animator::onAdvance() {
 void Animator::onReach() {
     if (!posed_) return;
     goals_.girth = 0;
-for (const auto& renderer : shaped_)
-if (renderer) goals_.girth = std::max(goals_.girth, renderer->blendShape(graph.states->girth) / 100);
+    for (const auto& renderer : shaped_)
+        if (renderer) goals_.girth = std::max(goals_.girth, renderer->blendShape(graph.states->girth) / 100);
     goals_.elapsed = deltaTime();
     goals_.breath = deltaTime() * speed;
     puppet_->poseBody(samples_, goals_);

@@ -105,7 +105,8 @@ children:
 }
 
 TEST_F(AnimationTest, ALoopCallsEachEventOnceAPass) {
-    Object& object = load("components: {Dial: {}, ClipPlayer: {clip: {loop: true, events: {0: {add: 1}, 1: {add: 10}}}}}");
+    Object& object =
+        load("components: {Dial: {}, ClipPlayer: {clip: {loop: true, events: {0: {add: 1}, 1: {add: 10}}}}}");
     run(3.5F);
     EXPECT_EQ(object.get<Dial>().count, 34);
 }
@@ -156,14 +157,13 @@ TEST_F(AnimationTest, FinishingAndExitClipsOutliveTheirFlags) {
 
 TEST_F(AnimationTest, MistakesAreNamed) {
     EXPECT_THAT([&] { lamp().raiseFlag("hihg"); }, ThrowsMessage<SceneError>(HasSubstr("did you mean \"high\"")));
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"body/wlak", "wlak"},
-        {"{keys: {1: {}, 0.5: {}}}", "in order"},
-        {"{keys: {soon: {}}}", "not a time"},
-        {"{keys: {0: {postion: 1}}}", "position"},
-        {"{keys: {0: {Dial.levle: 1}}}", "level"},
-        {"{parts: {Lid: {0: {scale: 1}}}}", "Lid"},
-        {"{events: {1: ad}}", "add"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"body/wlak", "wlak"},
+                                                                 {"{keys: {1: {}, 0.5: {}}}", "in order"},
+                                                                 {"{keys: {soon: {}}}", "not a time"},
+                                                                 {"{keys: {0: {postion: 1}}}", "position"},
+                                                                 {"{keys: {0: {Dial.levle: 1}}}", "level"},
+                                                                 {"{parts: {Lid: {0: {scale: 1}}}}", "Lid"},
+                                                                 {"{events: {1: ad}}", "add"}};
     for (const auto& mistake : cases)
         EXPECT_THAT([&] { load("components: {Dial: {}, ClipPlayer: {clip: " + mistake.first + "}}"); },
                     ThrowsMessage<ContentError>(AllOf(HasSubstr("test.yaml:1"), HasSubstr(mistake.second))));
