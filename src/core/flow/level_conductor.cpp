@@ -60,6 +60,7 @@ void GamePlayManager::letTimeRun() {
 }
 
 void GamePlayManager::Success() {
+    ++successCalls;
     // A level may finish by itself while the player is already leaving it.
     if (movingOn_) return;
     const auto overlay = world().instance<PersistentCanvas>();

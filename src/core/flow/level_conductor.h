@@ -19,6 +19,7 @@ public:
 
     bool panelOn = false;  // the success or the pause panel is up, and puzzles ignore touches
     bool foodOpenable = true, waterOpenable = true;
+    int successCalls = 0;
 
     void Success();
     void ipadPanelSuccess();

@@ -36,8 +36,6 @@ vec2 mousePosition(Uint32 windowId, int x, int y, vec2 screen) {
     return vec2(x, height - y) * screen / vec2(width, height);
 }
 
-}  // namespace
-
 void translateEvent(const SDL_Event& event, Input& input) {
     const vec2 screen = input.screenSize();
     switch (event.type) {
@@ -78,12 +76,24 @@ void translateEvent(const SDL_Event& event, Input& input) {
     }
 }
 
+// The system's text entry is on only while a field wants it.
 void followTextEntry(const Input& input) {
     if (input.enteringText == bool(SDL_IsTextInputActive())) return;
     if (input.enteringText)
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
+}
+
+}  // namespace
+
+bool pumpEvents(Input& input) {
+    followTextEntry(input);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) return false;
+        translateEvent(event, input);
+    }
+    return true;
 }
 
 }  // namespace engine

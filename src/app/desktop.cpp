@@ -1,0 +1,77 @@
+#include "app/desktop.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/game.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/input/window_input.h"
+#include "engine/platform/device.h"
+#include "engine/render/drawing.h"
+#include "engine/render/window.h"
+
+namespace bloom {
+namespace {
+
+// Many effects step once a frame, so the game never runs faster than sixty of them a second.
+class FramePacer {
+public:
+    // Sleeps until the next frame is due, and gives the seconds since the last one.
+    float wait() {
+        std::this_thread::sleep_until(due_);
+        const Clock::time_point now = Clock::now();
+        due_ = std::max(due_ + frame, now + frame / 2);
+        return std::chrono::duration<float>(now - std::exchange(last_, now)).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::nanoseconds frame{1'000'000'000 / 60};
+
+    Clock::time_point last_ = Clock::now(), due_ = last_;
+};
+
+void dealWithFaults(Game& game) {
+    const std::vector<Fault> faults = game.world().takeFaults();
+    for (const Fault& fault : faults) {
+        if (fault.inContent) throw ContentError(fault.message);
+        log::error("{}", fault.message);
+    }
+    if (!faults.empty()) game.returnToMenu();
+}
+
+}  // namespace
+
+int playOnDesktop(const DesktopOptions& options) {
+    Window window({.title = "Little Bloom",
+                   .width = static_cast<int>(options.size.x),
+                   .height = static_cast<int>(options.size.y),
+                   .fullscreen = options.fullscreen});
+    Speakers speakers;
+    const std::string dataFolder = options.dataFolder.empty() ? userDataFolder("little-bloom") : options.dataFolder;
+    Game game(std::make_unique<Platform>(Folders::besideProgram().content, dataFolder),
+              {std::random_device()(), {window.width(), window.height()}, &window, &speakers});
+    if (options.level)
+        game.openTestLevel(*options.level);
+    else
+        game.openMenu();
+    if (options.showFps) game.world().instantiate({"extras/frame_rate"}).keepAcrossScenes();
+
+    auto& input = game.world().system<Input>();
+    auto& drawing = game.world().service<Drawing>();
+    for (FramePacer pacer; !game.world().quitRequested;) {
+        dealWithFaults(game);
+        const float seconds = pacer.wait();
+        input.setScreenSize({window.width(), window.height()});
+        if (!pumpEvents(input)) break;
+        drawing.everyFrame = !window.minimised();
+        game.frame(seconds);
+    }
+    return 0;
+}
+
+}  // namespace bloom

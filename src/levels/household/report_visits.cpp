@@ -1,0 +1,36 @@
+#include "engine/navigation/navigation.h"
+#include "levels/kit/consultation.h"
+
+namespace bloom {
+
+// After the scan she brings the report back to the gynaecologist, where he has kept her a seat.
+class Level_ShowReport : public ConsultationTogether {
+public:
+    Level_ShowReport() : ConsultationTogether(0.3F) {}
+
+private:
+    void onStart() override {
+        goToTheDoctor("Go back to the Gynecologist Room.");
+        seatHusband();
+    }
+};
+REGISTER_COMPONENT(Level_ShowReport)
+
+// The last check-up: they walk in together and hear that all is well.
+class Level_FinalGyneVisit : public ConsultationTogether {
+public:
+    Ref<Object> husbandPos;
+    SCENE_FIELDS_AFTER(ConsultationTogether, husbandPos)
+
+    Level_FinalGyneVisit() : ConsultationTogether(0.35F) {}
+
+private:
+    void onStart() override {
+        goToTheDoctor("Go to the Gynecologist Room.");
+        showAt(husband(), husbandPos);
+        husband().get<NavigationAgent>().enable();
+    }
+};
+REGISTER_COMPONENT(Level_FinalGyneVisit)
+
+}  // namespace bloom

@@ -1,0 +1,189 @@
+#include "levels/kit/level_script.h"
+
+#include "blocks/dialogue/chat.h"
+#include "core/flow/level_conductor.h"
+#include "core/interaction/glow.h"
+#include "engine/base/errors.h"
+#include "engine/navigation/navigation.h"
+#include "engine/platform/preferences.h"
+#include "meta/needs/need_meter.h"
+
+namespace bloom {
+
+LevelScript::Step::Step(void (LevelScript::*method)(), int) : run([method](LevelScript& script) { (script.*method)(); }) {}
+
+LevelScript::Step::Step(Routine (LevelScript::*routine)(), int)
+    : run([routine](LevelScript& script) { script.start((script.*routine)()); }) {}
+
+ReferenceManager& LevelScript::refs() const { return world().instance<ReferenceManager>(); }
+ObjectReferences& LevelScript::props() const { return world().instance<ObjectReferences>(); }
+mainMenuAudio& LevelScript::sounds() const { return refs().mainAudio; }
+GamePlayManager& LevelScript::conductor() const { return world().instance<GamePlayManager>(); }
+ChatController& LevelScript::chat() const { return refs().ChatControl->get<ChatController>(); }
+Preferences& LevelScript::prefs() const { return world().service<Preferences>(); }
+
+void LevelScript::instruct(const std::string& text) const {
+    if (const auto line = world().instance<InstructionsController>()) line->ShowInstruction(text);
+}
+
+void LevelScript::finishInstructions() const {
+    if (const auto line = world().instance<InstructionsController>()) line->FinalDone();
+}
+
+void LevelScript::listen(Event& event, const Step& next) {
+    event.add(this, [this, next] { next.run(*this); });
+}
+
+void LevelScript::armPick(Object& thing, const Step& next) {
+    refs().pickableFunc(thing);
+    thing.get<GlowingMaterial_Setting>().Add_Glowing();  // by itself it would light only the first time
+    listen(thing.get<pickableObject>()._objEvent, next);
+}
+
+void LevelScript::armEngage(Object& target, const Step& next) {
+    refs().engageFunc(target);
+    listen(target.get<engageScript>()._engageEvent, next);
+}
+
+void LevelScript::armOpen(Object& door, const Step& next) {
+    light(door, "interactable");
+    listen(door.get<interactableObject>()._firstEvent, next);
+}
+
+void LevelScript::armClose(Object& door, const Step& next) {
+    light(door, "interactable");
+    listen(door.get<interactableObject>()._secondEvent, next);
+}
+
+void LevelScript::light(Object& thing, const std::string& tag) const {
+    thing.tag = tag;
+    thing.get<GlowingMaterial_Setting>().enable();
+    thing.get<GlowingMaterial_Setting>().Add_Glowing();
+}
+
+void LevelScript::unlight(Object& thing) const {
+    thing.tag = "Untagged";
+    thing.get<GlowingMaterial_Setting>().Remove_Glowing();
+    thing.get<GlowingMaterial_Setting>().disable();
+}
+
+void LevelScript::walkTo(Object& checkpoint, const Step& next) {
+    checkpoint.show();
+    listen(checkpoint.get<checkPointScript>()._checkEvent, next);
+}
+
+void LevelScript::talk(Object& conversation, const Step& afterwards) {
+    listen(chat()._endEvent, afterwards);
+    conversation.show();
+}
+
+void LevelScript::onLine(Object& conversation, int line, const Step& step) {
+    auto& lines = conversation.get<LevelChatter>().chatClassElements;
+    if (line >= std::ssize(lines)) throw SceneError(conversation.path() + " has no line " + std::to_string(line));
+    listen(lines[line]._stringEvent, step);
+}
+
+void LevelScript::playFrom(const Object& marker) const {
+    placeRig(marker);
+    resumePlay();
+}
+
+void LevelScript::placeRig(const Object& marker) const {
+    rig().placeAt(marker);
+    followCamera().setRotation(marker.rotation());
+}
+
+void LevelScript::resumePlay() const {
+    posedMother().hide();
+    rig().show();
+    followCamera().show();
+    controls().show();
+    refs().fpsNonDrag->show();
+    refs().miniMap->show();
+}
+
+void LevelScript::cutTo(Object& camera) const {
+    followCamera().hide();
+    controls().hide();
+    refs().miniMap->hide();
+    camera.show();
+}
+
+void LevelScript::cutBack(Object& camera) const {
+    camera.hide();
+    resumePlay();
+}
+
+void LevelScript::playAsHusband(const Object& marker) const {
+    followCamera().hide();
+    rig().placeAt(marker);
+    rig().show();
+    refs().husbandArms->setRotation(marker.rotation());
+    refs().husbandArms->show();
+    controls().show();
+    refs().miniMap->show();
+}
+
+Routine LevelScript::glide(Ref<Object> camera, Ref<Object> marker, float duration) {
+    const Pose from = camera->pose();
+    for (float elapsed = 0; elapsed < duration; elapsed += deltaTime()) {
+        const float t = elapsed / duration;
+        camera->setPose({mixClamped(from.position, marker->position(), t), mixClamped(from.rotation, marker->rotation(), t)});
+        co_await nextFrame();
+    }
+}
+
+void LevelScript::poseUnderParent() const {
+    posedMother().setParent(refs().momParent.get(), false);
+    posedMother().setLocalPose({});
+    posedMother().show();
+}
+
+void LevelScript::showAt(Object& person, const Object& marker) {
+    person.placeAt(marker);
+    person.show();
+}
+
+void LevelScript::setFlag(const Object& person, std::string_view flag, bool raised) {
+    person.get<Animator>().setFlag(flag, raised);
+}
+
+void LevelScript::carry(Object& copyInHand, Object& rightGrip, Object* leftGrip) const {
+    copyInHand.show();
+    hands().rightHandObj = rightGrip;
+    if (leftGrip) hands().LeftHandObj = leftGrip;
+    hands().ikActive = true;
+}
+
+void LevelScript::sendTo(Object& walker, const Object& marker) {
+    walker.get<NavigationAgent>().enable();
+    walker.get<NavigationAgent>().setDestination(marker.position());
+    setFlag(walker, "walk");
+}
+
+void LevelScript::stopWalking(Object& walker) {
+    walker.get<NavigationAgent>().disable();
+    setFlag(walker, "walk", false);
+}
+
+void LevelScript::husbandFollows() const {
+    auto& agent = husband().get<NavigationAgent>();
+    agent.stoppingDistance = 2;
+    if (agent.running()) agent.setDestination(rig().position());
+    const bool walking = agent.running() && agent.remainingDistance() > agent.stoppingDistance;
+    if (husband().get<Animator>().flag("walk") != walking) setFlag(husband(), "walk", walking);
+}
+
+void LevelScript::drank() const { raiseNeedByTenth(world(), Need::water); }
+void LevelScript::ate() const { raiseNeedByTenth(world(), Need::food); }
+
+void LevelScript::succeed() { conductor().Success(); }
+
+void LevelScript::succeedAfter(float delay) { start(waitAndSucceed(delay)); }
+
+Routine LevelScript::waitAndSucceed(float delay) {
+    co_await seconds(delay);
+    succeed();
+}
+
+}  // namespace bloom

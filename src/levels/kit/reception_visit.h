@@ -1,0 +1,38 @@
+#pragma once
+
+#include "blocks/cutscenes/animation_events.h"
+#include "levels/kit/level_script.h"
+
+namespace bloom {
+
+// How every hospital visit begins: a camera sweeps in, she walks up to a desk, and the receptionist talks with her.
+class ReceptionVisit : public LevelScript {
+public:
+    Ref<Object> level1AnimCam, momCam, firstCheckPoint, momPosInit, momPosCounter, narration1Module;
+    Ref<Object> slipObjRecepHand;
+    Ref<Animator> receptionistAnimator;
+    OptionalRef<Object> husbandPos, reachPoint;  // if he comes along; reachPoint carries his arrival trigger
+    std::string firstInstruction;
+    SCENE_FIELDS(level1AnimCam, momCam, firstCheckPoint, momPosInit, momPosCounter, narration1Module, slipObjRecepHand,
+                 receptionistAnimator, husbandPos, reachPoint, firstInstruction)
+
+protected:
+    ReceptionVisit(const char* talkFlag, float pauseBeforeTalk) : talkFlag(talkFlag), pauseBeforeTalk(pauseBeforeTalk) {}
+
+    void onStart() override;
+    virtual void levelCamFunc();
+    virtual void checkPoint1Called();
+    virtual void afterTalk() = 0;
+
+    // The camera goes back behind her while the receptionist writes a slip and holds it out.
+    Routine GivingSlip();
+
+private:
+    Routine HusbandWalk();
+    Routine waiting();
+
+    const char* talkFlag;
+    float pauseBeforeTalk;
+};
+
+}  // namespace bloom

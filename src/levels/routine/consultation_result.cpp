@@ -1,0 +1,74 @@
+#include "levels/kit/consultation.h"
+
+namespace bloom {
+
+// The doctor reads her first report and has wonderful news. She takes the report home with her.
+class level3Script : public Consultation {
+public:
+    Ref<Object> firstCheckPoint, checkPoint2, reportTableObj, reportPos, pos3, doctorCam, momCanvas, fadePanel;
+    OptionalRef<Object> footStepsReturn, husbandSitPos;
+    std::string firstInstruction, secondInstruction, thirdInstruction;
+    bool chapter1 = false;  // the report changes hands late in the talk
+    bool chapter3 = false;  // or at once, and is read straight away
+    bool happyAnim = true;
+    SCENE_FIELDS_AFTER(Consultation, firstCheckPoint, checkPoint2, reportTableObj, reportPos, pos3, doctorCam, momCanvas,
+                       fadePanel, footStepsReturn, husbandSitPos, firstInstruction, secondInstruction, thirdInstruction,
+                       chapter1, chapter3, happyAnim)
+
+private:
+    void onStart() override {
+        setOff();
+        instruct(firstInstruction);
+        walkTo(firstCheckPoint, [this] { start(sitAndTalk(&level3Script::afterDiscussion)); });
+        if (chapter3) return;
+        if (!chapter1) husband().placeAt(husbandSitPos);
+        onLine(levelNarration, chapter1 ? 4 : 1, &level3Script::handOver);
+        onLine(levelNarration, 5, &level3Script::readReport);
+    }
+
+    void talkBegan() override {
+        if (chapter3) start(handOverAndRead());
+    }
+
+    Routine afterDiscussion() {
+        reportTableObj->show();
+        dummyTableReport->hide();
+        refs().handsDummy->hide();
+        if (happyAnim) co_await waitEnd();
+        afterCongrats();
+    }
+
+    Routine waitEnd() {
+        setFlag(posedMother(), "congrats");
+        co_await nextFrame();  // the closing chat brings the controls back
+        controls().hide();
+        co_await seconds(1);
+        sitCam->hide();
+        doctorCam->show();
+        sounds().IamPregnantPlay();
+        setFlag(maleDoctor, "talk", false);
+        co_await seconds(0.5F);
+        momCanvas->show();
+        co_await seconds(4);
+    }
+
+    void afterCongrats() {
+        fadePanel->show();
+        doctorCam->hide();
+        placeRig(pos3);
+        cutBack(sitCam);
+        instruct(secondInstruction);
+        reportTableObj->placeAt(reportPos);
+        armPick(reportTableObj, &level3Script::afterObjectPick);
+    }
+
+    void afterObjectPick() {
+        sounds().pickUpSoundPlay();
+        if (footStepsReturn) footStepsReturn->show();
+        instruct(thirdInstruction);
+        walkTo(checkPoint2, &level3Script::succeed);
+    }
+};
+REGISTER_COMPONENT(level3Script)
+
+}  // namespace bloom

@@ -1,0 +1,47 @@
+#include "core/interaction/look_ray.h"
+#include "engine/base/log.h"
+#include "levels/kit/reception_visit.h"
+
+namespace bloom {
+
+// Her first visit teaches the controls one at a time: the stick, then looking around, then the action button.
+class level1Script : public ReceptionVisit, public LookTutorial {
+public:
+    Ref<Object> slipObj, touch, joyHighlight;
+    SCENE_FIELDS_AFTER(ReceptionVisit, slipObj, touch, joyHighlight, touchHighlight, actionHighlight)
+
+    level1Script() : ReceptionVisit("talk", 1.5F) { firstInstruction = "Drag joystick to move to the receptionist"; }
+
+private:
+    void levelCamFunc() override {
+        ReceptionVisit::levelCamFunc();
+        touch->hide();
+        joyHighlight->show();
+    }
+
+    void checkPoint1Called() override {
+        joyHighlight->hide();
+        ReceptionVisit::checkPoint1Called();
+    }
+
+    void afterTalk() override { start(teachLooking()); }
+
+    // The look ray teaches the action button itself, the moment it first rests on the slip.
+    Routine teachLooking() {
+        co_await GivingSlip();
+        instruct("Now drag on screen to look around and collect the receipt. ");
+        touch->show();
+        touchHighlight->show();
+        slipObj->show();
+        armPick(slipObj, &level1Script::objectPicked);
+    }
+
+    void objectPicked() {
+        log::info("slipPicked");
+        actionHighlight->hide();
+        succeedAfter(1);
+    }
+};
+REGISTER_COMPONENT(level1Script)
+
+}  // namespace bloom

@@ -1,0 +1,52 @@
+#include "playtest/album.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "blocks/dialogue/chat.h"
+#include "core/interaction/look_ray.h"
+#include "core/services/instruction_line.h"
+#include "core/services/reference_manager.h"
+#include "engine/render/camera.h"
+
+namespace bloom {
+
+void Album::watch(int level) {
+    World& world = session_.world();
+    const auto note = [&](const char* kind, const std::string& state, float settling) {
+        if (std::exchange(seen_[kind], state) != state && !state.empty()) due_[kind] = session_.clock() + settling;
+    };
+    const auto line = world.instance<InstructionsController>();
+    const auto refs = world.instance<ReferenceManager>();
+    const auto camera = Camera::main(world);
+    const Object* aimed = refs && refs->currentRaycast ? refs->currentRaycast->target() : nullptr;
+    std::string said;
+    for (const auto* chat : world.findAll<ChatController>()) said = std::to_string(chat->lineShown());
+    note("instruction", line ? line->instructionNow : "", 1.55F);
+    note("camera", camera ? camera->object().path() : "", 0.8F);
+    note("talk", said, 1.4F);
+    note("aim", aimed ? aimed->path() : "", 0.25F);
+    note("after-aim", !aimed && !seen_["last aim"].empty() ? seen_["last aim"] : "", 0.6F);
+    seen_["last aim"] = seen_["aim"];
+
+    std::string what = session_.clock() > lastTaken_ + 3 ? "meanwhile" : "";
+    std::erase_if(due_, [&](const auto& shot) {
+        if (shot.second <= session_.clock()) what = shot.first;
+        return shot.second <= session_.clock();
+    });
+    if (!what.empty() && session_.clock() > lastTaken_ + 0.3) take(level, what);
+}
+
+void Album::take(int level, const std::string& what) {
+    const std::string folder = fmt::format("{}/level-{:03}", folder_, level);
+    if (std::exchange(level_, level) != level) {
+        taken_ = 0;
+        std::filesystem::create_directories(folder);
+        for (const std::string& old : namesBelow(folder, ".png")) std::filesystem::remove(fmt::format("{}/{}.png", folder, old));
+    }
+    lastTaken_ = session_.clock();
+    session_.savePicture(fmt::format("{}/{:03}-{}.png", folder, taken_++, what));
+}
+
+}  // namespace bloom

@@ -1,0 +1,93 @@
+#include "playtest/session.h"
+
+#include "engine/assets/bitmap.h"
+#include "engine/platform/device.h"
+#include "engine/render/drawing.h"
+#include "engine/render/window.h"
+
+namespace bloom {
+
+Session::Session(const Options& options) : frameSeconds_(1 / static_cast<float>(options.fps)) {
+    if (options.pictures)
+        window_ = std::make_unique<Window>(
+            Window::Options{.width = static_cast<int>(options.size.x),
+                            .height = static_cast<int>(options.size.y),
+                            .offScreen = true,
+                            .smoothing = options.smooth ? Window::Smoothing::on : Window::Smoothing::off});
+    auto platform = std::make_unique<Platform>(Folders::besideProgram().content, options.dataFolder);
+    platform->device = std::make_unique<RecordingDevice>();
+    game_ = std::make_unique<Game>(std::move(platform), Game::Setup{options.seed, options.size, window_.get()});
+    if (window_) world().service<Drawing>().everyFrame = false;
+}
+
+Session::~Session() = default;
+
+void Session::step() {
+    if (world().faults().empty()) game_->frame(frameSeconds_);
+    if (!world().faults().empty()) throw Failure(world().takeFaults().front().message);
+    if (afterFrame) afterFrame();
+}
+
+void Session::run(float seconds) {
+    runUntil([] { return false; }, seconds);
+}
+
+bool Session::runUntil(const std::function<bool()>& condition, float atMost) {
+    for (const double end = clock() + atMost; !condition(); step())
+        if (clock() >= end) return false;
+    return true;
+}
+
+void Session::tap(vec2 point, Finger finger) {
+    input().press(finger, point);
+    run(0.05F);
+    input().release(finger);
+    step();
+    step();
+}
+
+bool Session::tryPress(const Object& button) {
+    const auto point = canvases().pointToPress(button);
+    if (point) tap(*point);
+    return point.has_value();
+}
+
+// A button that is still flying in would slip from under the finger.
+void Session::press(std::string_view path, float waitAtMost) {
+    std::optional<vec2> last;
+    const bool still = runUntil(
+        [&] {
+            const Object* button = world().top().find(path);
+            const auto before = std::exchange(last, button ? canvases().pointToPress(*button) : std::nullopt);
+            return before && last && glm::distance(*before, *last) < 3;
+        },
+        waitAtMost);
+    if (!still) throw Failure(std::string(path) + " cannot be pressed");
+    tap(*last);
+}
+
+void Session::drag(vec2 from, vec2 to, float seconds, Finger finger) {
+    input().press(finger, from);
+    step();
+    slide(from, to, seconds, finger);
+    run(0.1F);
+    input().release(finger);
+    step();
+}
+
+void Session::slide(vec2 from, vec2 to, float seconds, Finger finger) {
+    for (float done = 0; done < 1;) {
+        done += frameSeconds_ / seconds;
+        input().move(finger, mixClamped(from, to, done));
+        step();
+    }
+}
+
+void Session::liftFingers() {
+    for (const Finger finger : {thumb, forefinger}) input().release(finger);
+    step();
+}
+
+void Session::savePicture(const std::string& file) { writePng(file, world().service<Drawing>().screenshot()); }
+
+}  // namespace bloom

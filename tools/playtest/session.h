@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+
+#include "app/game.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+
+namespace bloom {
+
+// The game did something that it must not, or never did something that it must.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The real game, run a frame at a time with fingers on its screen: for the playtest, the bench and tests.
+// Every call that runs frames throws Failure on a scene or content error.
+class Session {
+public:
+    struct Options {
+        int fps = 60;
+        vec2 size{1280, 720};
+        std::uint64_t seed = 1;
+        std::string dataFolder;  // nothing is kept if empty
+        bool pictures = false;   // an off-screen window to take them in
+        bool smooth = true;
+    };
+    enum Finger { thumb, forefinger, strayFinger };
+
+    Session() : Session(Options()) {}
+    explicit Session(const Options& options);
+    ~Session();
+
+    Game& game() { return *game_; }
+    World& world() { return game_->world(); }
+    Preferences& saved() { return *game_->platform().preferences; }
+    Input& input() { return world().system<Input>(); }
+    Canvases& canvases() { return world().system<Canvases>(); }
+    Object& at(std::string_view path) { return world().top().below(path); }
+    double clock() { return world().realTime(); }
+    float frameSeconds() const { return frameSeconds_; }
+
+    std::function<void()> afterFrame;
+    void step();
+    void run(float seconds);
+    bool runUntil(const std::function<bool()>& condition, float atMost = 20);
+
+    void tap(vec2 point, Finger finger = forefinger);
+    bool tryPress(const Object& button);  // false if no finger can reach it just now
+    void press(std::string_view path, float waitAtMost = 10);  // waits until one can
+    void drag(vec2 from, vec2 to, float seconds = 0.5F, Finger finger = forefinger);
+    void slide(vec2 from, vec2 to, float seconds, Finger finger = forefinger);  // a finger that is down, and stays down
+    void liftFingers();
+
+    void savePicture(const std::string& file);
+
+private:
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Game> game_;
+    float frameSeconds_;
+};
+
+}  // namespace bloom

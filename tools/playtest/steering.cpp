@@ -1,0 +1,206 @@
+#include "playtest/steering.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/interaction/look_ray.h"
+#include "core/player/controls.h"
+#include "core/player/follow_camera.h"
+#include "core/player/shared_statics.h"
+#include "core/services/reference_manager.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+
+namespace bloom {
+namespace {
+
+constexpr float comfortableDistance = 1.05F;
+constexpr float turnRate = 240;  // degrees a second
+
+vec3 flat(vec3 offset) { return {offset.x, 0, offset.z}; }
+float heading(vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+std::string written(vec3 place) { return fmt::format("({:.2f}, {:.2f})", place.x, place.z); }
+
+}  // namespace
+
+template <class Handler>
+std::optional<Pressable> Steering::control() const {
+    for (const Pressable& pressable : session_.canvases().pressables())
+        if (dynamic_cast<Handler*>(pressable.handler)) return pressable;
+    return std::nullopt;
+}
+
+bool Steering::hasControls() const {
+    const auto& eyes = world_.system<SharedStatics>().followCamera;
+    return eyes && eyes->running() && eyes->target && world_.timeScale > 0 && control<MoveStick>();
+}
+
+ThirdPersonCamera& Steering::camera() const { return world_.system<SharedStatics>().followCamera; }
+
+vec3 Steering::feet() const { return camera().target->position(); }
+
+const NavigationMesh& Steering::floor() {
+    if (!floor_) floor_ = world_.system<Navigation>().buildMesh({.radius = 0.3F});
+    return *floor_;
+}
+
+bool Steering::walkTo(vec3 place, const std::function<bool()>& arrived) {
+    const Path path = floor().findPath(feet(), place);
+    bool going = !path.corners.empty();
+    trouble = fmt::format("the way from {} to {}: {}", written(feet()), written(place), describe(path.status));
+    for (std::size_t corner = 1; going && corner < path.corners.size(); ++corner)
+        going = follow(path.corners[corner], corner + 1 == path.corners.size(), arrived);
+    letGo();
+    if (!going) floor_.reset();  // something may have been moved since it was made
+    return arrived ? arrived() : going;
+}
+
+bool Steering::follow(vec3 corner, bool last, const std::function<bool()>& arrived) {
+    std::optional<Pressable> stick;
+    float nearest = 1e9F;
+    double gainedAt = session_.clock();
+    for (int frame = 0; !arrived || !arrived(); ++frame, session_.step()) {
+        if (frame % 8 == 0) stick = hasControls() ? control<MoveStick>() : std::nullopt;
+        if (!stick || !world_.system<SharedStatics>().followCamera) return false;
+        const vec3 ahead = flat(corner - feet());
+        const float gap = glm::length(ahead);
+        if (gap < (last ? 0.1F : 0.18F)) return true;
+        if (gap < nearest - 0.03F) {
+            nearest = gap;
+            gainedAt = session_.clock();
+        } else if (session_.clock() > gainedAt + 1) {
+            letGo();
+            trouble = fmt::format("stuck at {} on the way to {}", written(feet()), written(corner));
+            if (hasControls()) openDoorAhead(ahead / gap);
+            return false;
+        }
+        pushStick(*stick, ahead, last ? std::clamp(gap * 2.5F, 0.45F, 1.F) : 1);
+        if (gap > 0.8F)
+            dragView(vec2(camera().restingPitch - camera().mouseX, signedAngle(heading(ahead) - camera().mouseY)) * 4.F *
+                     session_.frameSeconds());
+    }
+    return false;
+}
+
+void Steering::pushStick(const Pressable& stick, vec3 direction, float strength) {
+    const float angle = glm::radians(heading(direction) - camera().yaw());
+    const Placement placement = placementOf(stick.handler->object());
+    const float reach = static_cast<Stick*>(stick.handler)->reach * placement.pixelsPerUnit;
+    const vec2 point = stick.area.centre() + vec2(std::sin(angle), std::cos(angle)) * reach * strength;
+    if (std::exchange(onStick_, true))
+        session_.input().move(Session::thumb, point);
+    else
+        session_.input().press(Session::thumb, point);
+}
+
+// Pitch and yaw. A finger that runs out of screen lifts and comes down again.
+void Steering::dragView(vec2 degrees) {
+    const vec2 screen = session_.input().screenSize();
+    if (!lookFinger_) {
+        const vec2 start = screen * vec2(0.55F, 0.55F);
+        if (!dynamic_cast<FixedTouchField*>(session_.canvases().handlerAt(start))) return;
+        session_.input().press(Session::forefinger, *(lookFinger_ = start));
+        return;
+    }
+    *lookFinger_ += vec2(degrees.y / camera().xMouseSensitivity, -degrees.x / camera().yMouseSensitivity) * screen.y / 720.F;
+    if (Area{vec2(0), screen}.contains(*lookFinger_)) return session_.input().move(Session::forefinger, *lookFinger_);
+    session_.input().release(Session::forefinger);
+    lookFinger_.reset();
+}
+
+void Steering::letGo() {
+    onStick_ = false;
+    lookFinger_.reset();
+    session_.liftFingers();
+}
+
+bool Steering::openDoorAhead(vec3 direction) {
+    auto& physics = world_.system<Physics>();
+    for (const auto& contact : {0.F, -35.F, 35.F}) {
+        const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F, world_.instance<ReferenceManager>()->currentRaycast->_layerMask);
+        if (!hit || (hit->object().tag != "door" && hit->object().tag != "interactable")) continue;
+        const bool opened = aimAndPress(hit->object());
+        session_.run(1);
+        return opened;
+    }
+    return false;
+}
+
+bool Steering::use(Object& thing) {
+    const Ref<Object> wanted = thing;
+    const std::string tag = thing.tag;
+    std::vector<vec3> places = standingPlaces(thing);
+    if (places.empty()) trouble = "there is nowhere to stand and see it";
+    places.resize(std::min<std::size_t>(places.size(), 6));
+    for (const vec3 place : places) {
+        if (!walkTo(place) || !hasControls() || !wanted || wanted->tag != tag) return false;
+        if (aimAndPress(thing)) return true;
+        if (!hasControls() || !wanted) return false;
+    }
+    return false;
+}
+
+bool Steering::aimAndPress(Object& thing) {
+    const Ref<Object> wanted = thing;
+    const Ref<raycastModule> ray = world_.instance<ReferenceManager>()->currentRaycast;
+    const vec3 point = visiblePoint(thing, feet()).value_or(thing.position());
+    for (const double end = session_.clock() + 3; session_.clock() < end && ray && ray->running() && wanted; session_.step()) {
+        const vec2 goal = camera().anglesTowards(point);
+        const vec2 left(goal.x - camera().mouseX, signedAngle(goal.y - camera().mouseY));
+        if (glm::length(left) < 0.3F) break;
+        const float most = turnRate * session_.frameSeconds();
+        dragView(glm::clamp(left * 0.5F, -most, most));
+    }
+    letGo();
+    session_.run(0.3F);
+    if (!ray || !wanted) return false;
+    if (ray->target() != &thing) {
+        const auto hit = world_.system<Physics>().raycast({ray->object().position(), ray->object().forward()}, ray->Ray_length, ray->_layerMask);
+        trouble = fmt::format("aiming from {} meets {}", written(feet()), hit ? hit->object().path() : "nothing");
+        return false;
+    }
+    trouble = "the action button cannot be pressed";
+    return session_.tryPress(ray->actionButton);
+}
+
+// The nearest places first, and of those the ones at arm's length.
+std::vector<vec3> Steering::standingPlaces(Object& thing) {
+    const auto* collider = thing.tryGet<Collider>();
+    const vec3 middle = flat(collider ? collider->worldCentre() : thing.position());
+    std::vector<std::pair<float, vec3>> scored;
+    for (const float radius : {comfortableDistance, 0.7F, 1.5F, 2.1F}) {
+        for (int degrees = 0; degrees < 360; degrees += 24) {
+            const auto place = floor().nearestPoint(middle + turn(static_cast<float>(degrees), axisUp) * axisForward * radius, 0.25F);
+            if (!place || !visiblePoint(thing, *place)) continue;
+            const Path path = floor().findPath(feet(), *place);
+            if (path.status != PathStatus::complete) continue;
+            scored.emplace_back(path.length() + 2.5F * std::abs(glm::distance(flat(*place), middle) - comfortableDistance), *place);
+        }
+    }
+    std::ranges::stable_sort(scored, {}, &std::pair<float, vec3>::first);
+    std::vector<vec3> places;
+    for (const auto& [score, place] : scored)
+        if (std::ranges::none_of(places, [at = place](vec3 taken) { return glm::distance(taken, at) < 0.35F; }))
+            places.push_back(place);
+    return places;
+}
+
+// A part of the thing that shows over her shoulder from there.
+std::optional<vec3> Steering::visiblePoint(Object& thing, vec3 from) const {
+    const LayerMask layers = world_.instance<ReferenceManager>()->currentRaycast->_layerMask;
+    for (const vec3 part : {vec3(0), vec3(0, 0.3F, 0), vec3(0.3F, 0.2F, 0.3F), vec3(-0.3F, 0.2F, -0.3F), vec3(0, -0.3F, 0)}) {
+        for (const auto& component : thing.components()) {
+            const auto* collider = dynamic_cast<const Collider*>(component.get());
+            if (!collider || !collider->running()) continue;
+            const vec3 point = collider->worldCentre() + collider->bounds().size() * part;
+            const vec3 head = from + axisUp * (camera().height + camera().offSetPlayerPivot);
+            const vec3 eye = head + lookRotation(flat(point - head)) * axisRight * camera().rightOffset * camera().defaultDistance;
+            const auto hit = world_.system<Physics>().raycast({eye, glm::normalize(point - eye)}, 3, layers);
+            if (hit && &hit->object() == &thing) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace bloom

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/navigation/navigation_mesh.h"
+#include "playtest/session.h"
+
+namespace bloom {
+
+class ThirdPersonCamera;
+
+// Gets about with the stick, the look area and the action button, as the mother or as the husband.
+class Steering {
+public:
+    explicit Steering(Session& session) : session_(session), world_(session.world()) {}
+
+    bool hasControls() const;
+
+    // Each is false if it could not be done, or if the controls went away before it was.
+    bool walkTo(vec3 place, const std::function<bool()>& arrived = {});
+    bool use(Object& thing);  // walks up to it, aims, and presses the action button
+
+    std::string trouble;  // why the last one failed
+
+private:
+    template <class Handler>
+    std::optional<Pressable> control() const;
+    ThirdPersonCamera& camera() const;
+    vec3 feet() const;
+    const NavigationMesh& floor();
+
+    bool follow(vec3 corner, bool last, const std::function<bool()>& arrived);
+    void pushStick(const Pressable& stick, vec3 direction, float strength);
+    void dragView(vec2 degrees);
+    void letGo();
+    bool aimAndPress(Object& thing);
+    bool openDoorAhead(vec3 direction);
+    std::vector<vec3> standingPlaces(Object& thing);
+    std::optional<vec3> visiblePoint(Object& thing, vec3 from) const;
+
+    Session& session_;
+    World& world_;
+    std::unique_ptr<NavigationMesh> floor_;
+    bool onStick_ = false;
+    std::optional<vec2> lookFinger_;
+};
+
+}  // namespace bloom

@@ -1,0 +1,50 @@
+#include <fmt/core.h>
+
+#include "core/flow/campaign.h"
+#include "playtest/strategy.h"
+
+namespace bloom {
+
+// Gets on with the story: collects the award, sits through advertisements, and finds the next chapter on the map.
+// It never asks for a video.
+class Panels : public Strategy {
+public:
+    using Strategy::Strategy;
+
+    bool act() override {
+        for (const char* button : {"Services/AdvertCard/Close", "Services/AdvertCard/Continue", "Overlay/GemOffer/Close",
+                                   "Overlay/PausePanel/Resume", "Overlay/SurpriseBox/Decline", "Overlay/Award/Collect"})
+            if (press(button)) return true;
+        return world.sceneIndex() == menuScene && leaveMenu();
+    }
+
+private:
+    bool press(const std::string& path) {
+        const Ref<Object> button = world.top().find(path);
+        if (!button || !session.canvases().pointToPress(button)) return false;
+        session.run(1.2F);
+        if (button) session.tryPress(button);
+        return true;
+    }
+
+    bool leaveMenu() {
+        const std::string chapter = fmt::format("Chapter{}", chapterOf(world.system<LevelRoad>().frontier()).number);
+        if (press("DailyReward/Close") || press("MainMenu/Play")) return true;
+        for (const Pressable& shown : session.canvases().pressables()) {
+            const std::string path = shown.handler->object().path();
+            if (path.ends_with("/Start")) return press(path);
+        }
+        return press("Menu/ChapterMap/" + chapter + "/Medallion") || scrollMap();
+    }
+
+    bool scrollMap() {
+        const Object* scroll = world.top().find("Menu/ChapterMap/Scroll");
+        if (!scroll || !session.canvases().pointToPress(*scroll)) return false;
+        const vec2 screen = session.input().screenSize();
+        session.drag(screen * vec2(0.7F, 0.2F), screen * vec2(0.45F, 0.2F));
+        return true;
+    }
+};
+REGISTER_STRATEGY(Panels, panels)
+
+}  // namespace bloom

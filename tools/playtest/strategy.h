@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "playtest/session.h"
+
+namespace bloom {
+
+// One thing that a player knows how to do. It may read what a player can see, and acts only through touches.
+// A new one is made for each level, so it may remember what it has tried.
+class Strategy {
+public:
+    // What lies on top is dealt with first.
+    enum class Rank { panels, talk, puzzle, buttons, world };
+
+    explicit Strategy(Session& session) : session(session), world(session.world()) {}
+    virtual ~Strategy() = default;
+
+    // Makes one move if it sees one, running as many frames as that takes, and says whether it did. The game may
+    // interrupt a move at any moment; the next call starts from what is on the screen then.
+    virtual bool act() = 0;
+
+    using Maker = std::unique_ptr<Strategy> (*)(Session&);
+    static bool enter(Rank rank, const char* name, Maker make);
+    static std::vector<std::unique_ptr<Strategy>> makeAll(Session& session);  // by rank
+
+protected:
+    Session& session;
+    World& world;
+};
+
+}  // namespace bloom
+
+#define REGISTER_STRATEGY(Type, rank)                                \
+    [[maybe_unused]] static const bool registered##Type = Strategy::enter( \
+        Strategy::Rank::rank, #Type, [](Session& on) -> std::unique_ptr<Strategy> { return std::make_unique<Type>(on); });

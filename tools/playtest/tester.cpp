@@ -1,0 +1,112 @@
+#include "playtest/tester.h"
+
+#include <fmt/format.h>
+
+#include "core/flow/level_conductor.h"
+#include "core/flow/level_start.h"
+#include "core/services/instruction_line.h"
+#include "engine/render/camera.h"
+
+namespace bloom {
+namespace {
+
+constexpr float longestIdle = 45, longestBlackout = 2.5F;
+
+// Unwinds whatever move was under way when the goal was reached.
+struct Reached {};
+
+}  // namespace
+
+Tester::Tester(Session& session, const Options& options) : session_(session), world_(session.world()) {
+    if (!options.shotsFolder.empty()) album_.emplace(session, options.shotsFolder);
+    if (options.fumble) fumbling_ = makeFumbling(session);
+    session_.afterFrame = [this] { watch(); };
+}
+
+Tester::~Tester() { session_.afterFrame = {}; }
+
+int Tester::levelInPlay() const {
+    const auto manager = world_.instance<LevelManager>();
+    return manager ? manager->i : -1;
+}
+
+void Tester::playOnTo(int level) {
+    playUntil(
+        [&] {
+            const auto conductor = world_.instance<GamePlayManager>();
+            return levelInPlay() == level && !conductor->levelEnded() && !conductor->movingOn();
+        },
+        120);
+}
+
+float Tester::finishLevel() {
+    const int level = levelInPlay();
+    const double began = session_.clock();
+    playUntil([&] {
+        if (levelInPlay() != level) throw Failure("the level was left before its end");
+        return world_.instance<GamePlayManager>()->successCalls > 0;
+    });
+    const auto took = static_cast<float>(session_.clock() - began);
+    const auto conductor = world_.instance<GamePlayManager>();
+    session_.run(4);
+    if (conductor && conductor->successCalls > 1) throw Failure("success came twice");
+    checkInstructions(level);
+    return took;
+}
+
+void Tester::playUntil(const std::function<bool()>& condition, float atMost) {
+    if (condition()) return;
+    goal_ = condition;
+    deadline_ = session_.clock() + atMost;
+    try {
+        const auto strategies = Strategy::makeAll(session_);
+        for (double actedAt = session_.clock(); session_.clock() < actedAt + longestIdle; session_.run(0.2F))
+            for (const auto& strategy : strategies)
+                if (strategy->act()) {
+                    actedAt = session_.clock();
+                    break;
+                }
+        throw Failure(fmt::format("nothing is left for the player to do after \"{}\"", lastInstruction_));
+    } catch (const Reached&) {
+        goal_ = {};
+        stumbling_ = false;
+        session_.input().release(Session::strayFinger);
+        session_.liftFingers();
+    } catch (const Failure&) {
+        goal_ = {};
+        if (album_) album_->take(watchedLevel_, "failed");
+        throw;
+    }
+}
+
+void Tester::watch() {
+    if (const int level = levelInPlay(); level >= 0 && std::exchange(watchedLevel_, level) != level) {
+        instructions_.clear();
+        lastInstruction_.clear();
+    }
+    const auto line = world_.instance<InstructionsController>();
+    if (line && line->running() && line->instructionNumber > 0 && line->instructionNow != lastInstruction_ &&
+        !world_.instance<GamePlayManager>()->movingOn())
+        instructions_.push_back(lastInstruction_ = line->instructionNow);
+    if (album_) album_->watch(std::max(watchedLevel_, 0));
+    if (Camera::main(world_) || !goal_ || world_.instance<GamePlayManager>()->movingOn()) cameraSeenAt_ = session_.clock();
+    if (!goal_) return;
+
+    if (session_.clock() > cameraSeenAt_ + longestBlackout) throw Failure("no camera is on");
+    if (session_.clock() > deadline_) throw Failure(fmt::format("it never ends; the last instruction was \"{}\"", lastInstruction_));
+    if (goal_()) throw Reached();
+    if (fumbling_ && !std::exchange(stumbling_, true)) {
+        fumbling_->act();
+        stumbling_ = false;
+    }
+}
+
+void Tester::checkInstructions(int level) const {
+    const Data table = Data::load(world_.folders().project + "/tests/levels/instructions.yaml", "tests/levels/instructions.yaml");
+    std::vector<std::string> expected;
+    for (const Data& text : table[std::to_string(level)].list()) expected.push_back(text.text());
+    if (instructions_ != expected)
+        throw Failure(fmt::format("its row in tests/levels/instructions.yaml is not what it showed: [\"{}\"]", fmt::join(instructions_, "\", \"")));
+}
+
+}  // namespace bloom

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "playtest/album.h"
+#include "playtest/strategy.h"
+
+namespace bloom {
+
+class GamePlayManager;
+
+// One general player. It plays whatever is on the screen, and throws Failure where a person would give up.
+class Tester {
+public:
+    struct Options {
+        std::string shotsFolder;
+        bool fumble = false;
+    };
+
+    explicit Tester(Session& session) : Tester(session, Options()) {}
+    Tester(Session& session, const Options& options);
+    ~Tester();
+
+    // From wherever the game is, the menu or a success panel included, until `level` has begun.
+    void playOnTo(int level);
+    // To the success panel of the level in play. Gives the seconds that it took.
+    float finishLevel();
+    // Plays the level in play until the condition holds; it is looked at after every frame.
+    void playUntil(const std::function<bool()>& condition, float atMost = longestLevel);
+
+    int levelInPlay() const;  // -1 in the menu
+
+private:
+    static constexpr float longestLevel = 600;
+
+    void watch();
+    void checkInstructions(int level) const;
+
+    Session& session_;
+    World& world_;
+    std::optional<Album> album_;
+    std::unique_ptr<Strategy> fumbling_;
+    std::function<bool()> goal_;
+    double deadline_ = 0, cameraSeenAt_ = 0;
+    bool stumbling_ = false;
+    int watchedLevel_ = -1;
+    std::string lastInstruction_;
+    std::vector<std::string> instructions_;
+};
+
+// Random taps, drags, detours and pauses, mixed into the play at any moment.
+std::unique_ptr<Strategy> makeFumbling(Session& session);
+
+}  // namespace bloom
