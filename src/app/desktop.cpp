@@ -13,6 +13,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/drawing.h"
 #include "engine/render/window.h"
+#include "extras/fps_display.h"
 
 namespace bloom {
 namespace {
@@ -59,7 +60,7 @@ int playOnDesktop(const DesktopOptions& options) {
         game.openTestLevel(*options.level);
     else
         game.openMenu();
-    if (options.showFps) game.world().instantiate({"extras/frame_rate"}).keepAcrossScenes();
+    if (options.showFps) game.world().create("FrameRate").add<FPSDisplay>().object().keepAcrossScenes();
 
     auto& input = game.world().system<Input>();
     auto& drawing = game.world().service<Drawing>();

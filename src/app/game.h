@@ -22,7 +22,7 @@ public:
     struct Setup {
         std::uint64_t seed = 1;
         vec2 screenSize{1280, 720};
-        Window* window = nullptr;      // both must outlive the game
+        Window* window = nullptr;  // both must outlive the game
         Speakers* speakers = nullptr;
     };
 

@@ -43,7 +43,8 @@ void Album::take(int level, const std::string& what) {
     if (std::exchange(level_, level) != level) {
         taken_ = 0;
         std::filesystem::create_directories(folder);
-        for (const std::string& old : namesBelow(folder, ".png")) std::filesystem::remove(fmt::format("{}/{}.png", folder, old));
+        for (const std::string& old : namesBelow(folder, ".png"))
+            std::filesystem::remove(fmt::format("{}/{}.png", folder, old));
     }
     lastTaken_ = session_.clock();
     session_.savePicture(fmt::format("{}/{:03}-{}.png", folder, taken_++, what));

@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
         if (verbose) log::setLevel(log::Level::info);
         setup.size = parseScreenSize(size);
         setup.pictures = !manner.shotsFolder.empty();
-        const Tally tally = levels.empty() ? playCampaign(campaign, setup, manner) : playLevels(parseLevels(levels), setup, manner);
+        const Tally tally =
+            levels.empty() ? playCampaign(campaign, setup, manner) : playLevels(parseLevels(levels), setup, manner);
         fmt::print("{} passed, {} failed\n", tally.passed, tally.failed);
         return tally.failed == 0 ? 0 : 1;
     } catch (const CLI::Success& help) {

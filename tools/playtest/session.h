@@ -47,7 +47,7 @@ public:
     bool runUntil(const std::function<bool()>& condition, float atMost = 20);
 
     void tap(vec2 point, Finger finger = forefinger);
-    bool tryPress(const Object& button);  // false if no finger can reach it just now
+    bool tryPress(const Object& button);                       // false if no finger can reach it just now
     void press(std::string_view path, float waitAtMost = 10);  // waits until one can
     void drag(vec2 from, vec2 to, float seconds = 0.5F, Finger finger = forefinger);
     void slide(vec2 from, vec2 to, float seconds, Finger finger = forefinger);  // a finger that is down, and stays down

@@ -77,8 +77,8 @@ bool Steering::follow(vec3 corner, bool last, const std::function<bool()>& arriv
         }
         pushStick(*stick, ahead, last ? std::clamp(gap * 2.5F, 0.45F, 1.F) : 1);
         if (gap > 0.8F)
-            dragView(vec2(camera().restingPitch - camera().mouseX, signedAngle(heading(ahead) - camera().mouseY)) * 4.F *
-                     session_.frameSeconds());
+            dragView(vec2(camera().restingPitch - camera().mouseX, signedAngle(heading(ahead) - camera().mouseY)) *
+                     4.F * session_.frameSeconds());
     }
     return false;
 }
@@ -103,7 +103,8 @@ void Steering::dragView(vec2 degrees) {
         session_.input().press(Session::forefinger, *(lookFinger_ = start));
         return;
     }
-    *lookFinger_ += vec2(degrees.y / camera().xMouseSensitivity, -degrees.x / camera().yMouseSensitivity) * screen.y / 720.F;
+    *lookFinger_ +=
+        vec2(degrees.y / camera().xMouseSensitivity, -degrees.x / camera().yMouseSensitivity) * screen.y / 720.F;
     if (Area{vec2(0), screen}.contains(*lookFinger_)) return session_.input().move(Session::forefinger, *lookFinger_);
     session_.input().release(Session::forefinger);
     lookFinger_.reset();
@@ -118,7 +119,8 @@ void Steering::letGo() {
 bool Steering::openDoorAhead(vec3 direction) {
     auto& physics = world_.system<Physics>();
     for (const auto& contact : {0.F, -35.F, 35.F}) {
-        const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F, world_.instance<ReferenceManager>()->currentRaycast->_layerMask);
+        const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F,
+                                         world_.instance<ReferenceManager>()->currentRaycast->_layerMask);
         if (!hit || (hit->object().tag != "door" && hit->object().tag != "interactable")) continue;
         const bool opened = aimAndPress(hit->object());
         session_.run(1);
@@ -145,7 +147,8 @@ bool Steering::aimAndPress(Object& thing) {
     const Ref<Object> wanted = thing;
     const Ref<raycastModule> ray = world_.instance<ReferenceManager>()->currentRaycast;
     const vec3 point = visiblePoint(thing, feet()).value_or(thing.position());
-    for (const double end = session_.clock() + 3; session_.clock() < end && ray && ray->running() && wanted; session_.step()) {
+    for (const double end = session_.clock() + 3; session_.clock() < end && ray && ray->running() && wanted;
+         session_.step()) {
         const vec2 goal = camera().anglesTowards(point);
         const vec2 left(goal.x - camera().mouseX, signedAngle(goal.y - camera().mouseY));
         if (glm::length(left) < 0.3F) break;
@@ -156,7 +159,8 @@ bool Steering::aimAndPress(Object& thing) {
     session_.run(0.3F);
     if (!ray || !wanted) return false;
     if (ray->target() != &thing) {
-        const auto hit = world_.system<Physics>().raycast({ray->object().position(), ray->object().forward()}, ray->Ray_length, ray->_layerMask);
+        const auto hit = world_.system<Physics>().raycast({ray->object().position(), ray->object().forward()},
+                                                          ray->Ray_length, ray->_layerMask);
         trouble = fmt::format("aiming from {} meets {}", written(feet()), hit ? hit->object().path() : "nothing");
         return false;
     }
@@ -171,11 +175,13 @@ std::vector<vec3> Steering::standingPlaces(Object& thing) {
     std::vector<std::pair<float, vec3>> scored;
     for (const float radius : {comfortableDistance, 0.7F, 1.5F, 2.1F}) {
         for (int degrees = 0; degrees < 360; degrees += 24) {
-            const auto place = floor().nearestPoint(middle + turn(static_cast<float>(degrees), axisUp) * axisForward * radius, 0.25F);
+            const auto place =
+                floor().nearestPoint(middle + turn(static_cast<float>(degrees), axisUp) * axisForward * radius, 0.25F);
             if (!place || !visiblePoint(thing, *place)) continue;
             const Path path = floor().findPath(feet(), *place);
             if (path.status != PathStatus::complete) continue;
-            scored.emplace_back(path.length() + 2.5F * std::abs(glm::distance(flat(*place), middle) - comfortableDistance), *place);
+            scored.emplace_back(
+                path.length() + 2.5F * std::abs(glm::distance(flat(*place), middle) - comfortableDistance), *place);
         }
     }
     std::ranges::stable_sort(scored, {}, &std::pair<float, vec3>::first);
@@ -189,13 +195,15 @@ std::vector<vec3> Steering::standingPlaces(Object& thing) {
 // A part of the thing that shows over her shoulder from there.
 std::optional<vec3> Steering::visiblePoint(Object& thing, vec3 from) const {
     const LayerMask layers = world_.instance<ReferenceManager>()->currentRaycast->_layerMask;
-    for (const vec3 part : {vec3(0), vec3(0, 0.3F, 0), vec3(0.3F, 0.2F, 0.3F), vec3(-0.3F, 0.2F, -0.3F), vec3(0, -0.3F, 0)}) {
+    for (const vec3 part :
+         {vec3(0), vec3(0, 0.3F, 0), vec3(0.3F, 0.2F, 0.3F), vec3(-0.3F, 0.2F, -0.3F), vec3(0, -0.3F, 0)}) {
         for (const auto& component : thing.components()) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
             if (!collider || !collider->running()) continue;
             const vec3 point = collider->worldCentre() + collider->bounds().size() * part;
             const vec3 head = from + axisUp * (camera().height + camera().offSetPlayerPivot);
-            const vec3 eye = head + lookRotation(flat(point - head)) * axisRight * camera().rightOffset * camera().defaultDistance;
+            const vec3 eye =
+                head + lookRotation(flat(point - head)) * axisRight * camera().rightOffset * camera().defaultDistance;
             const auto hit = world_.system<Physics>().raycast({eye, glm::normalize(point - eye)}, 3, layers);
             if (hit && &hit->object() == &thing) return point;
         }

@@ -31,6 +31,7 @@ protected:
 
 }  // namespace bloom
 
-#define REGISTER_STRATEGY(Type, rank)                                \
-    [[maybe_unused]] static const bool registered##Type = Strategy::enter( \
-        Strategy::Rank::rank, #Type, [](Session& on) -> std::unique_ptr<Strategy> { return std::make_unique<Type>(on); });
+#define REGISTER_STRATEGY(Type, rank)                     \
+    [[maybe_unused]] static const bool registered##Type = \
+        Strategy::enter(Strategy::Rank::rank, #Type,      \
+                        [](Session& on) -> std::unique_ptr<Strategy> { return std::make_unique<Type>(on); });

@@ -89,11 +89,13 @@ void Tester::watch() {
         !world_.instance<GamePlayManager>()->movingOn())
         instructions_.push_back(lastInstruction_ = line->instructionNow);
     if (album_) album_->watch(std::max(watchedLevel_, 0));
-    if (Camera::main(world_) || !goal_ || world_.instance<GamePlayManager>()->movingOn()) cameraSeenAt_ = session_.clock();
+    if (Camera::main(world_) || !goal_ || world_.instance<GamePlayManager>()->movingOn())
+        cameraSeenAt_ = session_.clock();
     if (!goal_) return;
 
     if (session_.clock() > cameraSeenAt_ + longestBlackout) throw Failure("no camera is on");
-    if (session_.clock() > deadline_) throw Failure(fmt::format("it never ends; the last instruction was \"{}\"", lastInstruction_));
+    if (session_.clock() > deadline_)
+        throw Failure(fmt::format("it never ends; the last instruction was \"{}\"", lastInstruction_));
     if (goal_()) throw Reached();
     if (fumbling_ && !std::exchange(stumbling_, true)) {
         fumbling_->act();
@@ -102,11 +104,13 @@ void Tester::watch() {
 }
 
 void Tester::checkInstructions(int level) const {
-    const Data table = Data::load(world_.folders().project + "/tests/levels/instructions.yaml", "tests/levels/instructions.yaml");
+    const Data table =
+        Data::load(world_.folders().project + "/tests/levels/instructions.yaml", "tests/levels/instructions.yaml");
     std::vector<std::string> expected;
     for (const Data& text : table[std::to_string(level)].list()) expected.push_back(text.text());
     if (instructions_ != expected)
-        throw Failure(fmt::format("its row in tests/levels/instructions.yaml is not what it showed: [\"{}\"]", fmt::join(instructions_, "\", \"")));
+        throw Failure(fmt::format("its row in tests/levels/instructions.yaml is not what it showed: [\"{}\"]",
+                                  fmt::join(instructions_, "\", \"")));
 }
 
 }  // namespace bloom

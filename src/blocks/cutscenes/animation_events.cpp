@@ -69,7 +69,8 @@ public:
 private:
     void onEnable() override {
         for (const auto& emoji : successEmoji) emoji->hide();
-        if (!successEmoji.empty()) successEmoji[world().random().range(0, static_cast<int>(successEmoji.size()))]->show();
+        if (!successEmoji.empty())
+            successEmoji[world().random().range(0, static_cast<int>(successEmoji.size()))]->show();
     }
 };
 REGISTER_COMPONENT(randomEmoji)
@@ -80,7 +81,9 @@ public:
     SCENE_FIELDS(Speed)
 
 private:
-    void onUpdate() override { object().setLocalRotation(glm::normalize(object().localRotation() * euler(Speed * deltaTime()))); }
+    void onUpdate() override {
+        object().setLocalRotation(glm::normalize(object().localRotation() * euler(Speed * deltaTime())));
+    }
 };
 REGISTER_COMPONENT(AutoRotateCasual)
 

@@ -21,14 +21,15 @@ void readField(const Value& value, ChatClass& line);
 class LevelChatter : public Component {
 public:
     std::vector<ChatClass> chatClassElements;
-    bool noCharacter = true;  // only bubbles, over whatever the level has set up
-    bool bubbleChat = false;  // on the cut-scenes' controller
+    bool noCharacter = true;                        // only bubbles, over whatever the level has set up
+    bool bubbleChat = false;                        // on the cut-scenes' controller
     OptionalRef<Object> chatPosition, levelObject;  // for a chat with actors of its own
     // Who is talking. A bubble finds its speaker's head on the screen, and only the speaker's mouth moves.
     OptionalRef<Object> mother, other;
     // Cameras to cut to for her lines and for the other's, from the second line on.
     OptionalRef<Object> motherShot, otherShot;
-    SCENE_FIELDS(chatClassElements, noCharacter, bubbleChat, chatPosition, levelObject, mother, other, motherShot, otherShot)
+    SCENE_FIELDS(chatClassElements, noCharacter, bubbleChat, chatPosition, levelObject, mother, other, motherShot,
+                 otherShot)
     SCENE_OPERATIONS(cutAway)
 
     void cutTo(bool mothersLine);

@@ -19,7 +19,8 @@ void placeBubble(Object& bubble, const Object& speaker) {
     const Placement canvas = placementOf(*bubble.parent());
     const vec3 seen = camera->worldToScreen(centre);
     vec2 head = canvas.toLocal(seen);
-    float radius = glm::distance(head, canvas.toLocal(camera->worldToScreen(centre + camera->object().up() * headRadius)));
+    float radius =
+        glm::distance(head, canvas.toLocal(camera->worldToScreen(centre + camera->object().up() * headRadius)));
     if (seen.z < 0.3F) {
         const bool onRight = glm::dot(centre - camera->object().position(), camera->object().right()) > 0;
         head = canvas.area.at({onRight ? 0.9F : 0.1F, 0.1F});

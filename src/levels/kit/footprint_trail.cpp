@@ -16,7 +16,8 @@ private:
     static constexpr float stride = 0.42F, halfStance = 0.09F, clearOfEnds = 0.55F;
 
     void onStart() override {
-        const Path path = world().system<Navigation>().buildMesh({.radius = 0.5F})->findPath(from->position(), to->position());
+        const Path path =
+            world().system<Navigation>().buildMesh({.radius = 0.5F})->findPath(from->position(), to->position());
         const float length = path.length();
         float walked = 0, next = clearOfEnds, side = 1;
         for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {

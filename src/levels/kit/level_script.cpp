@@ -10,7 +10,8 @@
 
 namespace bloom {
 
-LevelScript::Step::Step(void (LevelScript::*method)(), int) : run([method](LevelScript& script) { (script.*method)(); }) {}
+LevelScript::Step::Step(void (LevelScript::*method)(), int)
+    : run([method](LevelScript& script) { (script.*method)(); }) {}
 
 LevelScript::Step::Step(Routine (LevelScript::*routine)(), int)
     : run([routine](LevelScript& script) { script.start((script.*routine)()); }) {}
@@ -128,7 +129,8 @@ Routine LevelScript::glide(Ref<Object> camera, Ref<Object> marker, float duratio
     const Pose from = camera->pose();
     for (float elapsed = 0; elapsed < duration; elapsed += deltaTime()) {
         const float t = elapsed / duration;
-        camera->setPose({mixClamped(from.position, marker->position(), t), mixClamped(from.rotation, marker->rotation(), t)});
+        camera->setPose(
+            {mixClamped(from.position, marker->position(), t), mixClamped(from.rotation, marker->rotation(), t)});
         co_await nextFrame();
     }
 }

@@ -60,7 +60,7 @@ protected:
     void disarmPick(Object& thing) const { refs().UnpickableFunc(thing); }
     void armEngage(Object& target, const Step& next);
     void disarmEngage(Object& target) const { refs().UnEngageFunc(target); }
-    void armOpen(Object& door, const Step& next);   // a drawer or an appliance's door
+    void armOpen(Object& door, const Step& next);  // a drawer or an appliance's door
     void armClose(Object& door, const Step& next);
     void light(Object& thing, const std::string& tag) const;  // arming by hand: the tag and the glow alone
     void unlight(Object& thing) const;

@@ -17,7 +17,8 @@ public:
                  receptionistAnimator, husbandPos, reachPoint, firstInstruction)
 
 protected:
-    ReceptionVisit(const char* talkFlag, float pauseBeforeTalk) : talkFlag(talkFlag), pauseBeforeTalk(pauseBeforeTalk) {}
+    ReceptionVisit(const char* talkFlag, float pauseBeforeTalk)
+        : talkFlag(talkFlag), pauseBeforeTalk(pauseBeforeTalk) {}
 
     void onStart() override;
     virtual void levelCamFunc();

@@ -11,9 +11,9 @@ public:
     bool chapter1 = false;  // the report changes hands late in the talk
     bool chapter3 = false;  // or at once, and is read straight away
     bool happyAnim = true;
-    SCENE_FIELDS_AFTER(Consultation, firstCheckPoint, checkPoint2, reportTableObj, reportPos, pos3, doctorCam, momCanvas,
-                       fadePanel, footStepsReturn, husbandSitPos, firstInstruction, secondInstruction, thirdInstruction,
-                       chapter1, chapter3, happyAnim)
+    SCENE_FIELDS_AFTER(Consultation, firstCheckPoint, checkPoint2, reportTableObj, reportPos, pos3, doctorCam,
+                       momCanvas, fadePanel, footStepsReturn, husbandSitPos, firstInstruction, secondInstruction,
+                       thirdInstruction, chapter1, chapter3, happyAnim)
 
 private:
     void onStart() override {

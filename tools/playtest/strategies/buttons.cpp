@@ -39,11 +39,13 @@ public:
         std::vector<Object*> offered;
         for (const Pressable& pressable : session.canvases().pressables()) {
             Object& button = pressable.handler->object();
-            const bool levels = button.isWithin(level->root) || (refs->casualButton && button.isWithin(refs->casualButton));
+            const bool levels =
+                button.isWithin(level->root) || (refs->casualButton && button.isWithin(refs->casualButton));
             if (levels && dynamic_cast<Button*>(pressable.handler)) offered.push_back(&button);
         }
         if (offered.empty()) return false;
-        const Ref<Object> button = *std::ranges::min_element(offered, {}, [this](Object* o) { return presses[o->path()]; });
+        const Ref<Object> button =
+            *std::ranges::min_element(offered, {}, [this](Object* o) { return presses[o->path()]; });
         ++presses[button->path()];
         session.run(1.3F);
         if (button) session.tryPress(button);

@@ -12,8 +12,9 @@ public:
     using Strategy::Strategy;
 
     bool act() override {
-        for (const char* button : {"Services/AdvertCard/Close", "Services/AdvertCard/Continue", "Overlay/GemOffer/Close",
-                                   "Overlay/PausePanel/Resume", "Overlay/SurpriseBox/Decline", "Overlay/Award/Collect"})
+        for (const char* button :
+             {"Services/AdvertCard/Close", "Services/AdvertCard/Continue", "Overlay/GemOffer/Close",
+              "Overlay/PausePanel/Resume", "Overlay/SurpriseBox/Decline", "Overlay/Award/Collect"})
             if (press(button)) return true;
         return world.sceneIndex() == menuScene && leaveMenu();
     }
