@@ -16,6 +16,15 @@ MODEL("clinic/probe") {
             .paint(lilac));
 }
 
+// Hers, left beside the bed.
+MODEL("clinic/shoes") {
+    Mesh shoe = ball({0.046F, 0.036F, 0.07F})
+                    .at(0, 0.036F, 0.035F)
+                    .add(ring(0.034F, 0.011F, 0.028F, 12).scale(1, 1, 1.4F).at(0, 0.04F, -0.035F));
+    shoe.paint(0xe0707c, 0.25F).add(ball({0.048F, 0.014F, 0.1F}).paint(cream).at(0, 0.014F, 0.008F));
+    return Model(shoe.turnY(8).at(0.06F, 0, 0).pairX());
+}
+
 // Lies over the scanner's screen while the video plays.
 MODEL("clinic/scan_picture") { return Model(panel(0.64F, 0.48F).picture("art/scan").shaded(Shading::unlit)); }
 

@@ -1,0 +1,109 @@
+#include "levels/kit/scan_visit.h"
+
+#include "core/player/camera_switches.h"
+
+namespace bloom {
+
+void ScanVisit::setOff() {
+    playFrom(initPos);
+    carry(slip, slipIK);
+}
+
+void ScanVisit::putPaperAway() {
+    freeHands();
+    slip->hide();
+}
+
+void ScanVisit::goToTheRadiologist() {
+    instruct(firstInstruction);
+    footSteps->show();
+    walkTo(firstCheckPoint, &ScanVisit::checkPointFunc);
+}
+
+void ScanVisit::checkPointFunc() {
+    if (changeCostume) momModelRenderer->materials.at(0) = New_Material;
+    showAt(posedMother(), pos2);
+    setFlag(posedMother(), "sitting");
+    cutTo(momCam);
+    footSteps->hide();
+    start(narrationWait());
+}
+
+Routine ScanVisit::narrationWait() {
+    co_await seconds(1.5F);
+    putPaperAway();
+    talk(levelNarration, &ScanVisit::afterDiscussion);
+}
+
+void ScanVisit::afterDiscussion() {
+    momCam->get<momCamSwitcher>().momCamOff();
+    playFrom(firstCheckPoint);
+    instruct(secondInstruction);
+    walkTo(checkPoint2, &ScanVisit::secondCheck);
+}
+
+void ScanVisit::secondCheck() {
+    cutTo(ultrasoundCam);
+    if (const auto line = world().instance<InstructionsController>()) line->DisappearInstruction();
+    ladyDoctor->hide();
+    ladyDoctorSit->show();
+    shoesMain->show();
+    refs().FeetToggling();
+    poseUnderParent();
+    setFlag(posedMother(), "lay");
+    refs().momParent->get<Animator>().enable();
+    setFlag(refs().momParent, "ultrasoundBed");
+    start(afterUltrasound());
+}
+
+Routine ScanVisit::afterUltrasound() {
+    loadBar->show();
+    co_await seconds(3);
+    stoolAnim->play(stoolClip);
+    co_await seconds(1.5F);
+    co_await scan();
+    start(CancellingGetUp());
+    sendTo(ladyDoctorSit, doctorTarget);
+}
+
+Routine ScanVisit::scan() {
+    setFlag(ladyDoctorSit, "ultrasound");
+    uremote->show();
+    ultraSound->play();
+    co_await seconds(4);
+    ultraSound->stop();
+    setFlag(ladyDoctorSit, "ultrasound", false);
+    uremote->hide();
+    stoolAnim->play(stoolClip2);
+    co_await seconds(2);
+}
+
+Routine ScanVisit::CancellingGetUp() {
+    co_await seconds(1);
+    setFlag(posedMother(), "getUp");
+    setFlag(posedMother(), "lay", false);
+    setFlag(refs().momParent, "ultrasoundBed", false);
+    co_await seconds(0.5F);
+    setFlag(posedMother(), "getUp", false);
+}
+
+void ScanVisit::doctorBack() {
+    if (std::exchange(reportLaidOut, true)) return;  // a second report would end the level twice
+    shoesMain->hide();
+    loadBar->hide();
+    placeRig(checkPoint2);
+    cutBack(ultrasoundCam);
+    ladyDoctorSit->hide();
+    ladyDoctor->show();
+    tableReportObj->show();
+    armPick(tableReportObj, &ScanVisit::tableReportFunc);
+    instruct(thirdInstruction);
+}
+
+void ScanVisit::tableReportFunc() {
+    disarmPick(tableReportObj);
+    instruct(fourthInstruction);
+    walkTo(checkPoint3, &ScanVisit::succeed);
+}
+
+}  // namespace bloom
