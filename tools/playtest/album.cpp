@@ -30,6 +30,8 @@ void Album::watch(int level) {
     note("after-aim", !aimed && !seen_["last aim"].empty() ? seen_["last aim"] : "", 0.6F);
     seen_["last aim"] = seen_["aim"];
 
+    if (due_.contains("talk") || due_.contains("instruction")) due_.erase("camera");  // one picture shows both
+
     std::string what = session_.clock() > lastTaken_ + 3 ? "meanwhile" : "";
     std::erase_if(due_, [&](const auto& shot) {
         if (shot.second <= session_.clock()) what = shot.first;

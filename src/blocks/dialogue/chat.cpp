@@ -47,6 +47,10 @@ void setSpeaking(Object* person, std::optional<bool> speaking) {
     if (auto* face = person ? person->tryGet<Face>() : nullptr) face->speaking = speaking;
 }
 
+void gesture(Object* person, std::string_view trigger) {
+    if (auto* animator = person ? person->tryGet<Animator>() : nullptr) animator->trigger(trigger);
+}
+
 }  // namespace
 
 void readField(const Value& value, ChatClass& line) {
@@ -148,7 +152,7 @@ void ChatController::showLine(float swell, float seconds) {
         moves.push_back(tweenScale(bubble, vec3(1), 0.1F));
     }));
 
-    const std::string player = world().service<Preferences>().getString("player");
+    const std::string player = world().service<Preferences>().getString("player", "Amanda");
     const std::string label = labelOf(line(), player);
     Object& tag = bubble.below("Speaker");
     if (!label.empty() || line().isMothers()) tag.below("Label").get<Text>().text = label;
@@ -166,14 +170,14 @@ void ChatController::putAway(Object& bubble) {
 // The camera watches each speaker from where the other one stands.
 void ChatController::UpdateCameraPos(float seconds) {
     currentChatter = line().chatter;
-    if (noCharacter) return;
     const bool mother = line().isMothers();
+    gesture(speaker(mother), "chat");
+    gesture(speaker(!mother), "idle");
+    if (noCharacter) return;
     const Pose station = (mother ? fatherPos : motherPos)->pose();
     if (seconds == 0) chatCam->setPose(station);
     tweenPosition(chatCam, station.position, seconds, Ease::inOutSine);
     tweenRotation(chatCam, station.rotation, seconds, Ease::inOutSine);
-    rightCharacter->get<Animator>().trigger(mother ? "chat" : "idle");
-    leftCharacter->get<Animator>().trigger(mother ? "idle" : "chat");
 }
 
 Object* ChatController::speaker(bool mother) const {
@@ -208,6 +212,7 @@ void ChatController::onLateUpdate() {
 Routine ChatController::Ending() {
     co_await endOfFrame();
     _LC->cutAway();
+    gesture(speaker(line().isMothers()), "idle");
     _endEvent.invokeOnce();
     chatBox->hide();
     if (!noCharacter) {
