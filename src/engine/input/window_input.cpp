@@ -36,6 +36,17 @@ vec2 mousePosition(Uint32 windowId, int x, int y, vec2 screen) {
     return vec2(x, height - y) * screen / vec2(width, height);
 }
 
+// The system's text entry is on only while a field wants it.
+void followTextEntry(const Input& input) {
+    if (input.enteringText == bool(SDL_IsTextInputActive())) return;
+    if (input.enteringText)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+}  // namespace
+
 void translateEvent(const SDL_Event& event, Input& input) {
     const vec2 screen = input.screenSize();
     switch (event.type) {
@@ -75,17 +86,6 @@ void translateEvent(const SDL_Event& event, Input& input) {
         default: break;
     }
 }
-
-// The system's text entry is on only while a field wants it.
-void followTextEntry(const Input& input) {
-    if (input.enteringText == bool(SDL_IsTextInputActive())) return;
-    if (input.enteringText)
-        SDL_StartTextInput();
-    else
-        SDL_StopTextInput();
-}
-
-}  // namespace
 
 bool pumpEvents(Input& input) {
     followTextEntry(input);
