@@ -4,36 +4,14 @@
 
 #include <cmath>
 
+#include "app/game.h"
 #include "engine/base/errors.h"
-#include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/platform.h"
 #include "engine/render/drawing.h"
 #include "engine/render/mesh_renderer.h"
 #include "view/sheet.h"
 #include "view/staging.h"
-
-namespace bloom {
-class Game {
-public:
-    struct Setup {
-        engine::vec2 screenSize;
-        engine::Window* window;
-    };
-    Game(std::unique_ptr<engine::Platform> platform, const Setup& setup) : platform_(std::move(platform)) {
-        world_.system<engine::Input>().setScreenSize(setup.screenSize);
-        world_.addSystem(std::make_unique<engine::Drawing>(world_, *setup.window));
-    }
-    void openLevel(int) { throw std::invalid_argument("there are no levels yet"); }
-    void frame(float seconds) { world_.frame(seconds); }
-    engine::World& world() { return world_; }
-
-private:
-    std::unique_ptr<engine::Platform> platform_;
-    engine::World world_;
-};
-}  // namespace bloom
 
 namespace view {
 
@@ -126,6 +104,7 @@ Object& Studio::load(const std::string& name) {
         const Data description = ownFile ? Data::load(name) : world().contentFile(name);
         if (!isScene(name) && (description.find("name") || !description.find("children")))
             return world().load(description, nullptr, true);
+        if (isScene(name) && name != "scenes/persistent") world().addRoots(world().contentFile("scenes/persistent"));
         world().addRoots(description);
         return world().top();
     }

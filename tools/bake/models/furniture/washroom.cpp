@@ -43,6 +43,8 @@ Mesh showerRose(float radius) {
 
 }  // namespace
 
+MODEL("props/rubber_duck") { return Model(duck()); }
+
 MODEL("furniture/basin") {
     constexpr float top = 0.72;
     Model basin(box(1.3, top - 0.16, 0.58, 0.015, 0.6).paint(sky.darker(0.12)).at(0, 0.12, -0.01));
