@@ -106,6 +106,7 @@ Object& Studio::load(const std::string& name) {
             return world().load(description, nullptr, true);
         if (isScene(name) && name != "scenes/persistent") world().addRoots(world().contentFile("scenes/persistent"));
         world().addRoots(description);
+        if (Object* conductor = world().find("Conductor")) conductor->hide();  // or it would start a level
         return world().top();
     }
     const bool isTemplate = fileExists(folders.content + "/templates/" + name + ".yaml");
