@@ -9,10 +9,16 @@ using namespace palette;
 namespace {
 
 Model squeezyBottle(Paint body, Paint cap, const std::vector<vec2>& emblem) {
-    Model bottle(lathe({{0, 0}, {0.028F, 0.003F}, {0.034F, 0.035F}, {0.028F, 0.085F}, {0.014F, 0.108F}}).paint(body.glossy()));
-    bottle.add(lathe({{0.018F, 0.104F}, {0.018F, 0.122F}, {0.007F, 0.128F}, {0.005F, 0.142F}, {0, 0.143F}}, 12, 1).paint(cap.glossy()));
-    bottle.add(ball({0.021F, 0.026F, 0.009F}).paint(white).add(slab(emblem, 0.006F, 0.002F).paint(cap).at(0, 0, 0.008F))
-                   .at(0, 0.048F, 0.028F).pairZ().turnY(90));
+    Model bottle(
+        lathe({{0, 0}, {0.028F, 0.003F}, {0.034F, 0.035F}, {0.028F, 0.085F}, {0.014F, 0.108F}}).paint(body.glossy()));
+    bottle.add(lathe({{0.018F, 0.104F}, {0.018F, 0.122F}, {0.007F, 0.128F}, {0.005F, 0.142F}, {0, 0.143F}}, 12, 1)
+                   .paint(cap.glossy()));
+    bottle.add(ball({0.021F, 0.026F, 0.009F})
+                   .paint(white)
+                   .add(slab(emblem, 0.006F, 0.002F).paint(cap).at(0, 0, 0.008F))
+                   .at(0, 0.048F, 0.028F)
+                   .pairZ()
+                   .turnY(90));
     bottle.spot("Nozzle", {0, 0.142F, 0});
     return bottle;
 }
@@ -36,7 +42,8 @@ MODEL("props/foam") {
 
 // A flower of sponge that the baby lies back on.
 MODEL("props/bath_cushion") {
-    Mesh petals = ball({0.075F, 0.022F, 0.085F}).gradient(coral.lighter(0.2F), blush).turnX(-8).at(0, 0.014F, 0.115F).around(7);
+    Mesh petals =
+        ball({0.075F, 0.022F, 0.085F}).gradient(coral.lighter(0.2F), blush).turnX(-8).at(0, 0.014F, 0.115F).around(7);
     return Model(petals.add(ball({0.11F, 0.02F, 0.11F}).paint(cream).at(0, 0.014F, 0)));
 }
 

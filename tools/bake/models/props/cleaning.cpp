@@ -9,7 +9,8 @@ using namespace palette;
 namespace {
 
 Mesh plate() {
-    Mesh china = lathe({{0, 0}, {0.07F, 0}, {0.12F, 0.02F}, {0.075F, 0.009F}, {0, 0.008F}}, 20, 1).paint(white.glossy());
+    Mesh china =
+        lathe({{0, 0}, {0.07F, 0}, {0.12F, 0.02F}, {0.075F, 0.009F}, {0, 0.008F}}, 20, 1).paint(white.glossy());
     return china.add(ring(0.118F, 0.005F, 0, 20, 4).paint(teal).at(0, 0.02F, 0));
 }
 
@@ -22,7 +23,8 @@ MODEL("props/vacuum_cleaner") {
     vacuum.add(puck(0.15F, 0.02F, 0.008F, 24).paint(white.glossy()).at(0, 0.095F, 0));
     vacuum.add(ball({0.018F, 0.006F, 0.024F}, 8).paint(plum).at(0.055F, 0.115F, -0.01F).pairX());
     vacuum.add(ball({0.022F, 0.004F, 0.014F}, 8).paint(blush).at(0.095F, 0.115F, 0.03F).pairX());
-    vacuum.add(tube({{-0.035F, 0.115F, 0.05F}, {0, 0.115F, 0.07F}, {0.035F, 0.115F, 0.05F}}, {0.006F}, 6, 6).paint(plum));
+    vacuum.add(
+        tube({{-0.035F, 0.115F, 0.05F}, {0, 0.115F, 0.07F}, {0.035F, 0.115F, 0.05F}}, {0.006F}, 6, 6).paint(plum));
     for (const float side : {-1.F, 1.F}) {
         const vec3 hub{side * 0.14F, 0.014F, 0.15F};
         vacuum.movingPart(side < 0 ? "LeftBrush" : "RightBrush", hub)
@@ -33,7 +35,8 @@ MODEL("props/vacuum_cleaner") {
 
 MODEL("props/paper_ball") {
     Mesh paper = ball(0.055F, 8).each([](Vertex& vertex) {
-        vertex.position *= 1 + 0.18F * std::sin(vertex.position.x * 130 + vertex.position.y * 90) * std::cos(vertex.position.z * 110);
+        vertex.position *=
+            1 + 0.18F * std::sin(vertex.position.x * 130 + vertex.position.y * 90) * std::cos(vertex.position.z * 110);
     });
     return Model(paper.smoothNormals().gradient(denim.lighter(), sky).at(0, 0.05F, 0));
 }
@@ -41,8 +44,10 @@ MODEL("props/paper_ball") {
 MODEL("props/crumbs") {
     Model crumbs;
     for (int crumb = 0; crumb < 8; ++crumb)
-        crumbs.add(ball(0.011F + 0.016F * scatter(crumb), 5).paint(crumb % 2 ? walnut : oak)
-                       .at(0.02F + 0.06F * scatter(crumb + 9), 0.012F, 0).turnY(float(crumb) * 137));
+        crumbs.add(ball(0.011F + 0.016F * scatter(crumb), 5)
+                       .paint(crumb % 2 ? walnut : oak)
+                       .at(0.02F + 0.06F * scatter(crumb + 9), 0.012F, 0)
+                       .turnY(float(crumb) * 137));
     return crumbs;
 }
 
@@ -51,8 +56,10 @@ MODEL("props/clean_plate") { return Model(plate()); }
 MODEL("props/dirty_plate") {
     Model dirty(plate());
     for (int smear = 0; smear < 5; ++smear)
-        dirty.add(ball({0.012F + 0.018F * scatter(smear), 0.004F, 0.014F}, 8).paint(smear % 2 ? clay : darkLeaf)
-                      .at(0.02F + 0.03F * scatter(smear + 5), 0.01F, 0).turnY(float(smear) * 137));
+        dirty.add(ball({0.012F + 0.018F * scatter(smear), 0.004F, 0.014F}, 8)
+                      .paint(smear % 2 ? clay : darkLeaf)
+                      .at(0.02F + 0.03F * scatter(smear + 5), 0.01F, 0)
+                      .turnY(float(smear) * 137));
     return dirty;
 }
 
@@ -62,7 +69,10 @@ MODEL("props/whirlpool") {
     Model pool(disc(0.15F, 20).paint(water));
     const auto spiral = [](float t) { return vec3(std::cos(t * 4), 0, std::sin(t * 4)) * (0.02F + 0.11F * t); };
     const auto taper = [](float t) { return vec2(0.002F + 0.009F * std::sin(t * pi), 0.003F); };
-    pool.add(sweep(spiral, taper, [](vec3) { return axisUp; }, 6, 14).paint(white.glowing(0.6F)).around(3));
+    pool.add(sweep(
+                 spiral, taper, [](vec3) { return axisUp; }, 6, 14)
+                 .paint(white.glowing(0.6F))
+                 .around(3));
     pool.occluded = true;
     return pool;
 }
