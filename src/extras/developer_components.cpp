@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/mesh_renderer.h"
+#include "meta/services/reminders.h"
 
 namespace bloom {
 
@@ -144,6 +145,25 @@ private:
     }
 };
 REGISTER_COMPONENT(level1)
+
+// Counts the presses of a button, and schedules a notification with the count.
+class TouchCounter : public Component {
+public:
+    Ref<Text> countText;
+    SCENE_FIELDS(countText)
+    SCENE_OPERATIONS(IncreaseCount)
+
+    void IncreaseCount() {
+        const std::string count = countText->text = std::to_string(++touchCount);
+        const NotificationManager& reminders = world().instance<NotificationManager>();
+        reminders.get<NotificationReciveChecking>().CheckForTrigger();
+        reminders.get<NotificationSchedule>().ScheduleNotification(reminders.title, "Test_Count:  " + count, 1, 20, "general_0: " + count);
+    }
+
+private:
+    int touchCount = 0;
+};
+REGISTER_COMPONENT(TouchCounter)
 
 class LoadTest : public Component {
 public:

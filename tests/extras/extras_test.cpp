@@ -1,6 +1,7 @@
 #include "core/player/shared_statics.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/notifications.h"
 #include "engine/ui/text.h"
 #include "extras/alternating_dialogue.h"
 #include "extras/developer_components.h"
@@ -103,6 +104,9 @@ TEST_F(Extras, TheDeveloperComponentsDoTheirProbing) {
     EXPECT_EQ(ConeCastAll(world, vec3(0), 1, axisForward, 10, 20).size(), 2U);
     EXPECT_EQ(ConeCastAll(world, vec3(0), 1, axisForward, 10, 89).size(), 3U);
     EXPECT_TRUE(world.system<Physics>().raycast({{9, 0.06F, -1}, axisForward}));
+
+    call("/Probes.IncreaseCount");
+    EXPECT_EQ(static_cast<NotificationList&>(*platform.notifications).pending().at(0).data, "general_0: 1");
 
     run(2);
     EXPECT_EQ(at("FrameTime/Label").get<Text>().text, "16.7 ms (60 fps)");

@@ -18,6 +18,7 @@ void EnergyTutotial::onStart() {
 
 Routine EnergyTutotial::explain(Need need) {
     awaitPanel(need);
+    if (need == Need::water) world().instance<PersistentCanvas>()->skipButton->hide();
     co_await seconds(1);
     // One lesson at a time, and only while the bar is there to be pointed at.
     const auto mayBegin = [this, need] {
@@ -78,6 +79,8 @@ Routine EnergyTutotial::leadToRefill(Need need) {
     hand->hide();
     co_await realSeconds(1);
     lift(card);
+    const NeedMeter* meter = NeedMeter::of(world(), need);
+    if (need == Need::food && meter && meter->running()) world().instance<PersistentCanvas>()->skipButton->show();
     fadeScreen->hide();
 }
 
