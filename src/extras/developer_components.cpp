@@ -157,7 +157,8 @@ public:
         const std::string count = countText->text = std::to_string(++touchCount);
         const NotificationManager& reminders = world().instance<NotificationManager>();
         reminders.get<NotificationReciveChecking>().CheckForTrigger();
-        reminders.get<NotificationSchedule>().ScheduleNotification(reminders.title, "Test_Count:  " + count, 1, 20, "general_0: " + count);
+        reminders.get<NotificationSchedule>().ScheduleNotification(reminders.title, "Test_Count:  " + count, 1, 20,
+                                                                   "general_0: " + count);
     }
 
 private:
