@@ -7,8 +7,8 @@
 #include "core/interaction/look_ray.h"
 #include "core/player/follow_camera.h"
 #include "core/services/reference_manager.h"
-#include "engine/input/input.h"
 #include "engine/platform/preferences.h"
+#include "playtest/session.h"
 
 namespace bloom {
 
@@ -16,15 +16,11 @@ namespace bloom {
 class WalkingScene : public testing::Test {
 protected:
     WalkingScene() {
-        world.provide(preferences);
+        world.addRoots(world.contentFile("scenes/persistent"));
         world.addRoots(world.contentFile("templates/scene/walking"));
         add("{name: Floor, components: {BoxCollider: {size: [40, 1, 40], centre: [0, -0.5, 0]}}}");
-        root("Conductor").hide();  // it would want the overlay
         root("FollowCamera").show();
         run(0.1F);
-    }
-    void TearDown() override {
-        for (const Fault& fault : world.faults()) ADD_FAILURE() << fault.message;
     }
 
     Object& add(const std::string& yaml) { return world.load(descriptions.emplace_back(Data::parse(yaml, "test"))); }
@@ -33,9 +29,7 @@ protected:
     ThirdPersonCamera& camera() { return root("FollowCamera").get<ThirdPersonCamera>(); }
     Input& input() { return world.system<Input>(); }
 
-    void run(float seconds) {
-        for (int frame = 0; frame < int(seconds * 60 + 0.5F); ++frame) world.frame(1 / 60.F);
-    }
+    void run(float seconds) { session.run(seconds); }
     void lookAt(Object& thing) {
         camera().Lerp_To(thing, 0, true);
         run(0.05F);
@@ -46,9 +40,9 @@ protected:
         run(0.05F);
     }
 
-    Preferences preferences;
     std::list<Data> descriptions;
-    World world;
+    Session session;
+    World& world = session.world();
 };
 
 }  // namespace bloom

@@ -35,7 +35,7 @@ TEST_F(ScreenServicesTest, TheInstructionLineAlwaysEndsOnTheNewestText) {
 }
 
 TEST_F(ScreenServicesTest, ANarrationIgnoresTapsWhileTypingAndGivesTheControlsBack) {
-    preferences.setString("player", "Mia");
+    session.saved().setString("player", "Mia");
     Object& story = add(R"({components: {narrationLevel: {narratorElements: [
         {narrator: Mother, conversationString: What a lovely morning it is.},
         {narrator: David, conversationString: Yes!, _stringEvent: {.setTag: second}}]}}})");

@@ -21,16 +21,4 @@ MODEL("markers/heart") {
     return marker;
 }
 
-// A left and a right print, one stride long, walking along +z.
-MODEL("markers/footprints") {
-    Model prints;
-    prints.occluded = true;
-    for (float side : {-1.F, 1.F}) {
-        Mesh print = disc(0.055F, 12).scale(1, 1, 1.45F).at(0, 0, 0.04F);
-        print.add(disc(0.04F, 10).at(0, 0, -0.095F));
-        prints.add(print.paint(0xf5818a, 0, 1).turnY(side * 8).at(side * 0.1F, 0.028F, side * 0.19F));
-    }
-    return prints;
-}
-
 }  // namespace bake

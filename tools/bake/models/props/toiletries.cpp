@@ -52,7 +52,7 @@ MODEL("props/toothpaste") {
     paste.add(lathe({{0.012F, 0.026F}, {0.024F, 0.036F}, {0.024F, 0.16F}, {0, 0.161F}}, 12, 1)
                   .paint(white.glossy())
                   .each(pinch));
-    paste.add(lathe({{0.025F, 0.07F}, {0.025F, 0.115F}}, 12, 1).paint(sky.glossy()).each(pinch));
+    paste.add(lathe({{0.027F, 0.07F}, {0.027F, 0.115F}}, 12, 1).paint(sky.glossy()).each(pinch));
     return paste;
 }
 
