@@ -45,6 +45,8 @@ const std::string& Clothes::worn() const {
 void Clothes::showShoes(bool shown) {
     barefoot = !shown;
     for (const char* shoe : {"RightShoe", "LeftShoe"}) object().below(shoe).setActive(shown);
+    for (const char* name : {"RightBareFoot", "LeftBareFoot"})
+        if (Object* foot = object().find(name)) foot->show();
 }
 
 REGISTER_COMPONENT(Clothes)

@@ -49,7 +49,7 @@ void Applier::attach(std::string_view anchor, const std::string& model) {
 MotherInGameApparel::MotherInGameApparel()
     : Applier({{"motherBracelet", "BraceletAnchor"}, {"motherWatch", "WatchAnchor"}, {"motherRing", "RingAnchor"}}) {}
 
-BabyInGameApparel::BabyInGameApparel() : Applier({{"babyGlasses", "GlassesAnchor"}}) {}
+BabyInGameApparel::BabyInGameApparel() : Applier({Served{"babyGlasses", "GlassesAnchor"}}) {}
 
 MotherApparelHandler::MotherApparelHandler()
     : Applier({{"motherBracelet", "Hand/BraceletAnchor"},

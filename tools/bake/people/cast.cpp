@@ -10,7 +10,7 @@ constexpr SkullLook mansSkull{.cheeks = 0.76F, .chin = 0.38F, .jawDrop = 0.12F, 
 constexpr FaceLook mansFace(unsigned iris, unsigned brow, bool wrinkles = false) {
     return {.iris = iris,
             .brow = brow,
-            .lip = 0xc8706a,
+            .lip = 0xb85c5c,
             .eyeSize = 0.84F,
             .eyeX = 37,
             .eyeY = 9,

@@ -1,6 +1,7 @@
 #include "bake/people/figure.h"
 
 #include <cmath>
+#include <map>
 
 namespace bake {
 namespace {
@@ -51,6 +52,19 @@ Model& skinnedPart(Model& parent, const std::string& name) {
     Model& node = parent.part(name);
     node.skinned = true;
     return node;
+}
+
+// A face is three meshes, each blurred alone; where they meet they must agree on the shade.
+void joinSkinSeams(const std::vector<Mesh*>& meshes) {
+    std::map<std::array<float, 3>, std::vector<Vertex*>> shared;
+    for (Mesh* mesh : meshes)
+        for (Vertex& vertex : mesh->vertices)
+            if (vertex.glow > 0) shared[{vertex.position.x, vertex.position.y, vertex.position.z}].push_back(&vertex);
+    for (const auto& [position, vertices] : shared) {
+        float sum = 0;
+        for (const Vertex* vertex : vertices) sum += vertex->occlusion;
+        for (Vertex* vertex : vertices) vertex->occlusion = sum / float(vertices.size());
+    }
 }
 
 using Cut = std::vector<Mesh> (*)(const Person&, const Outfit&);
@@ -158,6 +172,7 @@ void shadeFigure(const std::vector<Model*>& nodes, const std::vector<Model*>& ne
     for (const Model* node : neighbours)
         for (const Mesh& mesh : node->meshes) near.push_back(&mesh);
     bakeOcclusion(shaded, {.voxel = 0.005F, .reach = reach, .blurPasses = 3, .strength = 0.9F}, near);
+    joinSkinSeams(shaded);
 }
 
 Model personModel(const Person& person) {
@@ -176,7 +191,9 @@ Model personModel(const Person& person) {
         dress(worn, {Mesh(oneShoe).scale(person.broad() ? 1.15F : 0.97F).at(sole)});
         shadeFigure({&worn}, {});
         dress(body, {hand(person, side, handClay)});
-        if (person.expecting) dress(body, {asSkin(bareFoot().scale(side, 1, 1).at(sole).bind(foot), person)});
+        if (!person.expecting) continue;
+        dress(boneNode(figure, foot).part(side > 0 ? "RightBareFoot" : "LeftBareFoot", build.joint(foot)),
+              {asSkin(bareFoot().scale(side, 1, 1).at(sole), person)});
     }
     if (person.expecting) addJewelleryAnchors(figure, build);
     addOutfits(figure, person, parts, outfitMeshes);

@@ -117,14 +117,14 @@ private:
 
     void sweptFringe() {
         lock({{24, 68, 0.95F}, {-8, 60, 1.12F}, {-48, 44, 1.15F}, {-76, 18, 1.16F}, {-94, -10, 1.1F}}, {0.28F, 0.14F});
-        lock({{26, 58, 0.95F}, {0, 46, 1.11F}, {-32, 30, 1.12F}, {-60, 10, 1.12F}, {-80, -10, 1.1F}}, {0.26F, 0.13F});
-        lock({{26, 54, 0.94F}, {12, 41, 1.06F}, {-8, 28, 1.05F}, {-36, 16, 1.01F}}, {0.18F, 0.09F});
+        lock({{26, 58, 0.95F}, {0, 43, 1.11F}, {-32, 27, 1.12F}, {-60, 8, 1.12F}, {-80, -10, 1.1F}}, {0.26F, 0.13F});
+        lock({{26, 54, 0.94F}, {12, 38, 1.06F}, {-8, 25, 1.05F}, {-36, 14, 1.01F}}, {0.18F, 0.09F});
         lock({{20, 58, 0.94F}, {38, 45, 1.1F}, {56, 25, 1.12F}, {72, 4, 1.13F}, {86, -12, 1.1F}}, {0.23F, 0.13F});
         lock({{18, 70, 0.95F}, {54, 57, 1.12F}, {80, 33, 1.15F}, {98, 2, 1.1F}}, {0.26F, 0.13F});
     }
 
     void pulledBack(float tieElevation) {
-        cap({44, 28, -8, -38, -46});
+        cap({44, 28, -8, -46, -60}, 1.02F);
         const bool high = tieElevation > 30;
         const std::vector<vec2> hairline{{14, 56}, {56, 42}, {84, 16}, {106, -16}, {134, -38}, {166, -46}};
         for (const float s : bothSides)
@@ -201,7 +201,7 @@ private:
             if (up < spline(hairline, std::abs(round) / 180)) continue;
             const float radius = size * (0.9F + 0.3F * scatter(i)) * (person_.detail < 1 ? 1.25F : 1);
             const vec3 centre = scalp({round, up, 0.82F + size * 0.6F});
-            mesh_.add(ball(radius, person_.detail < 1 ? 5 : 9).aim(centre).at(centre).each([&](Vertex& vertex) {
+            mesh_.add(ball(radius, person_.detail < 1 ? 6 : 9).aim(centre).at(centre).each([&](Vertex& vertex) {
                 vertex.normal = glm::normalize(vertex.normal + glm::normalize(vertex.position) * 0.5F);
                 vertex.colour = colour_ * (0.95F + 0.2F * scatter(i + 99));
                 vertex.gloss = 0.22F;
@@ -214,12 +214,12 @@ private:
     }
 
     void shortBackAndSides() {
-        cap({42, 34, -6, -34, -42}, 1.02F);
+        cap({42, 34, -6, -44, -58}, 1.03F);
         for (const float s : bothSides) {
             lock({{s * 72, 50, 0.98F}, {s * 76, 14, 1}, {s * 76, -20, 0.91F}}, {0.17F, 0.08F, 0.8F, 0.4F});
             lock({{s * 58, 42, 0.92F}, {s * 80, 26, 1.03F}, {s * 106, 8, 1.02F}, {s * 126, -16, 0.95F}}, {0.26F});
             for (const float a : {106.F, 136.F, 166.F})
-                lock({{s * a, 86, 0.98F}, {s * a, 46, 1.04F}, {s * a, 4, 1.02F}, {s * (a + 8), -40, 0.92F}},
+                lock({{s * a, 86, 0.98F}, {s * a, 46, 1.04F}, {s * a, 4, 1.02F}, {s * (a + 8), -46, 0.98F}},
                      {0.33F, 0.11F, 0.45F, 0.3F});
         }
     }

@@ -92,13 +92,7 @@ Mesh beard(const Person& person, const Sculpt& form) {
 Mesh moustache() { return ball({0.17F, 0.07F, 0.07F}, 8).turnZ(-16).turnY(18).at(0.14F, -0.46F, 0.88F).pairX(); }
 
 Mesh nurseCap(unsigned heartColour) {
-    Mesh cap = grid(12, 4,
-                    [](float u, float v) {
-                        const float a = (u - 0.5F) * 2.3F, height = 0.5F * std::cos(a * 0.9F);
-                        return vec3(std::sin(a) * (0.58F + v * 0.1F), v * height, std::cos(a) * (0.42F + v * 0.05F));
-                    })
-                   .lined()
-                   .paint(palette::white);
+    Mesh cap = box(1.05F, 0.5F, 0.5F, 0.16F).paint(palette::white).at(0, 0, 0.2F);
     cap.add(slab(heartOutline(0.24F), 0.04F, 0.01F).paint(heartColour).at(0, 0.29F, 0.46F));
     return cap.turnX(-8).at(0, 0.9F, 0.12F);
 }

@@ -6,7 +6,7 @@
 namespace bake {
 namespace {
 
-constexpr float waist = 1.0F;  // where a dress's skirt starts: high, to leave room for the bump
+constexpr float waist = 1.015F;  // where a dress's skirt starts: high, to leave room for the bump
 
 float sleeveLength(Sleeves sleeves) {
     switch (sleeves) {
@@ -88,7 +88,7 @@ private:
                        ? distance
                        : std::min(smoothMax(distance, hem - 0.004F - p.y, 0.01F), armpit(p, distance));
         };
-        const float cell = person_.detail < 1 ? 0.036F : (person_.broad() ? 0.022F : 0.0185F);
+        const float cell = person_.detail < 1 ? 0.029F : (person_.broad() ? 0.022F : 0.0185F);
         Mesh mesh = clay.mesh(cell);
         meshes_.push_back(bare ? asSkin(mesh, person_) : mesh.paint(outfit_.top));
         if (!hasSkirt()) sew(tailor_.band(hem - 0.025F, hem + 0.025F, 0.01F), Paint(outfit_.top).darker(0.1F));
@@ -184,7 +184,10 @@ private:
             sew(grid(columns, 2,
                      [&](float u, float v) { return onSkirt(u, cloth.hem + 0.032F * v - 0.016F, 0.006F * bulge(v)); }),
                 cloth.edging);
-        if (cloth.sash != 0) sew(tailor_.band(waist - 0.012F, waist + 0.026F, 0.009F), cloth.sash);
+        if (outfit_.front == Front::cardigan)
+            sew(tailor_.panel(0, waist - 0.006F, waist + 0.024F, level(42), 0.008F, 12), cloth.sash);
+        else if (cloth.sash != 0)
+            sew(tailor_.band(waist - 0.01F, waist + 0.026F, 0.009F), cloth.sash);
         if (outfit_.front == Front::coat)
             sew(tailor_.panel(
                     0, cloth.hem, 0.86F, [](float y) { return 12 * smoothStep(0.9F, 0.5F, y); }, 0.003F, 2),

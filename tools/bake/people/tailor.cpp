@@ -36,7 +36,7 @@ Tailor::Tailor(const Person& person, const Skirt& skirt)
     if (skirt.colour != 0) form_.egg({0, 0.22F, 0}, {0.21F * skirt.flare, 0.74F, 0.162F * skirt.flare}, 0.03F);
     // The bump, then a second mass under it, so that the skirt hangs from it instead of clinging.
     fullForm_ = form_;
-    fullForm_.egg({0, 0.862F, 0.096F}, {0.138F, 0.142F, 0.16F}, 0.035F);
+    fullForm_.egg({0, 0.85F, 0.094F}, {0.144F, 0.144F, 0.16F}, 0.035F);
     fullForm_.limb({0, 0.8F, 0.078F}, {0, 0.42F, 0.066F}, 0.108F, 0.115F, 0.05F);
 }
 
