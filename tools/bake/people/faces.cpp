@@ -168,7 +168,15 @@ std::vector<std::pair<const char*, std::string>> mouths(const FaceLook& look) {
                          oval({0, 10.5F}, {10, 4}, tongue)}};
 }
 
+Bitmap mouthPicture(const FaceLook& look, std::string_view drawing, float pixelsPerUnit) {
+    return draw(mouthWindow, pixelsPerUnit, moved(drawing, {0, look.mouthY}, vec2(look.mouthSize)));
+}
+
 }  // namespace
+
+Bitmap smilePicture(const FaceLook& look, float pixelsPerUnit) {
+    return mouthPicture(look, mouths(look).front().second, pixelsPerUnit);
+}
 
 Bitmap openEyesPicture(const FaceLook& look, float pixelsPerUnit) {
     return eyesPicture(look, allEyes.front(), pixelsPerUnit);
@@ -181,7 +189,7 @@ void saveFaces(Job& job, const Person& person) {
         job.save(format("faces/{}/eyes_{}", person.name, eyes.name), eyesPicture(look, eyes, pixelsPerUnit));
     for (const auto& [name, drawing] : mouths(look))
         job.save(format("faces/{}/mouth_{}", person.name, name),
-                 draw(mouthWindow, pixelsPerUnit, moved(drawing, {0, look.mouthY}, vec2(look.mouthSize))));
+                 mouthPicture(look, drawing, pixelsPerUnit));
 }
 
 }  // namespace bake

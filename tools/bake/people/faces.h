@@ -17,5 +17,6 @@ inline constexpr FaceWindow eyesWindow{{-100, -55}, {200, 110}}, mouthWindow{{-4
 // Saves faces/<name>/eyes_* and mouth_*.
 void saveFaces(Job& job, const Person& person);
 engine::Bitmap openEyesPicture(const FaceLook& look, float pixelsPerUnit);
+engine::Bitmap smilePicture(const FaceLook& look, float pixelsPerUnit);
 
 }  // namespace bake
