@@ -58,7 +58,7 @@ MotherApparelHandler::MotherApparelHandler()
                {"motherSkins"}}) {}
 
 BabyApparelHandler::BabyApparelHandler()
-    : Applier({{"babyGlasses", "GlassesAnchor"}, {"babySkin"}, {"babyEyes"}, {"babyFeeder"}}) {}
+    : Applier({{"babyGlasses", "Baby/GlassesAnchor"}, {"babySkin"}, {"babyEyes"}, {"babyFeeder"}}) {}
 
 FurnitureHandler::FurnitureHandler() : Applier({{"dChangingTable"}, {"dCrib"}, {"dCupboard"}, {"dStudyTable"}}) {}
 

@@ -8,6 +8,11 @@ namespace bloom {
 
 REGISTER_COMPONENT(StoreUIBehaviour)
 
+void StoreUIBehaviour::onEnable() {
+    previewImage->picture = previewCamera->picture();
+    MainPageFunc();
+}
+
 int StoreUIBehaviour::progress() const { return world().service<Preferences>().getInt("unlockedMax"); }
 
 void StoreUIBehaviour::MainPageFunc() {

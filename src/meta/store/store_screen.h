@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -31,9 +32,11 @@ public:
     // The model to show for a store's or a category's key. Where there is none, the hostess stands in.
     std::map<std::string, Ref<Object>> previews;
     Ref<Object> hostess;
+    Ref<Camera> previewCamera;
+    Ref<Image> previewImage;
     Event celebration;
     SCENE_FIELDS(manager, topTitle, buyCost, backButton, buyNow, babyLock, decorLock, _SR, surprseBoxImage, stores,
-                 previews, hostess, celebration)
+                 previews, hostess, previewCamera, previewImage, celebration)
 
     void MainPageFunc();
     void goToStore(const Store& store);
@@ -50,7 +53,7 @@ private:
         bool priced = false, ticked = false;
     };
 
-    void onEnable() override { MainPageFunc(); }
+    void onEnable() override;
     void turnPage(const std::string& title, const std::string& previewKey, std::function<void()> back);
     void GoToGeneric(const std::vector<PageData>& page);
     int progress() const;

@@ -21,6 +21,11 @@ MODEL("store/hand") {
     return hand;
 }
 
+MODEL("store/podium") {
+    Model podium(puck(0.8F, 0.09F, 0.03F, 40).paint(cream.glowing(0.3F)).at(0, -0.09F, 0));
+    return podium.add(ring(0.8F, 0.022F, 0, 40).paint(coral).at(0, -0.06F, 0));
+}
+
 // 0.2 high. Levels that feed the baby use this one, so that it has the colour the player chose.
 MODEL("store/feeder") {
     Model bottle;
