@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "meta/services/advert_service.h"
+#include "meta/store/appliers.h"
 
 namespace bloom {
 
@@ -157,6 +158,7 @@ void PersistentCanvas::OpenStore() {
 }
 
 void PersistentCanvas::BackButtonCall() {
+    applyStoreChoices(world());
     setSceneAside(false);
     storeMain->hide();
 }

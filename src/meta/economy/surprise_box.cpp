@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "meta/services/advert_service.h"
+#include "meta/store/appliers.h"
 
 namespace bloom {
 
@@ -15,30 +16,18 @@ REGISTER_COMPONENT(SurpriseBoxController)
 
 namespace {
 
-struct Gift {
-    const char* category;
-    int item;
-};
-
-// In the order in which they are offered. The store keeps exactly these locked until then.
-constexpr Gift gifts[] = {
-    {"motherWatch", 2},    {"motherBracelet", 2}, {"motherRing", 2},  {"motherSkins", 2},    {"motherWatch", 3},
-    {"motherBracelet", 3}, {"motherRing", 3},     {"motherSkins", 3}, {"motherWatch", 4},    {"motherBracelet", 4},
-    {"motherRing", 4},     {"motherSkins", 4},    {"motherRing", 5},  {"babyGlasses", 4},    {"babyEyes", 4},
-    {"babyFeeder", 4},     {"babySkin", 4},       {"dCupboard", 4},   {"dChangingTable", 4}, {"babyGlasses", 5},
-    {"babyEyes", 5},       {"babyFeeder", 5},     {"babySkin", 5},    {"dStudyTable", 5},    {"dCrib", 5}};
 constexpr int successesPerBox = 4, percentPerSuccess = 100 / successesPerBox;
 
-const Gift* comingGift(const Preferences& saved) {
+const StoreItem* comingGift(const Preferences& saved) {
     const int row = saved.getInt("surpriseNumber");
-    return row >= 0 && row < int(std::size(gifts)) ? &gifts[row] : nullptr;
+    return row >= 0 && row < int(surpriseItems.size()) ? &surpriseItems[std::size_t(row)] : nullptr;
 }
 
 }  // namespace
 
 void SurpriseBoxController::CallSurpriseBox() {
     Preferences& saved = world().service<Preferences>();
-    const Gift* gift = comingGift(saved);
+    const StoreItem* gift = comingGift(saved);
     const int earlier = std::clamp(saved.getInt("surprise"), 0, successesPerBox);
     const bool due = gift && earlier >= successesPerBox - 1;
     offer(due);
@@ -47,6 +36,7 @@ void SurpriseBoxController::CallSurpriseBox() {
     if (!gift) return;
 
     saved.setInt("surprise", earlier + 1);
+    for (const Ref<Image>& image : boxOverlays) image->picture = world().system<Catalogue>().picture(*gift);
     if (due) {
         world().instance<PersistentCanvas>()->subCompletePanel->hide();
         overlayAnimation->play(waitingClip);
@@ -74,9 +64,18 @@ void SurpriseBoxController::offer(bool offered) {
     closeButton->object().setActive(offered);
 }
 
-void SurpriseBoxController::endOffer([[maybe_unused]] bool claimed) {
+void SurpriseBoxController::endOffer(bool claimed) {
     Preferences& saved = world().service<Preferences>();
     offer(false);
+    if (const StoreItem* gift = comingGift(saved)) {
+        Catalogue& catalogue = world().system<Catalogue>();
+        catalogue.setLocked(*gift, false);
+        if (claimed) {
+            catalogue.own(*gift);
+            catalogue.select(*gift);
+            applyStoreChoices(world());
+        }
+    }
     saved.setInt("surprise", 0);
     saved.setInt("surpriseNumber", saved.getInt("surpriseNumber") + 1);
 }
