@@ -1,8 +1,6 @@
 #include "blocks/characters/clothes.h"
 
-#include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace bloom {
 
@@ -14,11 +12,6 @@ void Clothes::onEnable() {
     else
         putOn(outfit);
     if (barefoot) shoesOff();
-}
-
-// Hands that rest on the belly keep to it as it grows.
-void Clothes::onUpdate() {
-    if (auto* animator = tryGet<Animator>(); animator && cloth_) animator->girth = cloth_->blendShape("belly") / 100;
 }
 
 void Clothes::wear(const std::string& name) {
@@ -40,7 +33,6 @@ void Clothes::putOn(const std::string& name) {
     const Object& outfits = object().below("Outfits");
     const Object& wanted = outfits.below(name);
     for (const auto& each : outfits.children()) each->setActive(each.get() == &wanted);
-    cloth_ = wanted.tryGet<MeshRenderer>();
 }
 
 const std::string& Clothes::worn() const {

@@ -2,10 +2,6 @@
 
 #include "engine/world/component.h"
 
-namespace engine {
-class MeshRenderer;
-}
-
 namespace bloom {
 
 // Shows one of the outfits under a person's "Outfits" node. They start in the one last chosen at their wardrobe.
@@ -26,11 +22,8 @@ public:
 
 private:
     void onEnable() override;
-    void onUpdate() override;
     void showShoes(bool shown);
     void putOn(const std::string& name);
-
-    engine::Ref<engine::MeshRenderer> cloth_;
 };
 
 }  // namespace bloom

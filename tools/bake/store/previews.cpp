@@ -31,7 +31,7 @@ MODEL("store/feeder") {
     Model bottle;
     Mesh body = lathe({{0, 0}, {0.034F, 0.004F}, {0.04F, 0.025F}, {0.036F, 0.07F}, {0.039F, 0.11F}, {0.028F, 0.132F}}, 20);
     body.each([](Vertex& vertex) { vertex.uv = {vertex.uv.x * 4, -vertex.position.y * 17}; });
-    bottle.add(finished(body, "feeder", white, 0.5F));
+    bottle.add(body.paint(0xffffff, 0.5F).named("feeder"));
     Mesh trim = puck(0.034F, 0.024F, 0.007F, 20).at(0, 0.126F, 0).add(ring(0.034F, 0.007F, 0, 20).at(0, 0.008F, 0));
     trim.add(tube({{0.03F, 0.137F, 0}, {0.062F, 0.128F, 0}, {0.07F, 0.095F, 0}, {0.056F, 0.068F, 0}}, {0.007F, 0.006F})
                  .add(ball(0.0075F, 8).at(0.056F, 0.068F, 0))

@@ -1,16 +1,11 @@
 // The nursery. The store recolours the cot, changing table, wardrobe and study table through their named materials.
 #include "bake/models/furniture/joinery.h"
+#include "bake/store/finish.h"
 
 namespace bake {
 using namespace palette;
 
 namespace {
-
-Mesh finished(Mesh mesh, const char* material, Paint usual) {
-    mesh.paint(Paint(0xffffff, 0.15, 0.1)).pattern("", 0.3).named(material);
-    mesh.material.tint = {usual.colour.r, usual.colour.g, usual.colour.b};
-    return mesh;
-}
 
 Mesh cloud(float width) {
     Mesh puffs = ball({0.3, 0.26, 0.08}, 10).add(ball({0.24, 0.18, 0.07}, 8).at(0.28, -0.06, 0).pairX());
@@ -40,8 +35,10 @@ MODEL("furniture/cot") {
         frame.add(rod({-x, rail, side}, {x, rail, side}, 0.022));
         frame.add(rod({-0.5, 0.45, side}, {-0.5, rail, side}, 0.012, 0, 5).repeat(9, {0.125, 0, 0}));
     }
-    Model cot(finished(frame, "cot", white));
-    cot.add(ball(0.045, 8).paint(oak).at(x, 0.91, z).pairX().pairZ());
+    Model cot(finished(frame, "cot", cream));
+    cot.add(finished(ball(0.045, 8).at(x, 0.91, z).pairX().pairZ(), "cotTrim", oak));
+    cot.add(finished(box(x * 2 - 0.05, 0.22, 0.02, 0.01, 0.5).at(0, 0.2, z), "cot", cream));
+    cot.add(finished(rod({-x, 0.2, z}, {x, 0.2, z}, 0.018), "cotTrim", oak));
     cot.add(box(x * 2 - 0.06, 0.1, z * 2 - 0.05, 0.04, 0.15)
                 .paint(blush)
                 .at(0, mattress - 0.1, 0)
@@ -60,7 +57,7 @@ MODEL("furniture/changing_table") {
     frame.add(box(1.5, 0.045, 0.7, 0.016, 0.18).at(0, top - 0.045, 0))
         .add(box(1.5, 0.14, 0.03, 0.014, 0.5).at(0, top - 0.01, -0.335));
     frame.add(box(1.34, 0.03, 0.58, 0.01).repeat(2, {0, 0.3, 0}).at(0, 0.08, 0));
-    Model table(finished(frame, "changingTable", white));
+    Model table(finished(frame, "changingTable", cream));
     table.add(box(0.9, 0.05, 0.56, 0.024, 0.15).paint(mint).at(0, top, 0.02).pattern("patterns/dots", 0.25));
     table.add(rod({-0.44, top + 0.05, 0.27}, {0.44, top + 0.05, 0.27}, 0.032)
                   .pairZ()
@@ -68,11 +65,8 @@ MODEL("furniture/changing_table") {
                   .at(0, 0, 0.02));
     table.add(foldedPile({white, sky, white}, 0.28).at(0.42, 0.41, 0.1))
         .add(foldedPile({butter, blush}, 0.28).at(-0.42, 0.41, 0.1));
-    table.add(box(0.36, 0.2, 0.42, 0.024, 1)
-                  .paint(lilac)
-                  .add(knob(white).at(0, 0.12, 0.21))
-                  .repeat(3, {0.42, 0, 0})
-                  .at(-0.42, 0.11, 0.06));
+    table.add(finished(box(0.36, 0.2, 0.42, 0.024, 1).repeat(3, {0.42, 0, 0}).at(-0.42, 0.11, 0.06), "changingTable", cream));
+    table.add(finished(knob(white, 0.03).repeat(3, {0.42, 0, 0}).at(-0.42, 0.23, 0.27), "changingTableTrim", oak));
     table.spot("Top", {0, top + 0.05, 0.02}, -90);
     table.spot("Left", {0.6, top, 0.08});
     table.spot("Right", {-0.6, top, 0.08});
@@ -86,8 +80,8 @@ MODEL("furniture/nursery_wardrobe") {
     Model wardrobe(carcass({width, 1.5, front * 2}, cream, cream.glowing(0.35)).at(0, 0.1, 0));
     wardrobe.add(legs(0.46, 0.18, 0.12, 0.04));
     wardrobe.add(
-        finished(slab({{-0.55, 0}, {0.55, 0}, {0, 0.32}}, front * 2, 0.012).at(0, 1.59, 0), "nurseryWardrobe", butter));
-    wardrobe.add(box(0.74, 0.045, 0.58, 0.018, 1).paint(coral).turnZ(-30).at(0.3, 1.73, 0.03).pairX());
+        finished(slab({{-0.55, 0}, {0.55, 0}, {0, 0.32}}, front * 2, 0.012).at(0, 1.59, 0), "nurseryWardrobe", cream));
+    wardrobe.add(finished(box(0.74, 0.045, 0.58, 0.018, 1).turnZ(-30).at(0.3, 1.73, 0.03).pairX(), "nurseryWardrobeTrim", oak));
     wardrobe.add(slab(heartOutline(0.15, 16), 0.02).paint(white).at(0, 1.72, front));
     wardrobe.add(box(width - 0.06, 0.03, 0.46, 0.01).paint(oak).repeat(3, {0, 0.37, 0}).at(0, 0.42, 0));
     wardrobe.add(foldedPile({blush, white, mint}, 0.24).repeat(2, {0.68, 0, 0}).at(-0.34, 1.19, 0.04))
@@ -96,7 +90,7 @@ MODEL("furniture/nursery_wardrobe") {
     for (const float side : {1.F, -1.F}) {
         Model& door =
             doors.movingPart(side > 0 ? "LeftDoor" : "RightDoor", {side * (width / 2 - 0.01F), 0.12, front + 0.01});
-        door.add(finished(panelled(0.535, 1.46, white).at(side * 0.272F, 0.12, front), "nurseryWardrobe", butter));
+        door.add(finished(panelled(0.535, 1.46, white).at(side * 0.272F, 0.12, front), "nurseryWardrobe", cream));
         door.add(knob(coral, 0.028).at(side * 0.04F, 0.9, front + 0.028))
             .add(cloud(0.26).at(side * 0.272F, 1.2F + side * 0.08F, front + 0.04));
     }
@@ -113,8 +107,8 @@ MODEL("furniture/study_table") {
                      .at(0, tableHeight - 0.045, 0)
                      .add(box(1.14, 0.11, 0.48, 0.012, 0.6).at(0, 0.55, 0));
     frame.add(slab(roundedRectangle(1.3, 0.36, 0.14), 0.03, 0.012).at(0, tableHeight + 0.08, -0.285));
-    Model table(finished(frame, "studyTable", lilac));
-    table.add(legs(0.52, 0.2, 0.57, 0.032)).add(knob(butter, 0.026).at(0.28, 0.6, 0.24).pairX());
+    Model table(finished(frame, "studyTable", cream));
+    table.add(finished(legs(0.52, 0.2, 0.57, 0.032), "studyTableTrim", oak)).add(knob(butter, 0.026).at(0.28, 0.6, 0.24).pairX());
     table.add(
         slab(starOutline(0.055), 0.014).paint(butter).repeat(3, {0.3, 0, 0}).at(-0.3, tableHeight + 0.15, -0.266));
     addWorktop(table, tableHeight, 1.3, 0.3);
