@@ -27,7 +27,7 @@ vec3 lit(const Vertex& vertex, const MaterialData& material, const Bitmap* pictu
     const vec3 normal = glm::normalize(vertex.normal), key = glm::normalize(vec3(0.4F, 0.7F, 0.7F));
     const float light = engine::smoothStep(-0.4F, 1, glm::dot(normal, key));
     const float shine = std::pow(std::max(glm::dot(normal, glm::normalize(key + axisForward)), 0.F), 22.F);
-    return colour * glm::mix(vec3(0.76F, 0.66F, 0.7F), vec3(1.02F), light) *
+    return colour * glm::mix(vec3(0.82F, 0.73F, 0.76F), vec3(1.05F), light) *
                glm::mix(vec3(0.7F, 0.56F, 0.58F), vec3(1), vertex.occlusion) +
            shine * vertex.gloss * 0.5F;
 }
