@@ -10,6 +10,15 @@
 namespace engine {
 namespace {
 
+// Keys outlive the load, so a template's arguments inside a list are filled in now.
+Data withArguments(const Value& value) {
+    Data data = value.data();
+    if (!value.isList()) return data;
+    data.items.clear();
+    for (const Value& item : value.list()) data.items.push_back(item.data());
+    return data;
+}
+
 using Kind = PlaceKey::Kind;
 
 // Clips that name no object are the same for everyone who plays them.
@@ -102,7 +111,7 @@ private:
             auto field = std::find_if(part.fields.begin(), part.fields.end(),
                                       [&](const FieldKeys& known) { return known.name == item.key(); });
             if (field == part.fields.end()) field = part.fields.insert(field, {item.key(), {}});
-            field->values.add(timing, item.data());
+            field->values.add(timing, withArguments(item));
         }
         key.data().allowKeys(allowed);
     }

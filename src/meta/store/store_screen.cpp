@@ -36,8 +36,8 @@ void StoreUIBehaviour::goToStore(const Store& store) {
     std::vector<PageData> page;
     for (const Category& category : catalogue.categories())
         if (category.store == store.key)
-            page.push_back({catalogue.picture({category.key, 1}), category.title,
-                            [this, &category] { goToCategory(category); }});
+            page.push_back(
+                {catalogue.picture({category.key, 1}), category.title, [this, &category] { goToCategory(category); }});
     GoToGeneric(page);
 }
 
@@ -74,7 +74,8 @@ void StoreUIBehaviour::showProducts(std::string_view key) {
 void StoreUIBehaviour::offer(StoreItem item) {
     buyCost->text = std::to_string(world().system<Catalogue>().product(item).cost);
     buyNow->show();
-    for (const auto& slot : _SR->content->children()) slot->below("Trying").setActive(slot->siblingIndex() == item.index);
+    for (const auto& slot : _SR->content->children())
+        slot->below("Trying").setActive(slot->siblingIndex() == item.index);
 }
 
 void StoreUIBehaviour::turnPage(const std::string& title, const std::string& previewKey, std::function<void()> back) {
@@ -101,7 +102,12 @@ void StoreUIBehaviour::turnPage(const std::string& title, const std::string& pre
 
 void StoreUIBehaviour::GoToGeneric(const std::vector<PageData>& page) {
     buyNow->hide();
-    _SR->setEnabled(page.size() >= Catalogue::mostItems);
+    const bool scrolls = page.size() >= Catalogue::mostItems;
+    _SR->setEnabled(scrolls);
+    auto& layout = _SR->content->get<Layout>();
+    layout.fit = scrolls;
+    layout.align.y = scrolls ? 1 : 0.5F;
+    layout.columns = page.size() == 4 ? 2 : 3;
     for (const auto& slot : _SR->content->children()) {
         const auto index = std::size_t(slot->siblingIndex());
         slot->setActive(index < page.size() && page[index].objectImage);

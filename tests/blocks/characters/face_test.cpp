@@ -20,7 +20,8 @@ Names watch(Object& person, const char* material) {
         person.world().frame(1.F / 30);
         for (const MeshRenderer* renderer : person.allBelow<MeshRenderer>())
             for (const SharedMaterial& each : renderer->materials)
-                if (each->name == material) seen.insert(each->picture.name().substr(each->picture.name().rfind('_') + 1));
+                if (each->name == material)
+                    seen.insert(each->picture.name().substr(each->picture.name().rfind('_') + 1));
     }
     EXPECT_TRUE(person.world().faults().empty());
     return seen;

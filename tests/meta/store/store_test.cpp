@@ -15,8 +15,9 @@ struct Shopper : Session {
     Shopper(int gems, int progress, const std::string& folder = {}) : Session({.dataFolder = folder}) {
         saved().setString("player", "Amanda");
         saved().setInt("totalGems", gems);
-        saved().setInt("unlockedMax", progress);
         game().openMenu();
+        press("DailyReward/Close");
+        saved().setInt("unlockedMax", progress);
         press("Overlay/StoreButton");
         run(1);
     }

@@ -52,8 +52,11 @@ void drawTriangle(std::vector<Sample>& samples, int side, const std::array<Verte
             Sample& sample = samples[std::size_t(y) * std::size_t(side) + std::size_t(x)];
             const float depth = blend(&Vertex::position).z;
             if (depth < sample.depth) continue;
-            const Vertex here{.normal = blend(&Vertex::normal), .colour = blend(&Vertex::colour), .gloss = blend(&Vertex::gloss),
-                              .uv = blend(&Vertex::uv), .occlusion = blend(&Vertex::occlusion)};
+            const Vertex here{.normal = blend(&Vertex::normal),
+                              .colour = blend(&Vertex::colour),
+                              .gloss = blend(&Vertex::gloss),
+                              .uv = blend(&Vertex::uv),
+                              .occlusion = blend(&Vertex::occlusion)};
             sample = {glm::min(lit(here, material, picture), 1.F), depth, true};
         }
     }
@@ -67,7 +70,8 @@ Bitmap shrink(const std::vector<Sample>& samples, int size) {
             vec4 sum{0};
             for (int i = 0; i < oversampling * oversampling; ++i) {
                 const int row = y * oversampling + i / oversampling, column = x * oversampling + i % oversampling;
-                const Sample& sample = samples[std::size_t(row) * std::size_t(size) * oversampling + std::size_t(column)];
+                const Sample& sample =
+                    samples[std::size_t(row) * std::size_t(size) * oversampling + std::size_t(column)];
                 if (sample.covered) sum += vec4(sample.colour, 1);
             }
             const vec4 pixel = vec4(vec3(sum) / std::max(sum.a, 1.F), sum.a / (oversampling * oversampling)) * 255.F;
@@ -93,7 +97,8 @@ Bitmap snapshot(const std::vector<Mesh>& meshes, const Snapshot& settings) {
         const auto picture = settings.pictures.find(mesh.material.picture);
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
             drawTriangle(samples, side,
-                         {mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]], mesh.vertices[mesh.indices[i + 2]]},
+                         {mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
+                          mesh.vertices[mesh.indices[i + 2]]},
                          mesh.material, picture == settings.pictures.end() ? nullptr : &picture->second);
     }
     return shrink(samples, settings.size);

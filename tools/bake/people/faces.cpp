@@ -188,8 +188,7 @@ void saveFaces(Job& job, const Person& person) {
     for (const Eyes& eyes : allEyes)
         job.save(format("faces/{}/eyes_{}", person.name, eyes.name), eyesPicture(look, eyes, pixelsPerUnit));
     for (const auto& [name, drawing] : mouths(look))
-        job.save(format("faces/{}/mouth_{}", person.name, name),
-                 mouthPicture(look, drawing, pixelsPerUnit));
+        job.save(format("faces/{}/mouth_{}", person.name, name), mouthPicture(look, drawing, pixelsPerUnit));
 }
 
 }  // namespace bake

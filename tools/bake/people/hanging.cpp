@@ -27,7 +27,8 @@ Model onHanger(Person person, const Outfit& outfit) {
     Model hanging;
     for (Mesh mesh : outfitMeshes(person, outfit)) {
         if (!hangs(mesh, outfit, build)) continue;
-        if (mesh.vertices.front().glow > 0) mesh.with({}).paint(Paint(outfit.top).darker(0.25F));  // the inside of the neck
+        if (mesh.vertices.front().glow > 0)
+            mesh.with({}).paint(Paint(outfit.top).darker(0.25F));  // the inside of the neck
         mesh.each([&](Vertex& vertex) {
             const float side = vertex.position.x < 0 ? -1.F : 1.F;
             const vec3 shoulder = build.joint(onSide(RightArm, side));
@@ -37,8 +38,9 @@ Model onHanger(Person person, const Outfit& outfit) {
         });
         dress(hanging, {mesh.at(0, -build.shoulderY - 0.16F, 0).scale(0.78F, 0.85F, 0.36F)});
     }
-    dress(hanging, {tube({{0, -0.09F, 0}, {0, -0.045F, 0}, {0, -0.03F, 0.02F}, {0, 0, 0}, {0, -0.022F, -0.024F}}, {0.005F}, 5)
-                        .paint(palette::brass)});
+    dress(hanging,
+          {tube({{0, -0.09F, 0}, {0, -0.045F, 0}, {0, -0.03F, 0.02F}, {0, 0, 0}, {0, -0.022F, -0.024F}}, {0.005F}, 5)
+               .paint(palette::brass)});
     return hanging.occlude({.voxel = 0.006F, .reach = 0.04F, .blurPasses = 2, .strength = 0.6F});
 }
 
@@ -48,7 +50,8 @@ RECIPES {
     for (const Person* person : {&mother(), &husband()})
         for (const Outfit& outfit : person->outfits)
             if (outfit.name.starts_with("Outfit"))
-                addModel("clothes/" + person->name + "_" + outfit.name.back(), [person, &outfit] { return onHanger(*person, outfit); });
+                addModel("clothes/" + person->name + "_" + outfit.name.back(),
+                         [person, &outfit] { return onHanger(*person, outfit); });
 }
 
 }  // namespace bake

@@ -11,7 +11,9 @@ namespace {
 using engine::Bitmap;
 using engine::Data;
 
-unsigned firstColour(const Data& item) { return unsigned(std::stoul(item["colours"].list().at(0).text(), nullptr, 16)); }
+unsigned firstColour(const Data& item) {
+    return unsigned(std::stoul(item["colours"].list().at(0).text(), nullptr, 16));
+}
 
 Bitmap portrait(const Person& person, const std::vector<Mesh>& worn = {}) {
     std::vector<Mesh> meshes = headMeshes(person);

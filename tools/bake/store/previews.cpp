@@ -5,15 +5,15 @@
 namespace bake {
 using namespace palette;
 
-// Raised with its back to the viewer, and wearing all three kinds of jewellery at once.
+// A jeweller's display hand in her skin tone, wearing all three kinds of jewellery at once.
 MODEL("store/hand") {
     const float size = womanBuild.handSize;
     const quat raised = engine::euler(0, -90, 0) * engine::euler(180, 0, 0);
     Mesh skin = handShape(3000).scale(size).turn(raised);
     skin.add(lathe({{0.0245F, -0.1F}, {0.0228F, -0.05F}, {0.0212F, -0.01F}, {0.0205F, 0.004F}}, 20));
     Model hand;
-    dress(hand, {asSkin(skin, mother()), ring(0.025F, 0.009F, 0.012F, 24, 10).paint(cream).at(0, -0.092F, 0),
-                 lathe({{0.036F, -0.19F}, {0.032F, -0.095F}, {0, -0.095F}}, 24, 1).paint(mother().outfits.front().top)});
+    dress(hand, {asSkin(skin, mother()), ring(0.025F, 0.007F, 0.007F, 24, 10).paint(brass).at(0, -0.09F, 0),
+                 cushion(0.13F, 0.042F, 0.11F, 24).paint(lilac).at(0, -0.128F, 0)});
     hand.spot("WatchAnchor", {0, -0.018F, 0});
     hand.spot("BraceletAnchor", {0, -0.058F, 0});
     hand.spot("RingAnchor", raised * ringFingerBase * size);
@@ -29,7 +29,8 @@ MODEL("store/podium") {
 // 0.2 high. Levels that feed the baby use this one, so that it has the colour the player chose.
 MODEL("store/feeder") {
     Model bottle;
-    Mesh body = lathe({{0, 0}, {0.034F, 0.004F}, {0.04F, 0.025F}, {0.036F, 0.07F}, {0.039F, 0.11F}, {0.028F, 0.132F}}, 20);
+    Mesh body =
+        lathe({{0, 0}, {0.034F, 0.004F}, {0.04F, 0.025F}, {0.036F, 0.07F}, {0.039F, 0.11F}, {0.028F, 0.132F}}, 20);
     body.each([](Vertex& vertex) { vertex.uv = {vertex.uv.x * 4, -vertex.position.y * 17}; });
     bottle.add(body.paint(0xffffff, 0.5F).named("feeder"));
     Mesh trim = puck(0.034F, 0.024F, 0.007F, 20).at(0, 0.126F, 0).add(ring(0.034F, 0.007F, 0, 20).at(0, 0.008F, 0));
@@ -37,7 +38,8 @@ MODEL("store/feeder") {
                  .add(ball(0.0075F, 8).at(0.056F, 0.068F, 0))
                  .pairX());
     bottle.add(finished(trim, "feederTrim", sky, 0.4F));
-    bottle.add(lathe({{0.025F, 0.148F}, {0.02F, 0.164F}, {0.008F, 0.177F}, {0.009F, 0.192F}, {0, 0.2F}}, 14).paint(0xffd0a0, 0.4F));
+    bottle.add(lathe({{0.025F, 0.148F}, {0.02F, 0.164F}, {0.008F, 0.177F}, {0.009F, 0.192F}, {0, 0.2F}}, 14)
+                   .paint(0xffd0a0, 0.4F));
     bottle.spot("Teat", {0, 0.2F, 0});
     bottle.spot("Grip", {0, 0.07F, 0});
     return bottle;

@@ -42,7 +42,8 @@ Mesh watch(Paint strap, Mesh bezel, Paint dial, float dialRadius, Paint hands = 
 Mesh beads(const std::vector<Paint>& colours, int count, float radius) {
     Mesh string;
     for (int i = 0; i < count; ++i)
-        string.add(onWrist(ball(radius, 7).paint(colours[std::size_t(i) % colours.size()]), 360.F * float(i) / float(count)));
+        string.add(
+            onWrist(ball(radius, 7).paint(colours[std::size_t(i) % colours.size()]), 360.F * float(i) / float(count)));
     return string;
 }
 
@@ -61,29 +62,40 @@ Mesh glasses(Paint frame, const std::vector<vec2>& rim, float thickness, Mesh ea
 }  // namespace
 
 RECIPES {
-    const auto round = [](float radius, Paint paint) { return slab(ovalOutline(vec2(radius)), 0.009F, 0.002F).paint(paint); };
+    const auto round = [](float radius, Paint paint) {
+        return slab(ovalOutline(vec2(radius)), 0.009F, 0.002F).paint(paint);
+    };
     addTrinket("watch_everyday", [=] { return watch(walnut, round(0.0145F, silver), white, 0.0115F); });
     addTrinket("watch_sport", [] {
-        return watch(teal, slab(roundedRectangle(0.033F, 0.031F, 0.008F), 0.009F, 0.002F).paint(mint), plum, 0.012F, butter);
+        return watch(teal, slab(roundedRectangle(0.033F, 0.031F, 0.008F), 0.009F, 0.002F).paint(mint), plum, 0.012F,
+                     butter);
     });
-    addTrinket("watch_heart", [] { return watch(blush, slab(heartOutline(0.042F), 0.009F, 0.002F).paint(ruby), white, 0.0095F); });
+    addTrinket("watch_heart",
+               [] { return watch(blush, slab(heartOutline(0.042F), 0.009F, 0.002F).paint(ruby), white, 0.0095F); });
     addTrinket("watch_daisy", [] { return watch(darkLeaf, flower(0.023F, white, butter, 8), butter, 0.0105F); });
-    addTrinket("watch_star", [] { return watch(amethyst, slab(starOutline(0.025F), 0.009F, 0.001F).paint(gold), denim, 0.0095F, white); });
+    addTrinket("watch_star", [] {
+        return watch(amethyst, slab(starOutline(0.025F), 0.009F, 0.001F).paint(gold), denim, 0.0095F, white);
+    });
     addTrinket("watch_gold", [=] {
-        Mesh bezel = round(0.018F, gold).add(ball(0.0024F, 5).paint(pearl).at(0, 0.0045F, 0.0148F).around(12).turnX(90));
+        Mesh bezel =
+            round(0.018F, gold).add(ball(0.0024F, 5).paint(pearl).at(0, 0.0045F, 0.0148F).around(12).turnX(90));
         return watch(gold, bezel, blush, 0.012F);
     });
 
     addTrinket("bracelet_bangle", [] { return bangle(gold); });
     addTrinket("bracelet_beads", [] { return beads({coral, butter, teal, amethyst}, 12, 0.0075F); });
-    addTrinket("bracelet_pearls", [] { return beads({pearl}, 16, 0.0056F).add(onWrist(stone(0.008F, sapphire).at(0, 0, 0.004F))); });
-    addTrinket("bracelet_daisies", [] { return bangle(darkLeaf).add(onWrist(flower(0.012F, white, butter).at(0, 0, 0.002F)).around(6)); });
+    addTrinket("bracelet_pearls",
+               [] { return beads({pearl}, 16, 0.0056F).add(onWrist(stone(0.008F, sapphire).at(0, 0, 0.004F))); });
+    addTrinket("bracelet_daisies",
+               [] { return bangle(darkLeaf).add(onWrist(flower(0.012F, white, butter).at(0, 0, 0.002F)).around(6)); });
     addTrinket("bracelet_hearts", [] {
         const Mesh charm = slab(heartOutline(0.017F, 12), 0.005F, 0.0015F).paint(ruby).at(0, -0.007F, 0.003F);
         return bangle(roseGold).add(onWrist(charm).around(5));
     });
     addTrinket("bracelet_cuff", [] {
-        Mesh cuff = ring(wrist + 0.001F, 0.0035F, 0.013F, 20).paint(gold).add(onWrist(stone(0.0075F, amethyst).at(0, 0, 0.002F)).around(3));
+        Mesh cuff = ring(wrist + 0.001F, 0.0035F, 0.013F, 20)
+                        .paint(gold)
+                        .add(onWrist(stone(0.0075F, amethyst).at(0, 0, 0.002F)).around(3));
         return cuff.add(onWrist(stone(0.0055F, teal).at(0, 0, 0.002F), 60).around(3));
     });
 
@@ -91,9 +103,12 @@ RECIPES {
     addTrinket("ring_ruby", [] { return fingerRing(gold, stone(0.0075F, ruby)); });
     addTrinket("ring_pearl", [] { return fingerRing(silver, ball(0.0062F, 10).paint(pearl).at(0, 0, 0.002F)); });
     addTrinket("ring_blossom", [] { return fingerRing(darkLeaf.glossy(), flower(0.011F, 0xffa0b8, butter, 5)); });
-    addTrinket("ring_heart", [] { return fingerRing(roseGold, slab(heartOutline(0.016F), 0.005F, 0.0018F).paint(amethyst)); });
+    addTrinket("ring_heart",
+               [] { return fingerRing(roseGold, slab(heartOutline(0.016F), 0.005F, 0.0018F).paint(amethyst)); });
     addTrinket("ring_diamond", [] {
-        return fingerRing(silver, stone(0.009F, {0x9cdcff, 1}).at(0, 0, 0.002F).add(stone(0.004F, sapphire).at(0.0095F, 0, -0.003F).pairX()));
+        return fingerRing(
+            silver,
+            stone(0.009F, {0x9cdcff, 1}).at(0, 0, 0.002F).add(stone(0.004F, sapphire).at(0.0095F, 0, -0.003F).pairX()));
     });
 
     addTrinket("glasses_round", [] { return glasses(denim, ovalOutline({0.3F, 0.29F}), 0.035F); });

@@ -65,7 +65,8 @@ MODEL("furniture/changing_table") {
                   .at(0, 0, 0.02));
     table.add(foldedPile({white, sky, white}, 0.28).at(0.42, 0.41, 0.1))
         .add(foldedPile({butter, blush}, 0.28).at(-0.42, 0.41, 0.1));
-    table.add(finished(box(0.36, 0.2, 0.42, 0.024, 1).repeat(3, {0.42, 0, 0}).at(-0.42, 0.11, 0.06), "changingTable", cream));
+    table.add(
+        finished(box(0.36, 0.2, 0.42, 0.024, 1).repeat(3, {0.42, 0, 0}).at(-0.42, 0.11, 0.06), "changingTable", cream));
     table.add(finished(knob(white, 0.03).repeat(3, {0.42, 0, 0}).at(-0.42, 0.23, 0.27), "changingTableTrim", oak));
     table.spot("Top", {0, top + 0.05, 0.02}, -90);
     table.spot("Left", {0.6, top, 0.08});
@@ -81,7 +82,8 @@ MODEL("furniture/nursery_wardrobe") {
     wardrobe.add(legs(0.46, 0.18, 0.12, 0.04));
     wardrobe.add(
         finished(slab({{-0.55, 0}, {0.55, 0}, {0, 0.32}}, front * 2, 0.012).at(0, 1.59, 0), "nurseryWardrobe", cream));
-    wardrobe.add(finished(box(0.74, 0.045, 0.58, 0.018, 1).turnZ(-30).at(0.3, 1.73, 0.03).pairX(), "nurseryWardrobeTrim", oak));
+    wardrobe.add(
+        finished(box(0.74, 0.045, 0.58, 0.018, 1).turnZ(-30).at(0.3, 1.73, 0.03).pairX(), "nurseryWardrobeTrim", oak));
     wardrobe.add(slab(heartOutline(0.15, 16), 0.02).paint(white).at(0, 1.72, front));
     wardrobe.add(box(width - 0.06, 0.03, 0.46, 0.01).paint(oak).repeat(3, {0, 0.37, 0}).at(0, 0.42, 0));
     wardrobe.add(foldedPile({blush, white, mint}, 0.24).repeat(2, {0.68, 0, 0}).at(-0.34, 1.19, 0.04))
@@ -108,7 +110,8 @@ MODEL("furniture/study_table") {
                      .add(box(1.14, 0.11, 0.48, 0.012, 0.6).at(0, 0.55, 0));
     frame.add(slab(roundedRectangle(1.3, 0.36, 0.14), 0.03, 0.012).at(0, tableHeight + 0.08, -0.285));
     Model table(finished(frame, "studyTable", cream));
-    table.add(finished(legs(0.52, 0.2, 0.57, 0.032), "studyTableTrim", oak)).add(knob(butter, 0.026).at(0.28, 0.6, 0.24).pairX());
+    table.add(finished(legs(0.52, 0.2, 0.57, 0.032), "studyTableTrim", oak))
+        .add(knob(butter, 0.026).at(0.28, 0.6, 0.24).pairX());
     table.add(
         slab(starOutline(0.055), 0.014).paint(butter).repeat(3, {0.3, 0, 0}).at(-0.3, tableHeight + 0.15, -0.266));
     addWorktop(table, tableHeight, 1.3, 0.3);
