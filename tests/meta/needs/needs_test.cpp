@@ -146,7 +146,8 @@ TEST_F(Needs, SheDrinksAgainAfterAWhileButEatsOnlyOnce) {
     begin(100, 100);
     Steering steering(session);
     Object &flask = session.at("ReceptionTray/Flask"), &pear = session.at("ReceptionTray/Food");
-    const IKControl& hands = session.world().instance<ReferenceManager>()->_IK;
+    IKControl& hands = session.world().instance<ReferenceManager>()->_IK;
+    hands.release();  // she arrives with her report in her hand
     ASSERT_TRUE(steering.use(flask)) << steering.trouble;
     const float thirst = water();
     session.run(1);
@@ -166,6 +167,16 @@ TEST_F(Needs, SheDrinksAgainAfterAWhileButEatsOnlyOnce) {
     EXPECT_NEAR(food(), hunger + 120 - 14, 3);
     EXPECT_TRUE(flask.child(0).activeSelf());
     EXPECT_FALSE(steering.use(pear));
+}
+
+TEST_F(Needs, WithHerHandsFullSheDrinksAtOnceAndKeepsHold) {
+    begin(400, 400);
+    const IKControl& hands = session.world().instance<ReferenceManager>()->_IK;
+    ASSERT_TRUE(hands.ikActive);
+    ASSERT_TRUE(Steering(session).use(session.at("ReceptionTray/Flask")));
+    session.run(3);
+    EXPECT_NEAR(water(), 500, 3);
+    EXPECT_TRUE(hands.ikActive);
 }
 
 TEST_F(Needs, NeverKeepALevelFromBeingFinished) {
