@@ -12,11 +12,13 @@ namespace {
 
 class CloseUps : public testing::Test {
 protected:
-    CloseUps() { session.game().openLevel(91); }
+    CloseUps() {
+        session.game().openLevel(91);
+        session.run(0.1F);
+    }
 
     // Puts a template in the house in place of the bath. Its `onDone` may show Done.
     Object& stage(const std::string& description) {
-        session.run(0.1F);
         session.at("BathTime").hide();
         session.at("CasualButton").hide();
         done = world.create("Done", false);

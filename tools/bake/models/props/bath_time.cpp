@@ -30,11 +30,11 @@ MODEL("props/baby_wash") { return squeezyBottle(0xb79cf0, coral, heartOutline(0.
 
 // A dollop of lather, about 4 cm across.
 MODEL("props/foam") {
-    constexpr Paint lather{0xffffff, 0.5F, 0.45F};
+    constexpr Paint lather{0xffffff, 0.5F, 0.3F};
     Mesh foam = ball(0.0135F, 10).at(0, 0.002F, 0);
     for (int bubble = 0; bubble < 4; ++bubble)
         foam.add(ball(0.006F + 0.005F * scatter(bubble), 8).at(0.014F, 0.001F, 0).turnY(float(bubble) * 83));
-    foam.gradient(lather.mixed(sky, 0.55F), lather);
+    foam.gradient(lather.mixed(sky, 0.8F), lather);
     Model dollop(foam.add(ball(0.005F, 6).paint(lather.mixed(blush, 0.3F)).at(0.006F, 0.014F, 0.004F)));
     dollop.occluded = true;
     return dollop;
