@@ -52,7 +52,8 @@ void PaintableSurface::onUpdate() {
     sinceCount_ += deltaTime();
     if (sinceCount_ < countEvery) return;
     sinceCount_ = countEvery > 0 ? std::fmod(sinceCount_, countEvery) : 0;
-    counted_ = painted_;
+    // A model that stirs under a resting finger picks up a few texels; that is not worth reporting.
+    if (painted_ - counted_ > total() / 400) counted_ = painted_;
 }
 
 void PaintableSurface::startFrom(const Picture& picture) {

@@ -2,6 +2,7 @@
 
 #include "blocks/minigames/cleaning_progress.h"
 #include "blocks/minigames/flush.h"
+#include "engine/animation/animator.h"
 #include "engine/paint/brush.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -42,6 +43,7 @@ protected:
 
 TEST_F(CloseUps, RubbingFillsTheBarOnlyWhileItPaintsSomethingNew) {
     reachTheShampoo();
+    session.at("Care/Baby").get<Animator>().speed = 0;
     session.run(2);
     EXPECT_TRUE(session.at("CleanBar").activeSelf());
     EXPECT_EQ(session.at("CleanBar/Percent").get<Text>().text, "0 %");
