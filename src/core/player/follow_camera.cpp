@@ -12,13 +12,12 @@ namespace {
 
 constexpr float lensRadius = 0.16F;     // keeps the corners of the near plane out of walls
 constexpr float headClearance = 0.36F;  // a line of sight this far from the middle of her head passes her hair
-constexpr float tooClose = 0.62F;
+constexpr float tooClose = 0.7F;
 constexpr float teleport = 0.6F;
+constexpr float givingWay = 10, steadying = 15;  // rates, a second
+constexpr float longEnoughToSettle = 10;
 
 float blendOver(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
-
-// Gives way at once, and comes back gently.
-float yield(float value, float room, float blend) { return room < value ? room : value + (room - value) * blend; }
 
 }  // namespace
 
@@ -117,50 +116,82 @@ vec2 ThirdPersonCamera::anglesTowards(vec3 point) const {
 
 void ThirdPersonCamera::onLateUpdate() {
     if (!currentTarget) return;
-    noticeOutsideChanges();
-    angles += (vec2(mouseX, mouseY) - angles) * blendOver(smoothCameraRotation, deltaTime());
-    const bool cut = justShown || glm::distance(head(), lastHead) > teleport;
-    place(cut ? 1 : blendOver(smoothFollow, deltaTime()));
+    const bool cut = noticeOutsideChanges() || justShown || glm::distance(head(), lastHead) > teleport;
+    const float elapsed = deltaTime();
+    const vec2 turned = (vec2(mouseX, mouseY) - angles) * blendOver(smoothCameraRotation, elapsed);
+    angles += turned;
+    if (cut) {
+        walking = vec3(0);
+        turningRate = 0;
+    } else if (elapsed > 0) {
+        walking = mixClamped(walking, (head() - lastHead) / elapsed, blendOver(steadying, elapsed));
+        turningRate = mixClamped(turningRate, turned.y / elapsed, blendOver(steadying, elapsed));
+    }
+    if (defaultDistance > 0)
+        keepOutOfWalls(cut ? longEnoughToSettle : elapsed);
+    else
+        shoulder = lift = distance = 0;
+
+    const quat view = euler(angles.x, angles.y, 0);
+    object().setPose({head() + axisUp * lift + view * vec3(shoulder, 0, -distance), view});
+    adjustLens(cut ? 1 : blendOver(smoothFollow, elapsed));
+    lastRotation = object().rotation();
     lastHead = head();
     justShown = movedByLevel = false;
 }
 
-void ThirdPersonCamera::noticeOutsideChanges() {
-    if (movedByLevel) return;
-    if (degreesBetween(object().rotation(), lastRotation) > 0.5F)
-        adoptRotation(object().rotation());
-    else if (justShown && degreesBetween(currentTarget->rotation(), targetRotationWhenHidden) > 0.5F)
-        adoptRotation(currentTarget->rotation());  // she was put somewhere new while a close-up ran
+bool ThirdPersonCamera::noticeOutsideChanges() {
+    if (movedByLevel) return false;
+    const bool turned = degreesBetween(object().rotation(), lastRotation) > 0.5F;
+    const bool putSomewhereNew =
+        justShown && degreesBetween(currentTarget->rotation(), targetRotationWhenHidden) > 0.5F;
+    if (turned || putSomewhereNew) adoptRotation(turned ? object().rotation() : currentTarget->rotation());
+    return turned;
 }
 
 vec3 ThirdPersonCamera::head() const { return currentTarget->position() + axisUp * (offSetPlayerPivot + height); }
 
-vec3 ThirdPersonCamera::pivot(float yawDegrees) const {
-    return head() + axisUp * lift + turn(yawDegrees, axisUp) * axisRight * shoulder;
+// How far to her right, and from there how far back, there is room for the camera.
+vec2 ThirdPersonCamera::roomFrom(vec3 from, float yawDegrees, float mostAside) const {
+    const quat view = euler(angles.x, yawDegrees, 0);
+    const float aside = freeLength(from, view * axisRight, mostAside);
+    return {aside, freeLength(from + view * axisRight * aside, view * -axisForward, defaultDistance)};
 }
 
-void ThirdPersonCamera::place(float blend) {
-    const quat view = euler(angles.x, angles.y, 0);
-    const vec3 back = -(view * axisForward);
-    if (defaultDistance > 0) {
-        const float wanted = rightOffset * defaultDistance;
-        shoulder = yield(shoulder, freeLength(head() + axisUp * lift, view * axisRight, wanted), blend);
-        // With a wall at her right hand it looks over her head instead of past it.
-        const float covered = std::max(std::min(headClearance, wanted) - shoulder, 0.F) / headClearance;
-        const float over = headClearance * std::sqrt(covered) / std::max((view * axisUp).y, 0.7F);
-        lift += (freeLength(head(), axisUp, over) - lift) * blend;
-        distance = yield(distance, freeLength(pivot(angles.y), back, defaultDistance), blend);
-    } else {
-        shoulder = lift = distance = 0;
-    }
-    object().setPose({pivot(angles.y) + back * distance, view});
-    lastRotation = object().rotation();
+// It looks a moment ahead along her walk and the turn, and starts to glide in before a door post cuts across.
+void ThirdPersonCamera::keepOutOfWalls(float elapsed) {
+    const vec3 from = head() + axisUp * lift;
+    const float wanted = rightOffset * defaultDistance, pace = glm::length(walking);
+    vec2 goal = roomFrom(from, angles.y, wanted);
+    if (pace > 0.1F || std::abs(turningRate) > 5)
+        for (float ahead : {0.12F, 0.28F}) {
+            const vec3 there =
+                pace > 0.1F ? from + walking / pace * freeLength(from, walking / pace, pace * ahead) : from;
+            goal = glm::min(goal, roomFrom(there, angles.y + std::clamp(turningRate * ahead, -30.F, 30.F), wanted));
+        }
+    const auto approach = [&](float value, float to) {
+        return value + (to - value) * blendOver(to < value ? givingWay : smoothFollow, elapsed);
+    };
+    const vec2 room = roomFrom(from, angles.y, approach(shoulder, goal.x));
+    shoulder = room.x;
+    distance = std::min(approach(distance, goal.y), room.y);
 
-    if (auto* camera = tryGet<Camera>()) {
-        const bool inHerHair = glm::distance(object().position(), head()) < tooClose;
-        camera->layers.bits =
-            inHerHair ? camera->layers.bits & ~hiddenUpClose.bits : camera->layers.bits | hiddenUpClose.bits;
-    }
+    // With a wall at her right hand it looks over her head instead of past it.
+    const float covered = std::max(std::min(headClearance, wanted) - shoulder, 0.F) / headClearance;
+    const float over = headClearance * std::sqrt(covered) / std::max(std::cos(glm::radians(angles.x)), 0.7F);
+    lift += (freeLength(head(), axisUp, over) - lift) * blendOver(smoothFollow, elapsed);
+}
+
+// Pushed in close it sees wider, so that she does not fill the picture.
+void ThirdPersonCamera::adjustLens(float blend) {
+    auto* camera = tryGet<Camera>();
+    if (!camera || defaultDistance <= 0) return;
+    const float change = (widerUpClose * smoothStep(0.15F, 0.7F, 1 - distance / defaultDistance) - widened) * blend;
+    widened += change;
+    camera->fieldOfView += change;
+    const bool inHerHair = glm::distance(object().position(), head()) < tooClose;
+    camera->layers.bits =
+        inHerHair ? camera->layers.bits & ~hiddenUpClose.bits : camera->layers.bits | hiddenUpClose.bits;
 }
 
 float ThirdPersonCamera::freeLength(vec3 from, vec3 direction, float wanted) const {

@@ -21,10 +21,11 @@ public:
     float xMouseSensitivity = 3, yMouseSensitivity = 3;  // degrees a pixel, on a screen 720 high
     float yMinLimit = -40, yMaxLimit = 80;
     float restingPitch = 0;  // how far it looks down when it is given a level rotation
+    float widerUpClose = 0;  // degrees of view that it gains when walls push it in
     bool lockCamera = false;
     SCENE_FIELDS(target, body, cullingLayer, hiddenUpClose, defaultDistance, height, offSetPlayerPivot, rightOffset,
                  smoothCameraRotation, smoothFollow, xMouseSensitivity, yMouseSensitivity, yMinLimit, yMaxLimit,
-                 restingPitch, lockCamera)
+                 restingPitch, widerUpClose, lockCamera)
     SCENE_OPERATIONS(LockCamMovement, SetMainTarget)
 
     bool Cam_Changing_Pos = false;  // a Lerp_To turn is under way
@@ -51,18 +52,19 @@ private:
 
     Routine turnTowards(Ref<Object> goal, float duration, bool unlock);
     void adoptRotation(quat rotation);
-    void noticeOutsideChanges();
-    void place(float blend);
+    bool noticeOutsideChanges();  // whether a level has turned it
+    void keepOutOfWalls(float elapsed);
+    void adjustLens(float blend);
+    vec2 roomFrom(vec3 from, float yawDegrees, float mostAside) const;
     float freeLength(vec3 from, vec3 direction, float wanted) const;
     vec3 head() const;
-    vec3 pivot(float yawDegrees) const;
 
     Ref<Object> currentTarget;
     RunningRoutine turning;
     vec2 angles{0};  // pitch and yaw now
-    float distance = 0, shoulder = 0, lift = 0;
+    float distance = 0, shoulder = 0, lift = 0, widened = 0, turningRate = 0;
     quat lastRotation = noRotation, targetRotationWhenHidden = noRotation;
-    vec3 lastHead{0};
+    vec3 lastHead{0}, walking{0};
     bool justShown = true, movedByLevel = false;
 };
 

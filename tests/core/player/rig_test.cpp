@@ -44,6 +44,17 @@ TEST_F(RigTest, InACornerTheCameraStaysIndoorsAndHerHeadNeverCoversTheDot) {
         }
 }
 
+TEST_F(RigTest, TheCameraGlidesInAheadOfADoorPostInsteadOfJumping) {
+    add("{components: {BoxCollider: {size: [6, 3, 0.16], centre: [5, 1.5, -1]}}}");
+    input().setKey(Key::right, true);
+    vec3 last = camera().object().position();
+    for (int frame = 0; frame < 90; ++frame) {
+        session.step();
+        EXPECT_LT(glm::distance(std::exchange(last, camera().object().position()), camera().object().position()), 0.3F);
+    }
+    EXPECT_GT(last.z, -0.8F);
+}
+
 TEST_F(RigTest, TheCameraTakesOverAWrittenRotationButNotALevelsGlide) {
     Object& lens = camera().object();
     lens.hide();
