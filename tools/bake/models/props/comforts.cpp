@@ -31,7 +31,7 @@ Model blanket(const std::vector<vec3>& path, const std::vector<float>& rises, fl
 // Goes at a Lie spot.
 MODEL("props/bed_blanket") {
     return blanket({{0, 0.48F, 0.14F}, {0, 0.48F, 0.35F}, {0, 0.48F, 0.56F}, {0, 0.48F, 0.76F}, {0, 0.48F, 0.96F}},
-                   {0.27F, 0.28F, 0.23F, 0.24F, 0.02F}, 0.35F, mint);
+                   {0.3F, 0.345F, 0.28F, 0.25F, 0.02F}, 0.35F, mint);
 }
 
 // Goes at a Sit spot.
