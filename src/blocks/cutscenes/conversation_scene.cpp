@@ -64,7 +64,7 @@ private:
         fatherModel->hide();
         momBlend->hide();
         if (blanket) blanket->hide();
- if (book) book->hide();
+        if (book) book->hide();
         _LC->disable();
         props->fadeOut->show();
         props->fadeIn->hide();
