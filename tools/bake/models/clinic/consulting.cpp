@@ -30,8 +30,8 @@ FURNISHING("clinic/desk") {
 FURNISHING("clinic/office_chair") {
     const Paint cloth = with.colour(teal);
     Model chair(wheeledBase(0.24F, 0.35F));
-    chair.add(cushion(0.46F, 0.1F, 0.44F, 12).paint(cloth).at(0, 0.33F, -0.01F));
-    chair.add(cushion(0.42F, 0.09F, 0.4F, 12).paint(cloth).turnX(84).at(0, 0.7F, -0.27F));
+    chair.add(cushion(0.46F, 0.1F, 0.44F).paint(cloth).at(0, 0.33F, -0.01F));
+    chair.add(cushion(0.42F, 0.09F, 0.4F).paint(cloth).turnX(84).at(0, 0.7F, -0.27F));
     chair.add(tube({{0, 0.34F, -0.1F}, {0, 0.37F, -0.27F}, {0, 0.66F, -0.28F}}, {0.02F}, 5, 4).paint(white));
     chair.collider({-0.22F, 0, -0.28F}, {0.22F, 0.6F, 0.2F}).spot("Sit", vec3(0));
     return chair;

@@ -12,7 +12,7 @@ using namespace palette;
 // A mattress 0.5 high with its pillow, and the spots of someone lying and sitting on it.
 void makeUp(Model& bed, float width, Paint mattress) {
     bed.add(box(width, 0.14F, 1.9F, 0.06F, 0.4F).paint(mattress.glowing(0.15F)).at(0, 0.36F, 0));
-    bed.add(cushion(0.52F, 0.1F, 0.36F, 12).paint(white.glowing(0.3F)).at(0, 0.47F, -0.68F));
+    bed.add(cushion(0.52F, 0.1F, 0.36F).paint(white.glowing(0.3F)).at(0, 0.47F, -0.68F));
     bed.collider({-width / 2, 0, -0.98F}, {width / 2, 0.5F, 0.98F});
     bed.spot("Lie", {0, 0, -0.08F});
     bed.spot("Sit", {width / 2 - 0.15F, 0, -0.08F}, 90);
