@@ -33,6 +33,12 @@ PackedVertex packed(const Vertex& vertex) {
             toBytes(vertex.weights)};
 }
 
+// A run that held two distant pieces of furniture would be drawn whenever the space between them is in sight.
+bool farApart(const Bounds& a, const Bounds& b) {
+    const vec3 gap = glm::max(a.low - b.high, b.low - a.high);
+    return std::max({gap.x, gap.y, gap.z}) > 0.4F;
+}
+
 }  // namespace
 
 Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices.size())) {
@@ -53,11 +59,14 @@ Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices
     vertexField(5, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, bones), true);
     vertexField(6, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, weights));
 
-    for (int first = 0; first < indexCount_; first += indicesPerRun) {
-        Run run{first, std::min(indicesPerRun, indexCount_ - first)};
-        for (int index = first; index < first + run.count; ++index)
-            run.bounds.include(surface.vertices[surface.indices[std::size_t(index)]].position);
-        runs_.push_back(run);
+    for (int first = 0; first < indexCount_; first += 3) {
+        Bounds triangle;
+        for (int corner = first; corner < first + 3; ++corner)
+            triangle.include(surface.vertices[surface.indices[std::size_t(corner)]].position);
+        if (runs_.empty() || runs_.back().count == indicesPerRun || farApart(runs_.back().bounds, triangle))
+            runs_.push_back({first, 0});
+        runs_.back().count += 3;
+        runs_.back().bounds.include(triangle);
     }
 }
 
