@@ -9,7 +9,8 @@
 namespace bloom {
 namespace {
 
-void run(World& world, float seconds, const std::function<void()>& afterFrame = [] {}) {
+void run(
+    World& world, float seconds, const std::function<void()>& afterFrame = [] {}) {
     for (float time = 0; time < seconds; time += 0.05F) {
         world.frame(0.05F);
         afterFrame();
@@ -34,8 +35,7 @@ TEST(AmbientPeople, WalkersKeepOutOfFurnitureAndNeverShareAGoal) {
     World world;
     Object& hospital = world.load("templates/hospital");
     std::vector<Bounds> solids;
-    for (const Collider* collider : hospital.allBelow<Collider>())
-        solids.push_back(collider->bounds());
+    for (const Collider* collider : hospital.allBelow<Collider>()) solids.push_back(collider->bounds());
     for (const char* start : {"Ward/Spots/Stroll1", "Corridor/Spots/Stroll1"})
         world.instantiate({"people/visitors/2"}, hospital.below(start).pose()).add<Walking_NPC>();
 

@@ -84,7 +84,8 @@ FURNISHING("clinic/bench") {
         const float x = 0.61F * float(seat - 1);
         const Paint tone = seat == 1 ? cloth.lighter(0.35F) : cloth;
         bench.add(box(0.58F, 0.1F, 0.45F, 0.048F, 1).paint(tone).at(x, 0.32F, -0.01F));
-        bench.add(slab(roundedRectangle(0.56F, 0.38F, 0.12F), 0.09F, 0.035F).paint(tone).turnX(-8).at(x, 0.66F, -0.235F));
+        bench.add(
+            slab(roundedRectangle(0.56F, 0.38F, 0.12F), 0.09F, 0.035F).paint(tone).turnX(-8).at(x, 0.66F, -0.235F));
         bench.spot("Sit" + std::to_string(seat + 1), {x, 0, 0});
     }
     return bench.collider({-0.97F, 0, -0.33F}, {0.97F, 0.8F, 0.24F});
