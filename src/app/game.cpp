@@ -8,7 +8,7 @@
 namespace bloom {
 
 Game::Game(std::unique_ptr<Platform> platform, const Setup& setup)
-    : platform_(std::move(platform)), world_(Folders::besideProgram(), setup.seed) {
+    : platform_(std::move(platform)), world_(setup.folders, setup.seed) {
     world_.scenes = {{"Menu", "scenes/menu"},
                      {"Hospital", "scenes/hospital"},
                      {"House", "scenes/house"},

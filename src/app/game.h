@@ -24,6 +24,7 @@ public:
         vec2 screenSize{1280, 720};
         Window* window = nullptr;  // both must outlive the game
         Speakers* speakers = nullptr;
+        Folders folders = Folders::besideProgram();
     };
 
     Game(std::unique_ptr<Platform> platform, const Setup& setup);

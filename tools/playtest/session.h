@@ -25,6 +25,7 @@ public:
         std::string dataFolder;  // nothing is kept if empty
         bool pictures = false;   // an off-screen window to take them in
         bool smooth = true;
+        Folders folders = Folders::besideProgram();
     };
     enum Finger { thumb, forefinger, strayFinger };
 
