@@ -39,6 +39,9 @@ void ChapterTweenHandling::showMap(bool map, float duration) {
     present(mapControls, map, duration - 0.75F);
     present(mainMenuBG, !map, duration - 0.75F);
 
+    backdrop->show();
+    if (map) after(duration, [this] { backdrop->setActive(levelSelectinBG->alpha < 1); });
+
     auto& moves = world().system<MapMoves>();
     const vec3 goal = map ? initialPosition : homeInitialPos;
     for (auto [screen, move] : {std::pair{levelSelectinBG, &moves.map}, {mainMenuBG, &moves.menu}}) {

@@ -17,7 +17,8 @@ public:
     Ref<Group> currentChapterData;  // this chapter's panel
     Ref<Group> levelSelectinBG, mainMenuBG;
     Ref<Group> mapControls;  // what lies over the map and does not move with it
-    SCENE_FIELDS(focus, moveX, moveY, scale, initialPosition, initialScale, homeInitialPos, transitionSpeed,
+    Ref<Object> backdrop;    // the main menu's scenery, which rests while the map hides it
+    SCENE_FIELDS(backdrop, focus, moveX, moveY, scale, initialPosition, initialScale, homeInitialPos, transitionSpeed,
                  currentChapterData, levelSelectinBG, mainMenuBG, mapControls)
     SCENE_OPERATIONS(PlayButtonAction, GoToHome, ZoomedIn, ZoomOutBack)
 
