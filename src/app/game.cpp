@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "core/flow/campaign.h"
+#include "core/overlay/overlay.h"
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/render/drawing.h"
@@ -40,6 +41,8 @@ void Game::frame(float realSeconds) {
 void Game::returnToMenu() {
     world_.timeScale = 1;
     open(menuScene);
+    if (const auto overlay = world_.instance<PersistentCanvas>())
+        overlay->showNotice("Something went wrong in that level. Your progress is safe.");
 }
 
 }  // namespace bloom

@@ -16,7 +16,8 @@ Session::Session(const Options& options) : frameSeconds_(1 / static_cast<float>(
                             .smoothing = options.smooth ? Window::Smoothing::on : Window::Smoothing::off});
     auto platform = std::make_unique<Platform>(options.folders.content, options.dataFolder);
     platform->device = std::make_unique<RecordingDevice>();
-    game_ = std::make_unique<Game>(std::move(platform), Game::Setup{options.seed, options.size, window_.get(), nullptr, options.folders});
+    game_ = std::make_unique<Game>(std::move(platform),
+                                   Game::Setup{options.seed, options.size, window_.get(), nullptr, options.folders});
     if (window_) world().service<Drawing>().everyFrame = false;
 }
 

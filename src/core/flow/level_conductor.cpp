@@ -152,8 +152,10 @@ Routine GamePlayManager::Loading_Panel_Setting(int scene) {
     letTimeRun();
     world().instance<PersistentCanvas>()->LoadingStart();
     start(slideCamerasOut(world(), slideStep));
-    // The level runs on behind the panel, and must not slip a scene of its own in before this one.
-    for (const double due = world().time() + loadingSeconds; world().time() < due;) {
+    // The level runs on behind the panel, and must not slip a scene of its own in before this one. Nor does the next
+    // level begin unseen behind an advertisement.
+    const auto adverts = world().instance<AdManager_Intersititial>();
+    for (const double due = world().time() + loadingSeconds; world().time() < due || adverts->isShowing();) {
         world().discardHeldScene();
         co_await nextFrame();
     }
@@ -173,6 +175,7 @@ Routine GamePlayManager::pausing() {
     if (input) input->hide();
     co_await seconds(1);
     if (input) input->show();
+    if (movingOn_) co_return;  // stopped time would leave the loading panel up for ever
     world().system<Audio>().setPaused(true);
     world().timeScale = 0;
 }

@@ -152,6 +152,14 @@ TEST_F(Flow, PausingStopsTimeAfterASecondAndGoingHomeDiscardsAHeldScene) {
     EXPECT_EQ(world.sceneIndex(), menuScene);
 }
 
+TEST_F(Flow, LeavingDuringThePausesFirstSecondDoesNotStopTheLoad) {
+    openLevel(14);
+    session.press("PauseButton");
+    conductor().goBackThreeLevels();
+    awaitNextScene();
+    EXPECT_EQ(levelInPlay(), 11);
+}
+
 TEST_F(Flow, AMissingLevelLeadsToTheMenuWithAMessageAndTheProgressKept) {
     std::filesystem::remove(folder / "levels/011-empty.yaml");
     openLevel(10);
@@ -179,7 +187,8 @@ TEST_F(Flow, TheDevelopmentSwitchShapesTheHouseButMovesNoProgress) {
     EXPECT_TRUE(shows("Nursery/RockingHorse"));
     win();
     EXPECT_EQ(levelInPlay(), 61);
-    for (const char* key : {"currentLevel", "unlockedMax", "babyDoor", "localLevel4"}) EXPECT_FALSE(saved.has(key)) << key;
+    for (const char* key : {"currentLevel", "unlockedMax", "babyDoor", "localLevel4"})
+        EXPECT_FALSE(saved.has(key)) << key;
 }
 
 }  // namespace
