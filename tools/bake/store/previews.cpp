@@ -26,6 +26,12 @@ MODEL("store/podium") {
     return podium.add(ring(0.8F, 0.022F, 0, 40).paint(coral).at(0, -0.06F, 0));
 }
 
+// Its top is at y = 0.
+MODEL("store/pillow") {
+    Model pillow(cushion(0.48F, 0.09F, 0.68F, 28).paint(blush.glowing(0.25F)).at(0, -0.08F, -0.02F).pattern("cloth/stars", 0.2F));
+    return pillow;
+}
+
 // 0.2 high. Levels that feed the baby use this one, so that it has the colour the player chose.
 MODEL("store/feeder") {
     Model bottle;
