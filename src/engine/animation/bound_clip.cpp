@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/base/errors.h"
+#include "engine/physics/collider.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,7 @@ void BoundField::apply(float time, float weight) {
         const vec4 keyed = numbers_.at(time).flow([](vec4 value) { return value; });
         const vec4 numbers = weight < 1 ? glm::mix(read(), keyed, weight) : keyed;
         std::memcpy(field_.address, &numbers, sizeof(float) * std::size_t(width_));
+        if (auto* collider = dynamic_cast<Collider*>(component_.get())) collider->reshape();
         return;
     }
     const Data& value = keys_->values.at(time).from.value;

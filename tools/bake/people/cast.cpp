@@ -23,7 +23,7 @@ constexpr FaceLook mansFace(unsigned iris, unsigned brow, bool wrinkles = false)
 // clang-format off
 Outfit whiteCoat(unsigned scrubs) {
     return {.top = 0xfbfcff, .trim = 0xf0f6ff, .neckline = Neckline::vee, .front = Front::coat, .under = scrubs,
-            .skirt = {.colour = 0xfbfcff, .hem = 0.56F, .flare = 0.98F, .folds = 0}, .legColour = scrubs,
+            .skirt = {.colour = 0xfbfcff, .hem = 0.56F, .flare = 1.08F, .folds = 0}, .legColour = scrubs,
             .extras = {Extra::pockets, Extra::badge}};
 }
 

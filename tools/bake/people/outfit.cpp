@@ -274,7 +274,7 @@ private:
     void legs() {
         const Build& build = person_.build;
         const Paint cloth = outfit_.legColour;
-        const float size = person_.broad() ? 1.12F : 1, from = hasSkirt() ? (0.74F - outfit_.skirt.hem) / 0.73F : 0;
+        const float size = person_.broad() ? 1.12F : 1, from = hasSkirt() ? (0.73F - outfit_.skirt.hem) / 0.73F : 0;
         if (!hasSkirt())
             sew(ball({build.hipX + 0.066F * size, 0.088F, 0.094F * size}, person_.steps(16))
                     .at(build.joint(Hips))
