@@ -22,7 +22,7 @@ TEST(DressChange, SheSwapsTheDressSheWearsForAnotherAndKeepsItOn) {
         EXPECT_EQ(session.saved().getInt("itemM" + number), worn == "Outfit" + number ? 1 : 0);
 
     session.game().openLevel(23);
-    session.run(0.5F);
+    Tester(session).playUntil([&] { return session.at("Player/Body").activeInHierarchy(); });
     EXPECT_EQ(session.at("Player/Body").get<Clothes>().worn(), worn);
 }
 

@@ -28,7 +28,10 @@ MODEL("store/podium") {
 
 // Its top is at y = 0.
 MODEL("store/pillow") {
-    Model pillow(cushion(0.48F, 0.09F, 0.68F, 28).paint(blush.glowing(0.25F)).at(0, -0.08F, -0.02F).pattern("cloth/stars", 0.2F));
+    Model pillow(cushion(0.48F, 0.09F, 0.68F, 28)
+                     .paint(blush.glowing(0.25F))
+                     .at(0, -0.08F, -0.02F)
+                     .pattern("cloth/stars", 0.2F));
     return pillow;
 }
 
