@@ -13,6 +13,28 @@ void gatherStill(const Model& node, std::vector<const Mesh*>& still) {
     for (const Model& child : node.children) gatherStill(child, still);
 }
 
+// Nobody sees the back of what stands against a wall, or the underside of what stands on the floor.
+bool facesAway(const Vertex& vertex, const RoomPlan& room) {
+    if (vertex.normal.y < -0.9F && vertex.position.y < 0.25F) return true;
+    return std::ranges::any_of(room.walls, [&](const Wall& wall) {
+        const float out = glm::dot(vertex.position - wall.origin, wall.inward);
+        const float along = glm::dot(vertex.position - wall.origin, wall.axis);
+        const auto showsIt = [&](const Opening& opening) {
+            return std::abs(along - opening.along) < opening.width / 2 + 0.2F && vertex.position.y > opening.bottom - 0.1F;
+        };
+        return out < 0.15F && glm::dot(vertex.normal, wall.inward) < -0.9F && std::ranges::none_of(wall.openings, showsIt);
+    });
+}
+
+void dropUnseen(Mesh& mesh, const RoomPlan& room) {
+    if (mesh.material.twoSided) return;
+    std::vector<std::uint32_t> kept;
+    for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3)
+        if (!std::all_of(corner, corner + 3, [&](auto index) { return facesAway(mesh.vertices[index], room); }))
+            kept.insert(kept.end(), corner, corner + 3);
+    mesh.indices = std::move(kept);
+}
+
 Model furnishedRoom(const RoomPlan& room) {
     Model model(roomMouldings(room));
     addOpenings(model, room);
@@ -26,6 +48,8 @@ Model furnishedRoom(const RoomPlan& room) {
     bakeOcclusion(shell, {.voxel = 0.025F, .reach = 0.55F, .rays = 48, .blurPasses = 1}, furniture);
     for (Mesh& surface : surfaces) thinOut(surface);
     model.occlude({.voxel = 0.016F, .reach = 0.25F, .rays = 32, .strength = 0.85F}, {shell.begin(), shell.end()});
+
+    for (Mesh& mesh : model.meshes) dropUnseen(mesh, room);
 
     Model& node = model.part("Shell");
     node.occluded = true;

@@ -44,7 +44,7 @@ void dropColliders(Model& node) {
 
 void placePiece(Model& model, const Data& piece, const RoomPlan* room) {
     piece.allowKeys({"name", "model", "with", "at", "wall", "along", "out", "on", "offset", "y", "turn", "scale",
-                     "movable", "solid"});
+                     "movable", "separate", "solid"});
     Model made = furnishing(piece["model"], piece.find("with"));
     if (!flagOr(piece, "solid", true)) dropColliders(made);
     const float scale = numberOr(piece, "scale", 1);
@@ -59,7 +59,7 @@ void placePiece(Model& model, const Data& piece, const RoomPlan* room) {
         if (earlier.name == name->text()) name->fail("this room already has a \"" + name->text() + "\"");
     Model& node = model.place(name->text(), std::move(made), standing.position, yaw, scale);
     node.shadedAlone = flagOr(piece, "movable", false);
-    if (node.shadedAlone) return;
+    if (node.shadedAlone || flagOr(piece, "separate", false)) return;
     for (const Mesh& mesh : node.meshes) model.add(mesh);
     node.meshes.clear();
 }

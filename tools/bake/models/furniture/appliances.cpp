@@ -131,6 +131,20 @@ MODEL("furniture/saucepan") {
     return pan.add(box(0.05, 0.016, 0.06, 0.007).paint(walnut).at(0.12, 0.08, 0).pairX());
 }
 
+MODEL("furniture/bread_bin") {
+    Model bin(box(0.42, 0.22, 0.24, 0.07).paint(cream.glossy(0.3)).at(0, 0.01, 0));
+    bin.add(box(0.44, 0.03, 0.26, 0.012).paint(teal)).add(pull(0.16, walnut).at(0, 0.15, 0.115));
+    return bin.add(slab(heartOutline(0.06, 12), 0.006).paint(coral).at(0, 0.085, 0.121));
+}
+
+FURNISHING("furniture/plate_rack") {
+    const Paint rim = with.colour(teal);
+    Model rack(box(0.95, 0.03, 0.1, 0.012, 1).paint(oak).repeat(2, {0, 0.38, 0}).at(0, 0, 0.05));
+    const Mesh plate = disc(0.135, 14).paint(rim).add(disc(0.105, 14).paint(white.glowing(0.3)).at(0, 0.003, 0)).add(disc(0.035, 8).paint(butter).at(0, 0.006, 0));
+    rack.add(Mesh(plate).turnX(80).repeat(3, {0.3, 0, 0}).at(-0.3, 0.162, 0.04));
+    return rack.add(Mesh(plate).scale(0.8).turnX(80).at(0.17, 0.515, 0.04).pairX());
+}
+
 MODEL("furniture/utensil_rail") {
     Model rail(pull(0.62).at(0, 0.3, 0));
     const Paint paints[] = {coral, teal, butter, lilac};

@@ -69,7 +69,7 @@ MODEL("furniture/treadmill") {
     mill.add(
         tube({{0.36, 0.1, -0.68}, {0.36, 0.6, -0.62}, {0.36, 0.93, -0.5}, {0.36, 0.95, -0.25}, {0.36, 0.93, -0.05}},
              {0.028}, 6, 12)
-            .paint(white)
+            .paint(teal)
             .pairX());
     mill.add(rod({0.36, 0.955, -0.32}, {0.36, 0.925, -0.02}, 0.036).paint(coral).pairX());
     const mat4 console = engine::toMatrix({0, 0.92, -0.5}, engine::euler(-40, 0, 0));

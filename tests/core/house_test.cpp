@@ -1,0 +1,67 @@
+#include "core/walking_scene.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+
+namespace bloom {
+namespace {
+
+class House : public WalkingScene {
+protected:
+    // Its own components would want the campaign.
+    Object& house = add("{use: house, components: {babyLevelsSettings: {enabled: false}, LevelObjectsController: {enabled: false}}}");
+
+    void standAt(std::string_view spot) {
+        root("Player").setPosition(house.below(spot).position());
+        run(0.5F);
+    }
+    bool canAimAt(Object& thing, vec3 point) {
+        Object& aim = add("{name: Aim}");
+        aim.setPosition(point);
+        lookAt(aim);
+        run(0.5F);
+        lookAt(aim);
+        return registry().currentRaycast->target() == &thing;
+    }
+};
+
+void gatherStandingPlaces(Object& object, std::vector<Object*>& places) {
+    const bool listed = object.parent()->name == "Spots" && object.name != "BedPlace";
+    if (listed || object.name.starts_with("Stand")) places.push_back(&object);
+    for (const auto& child : object.children())
+        if (child->name != "Outdoors") gatherStandingPlaces(*child, places);
+}
+
+TEST_F(House, EveryPlaceToStandCanBeWalkedToFromTheFrontDoor) {
+    std::vector<Object*> places;
+    gatherStandingPlaces(house, places);
+    ASSERT_GT(places.size(), 50U);
+    const vec3 door = house.below("Hall/Spots/MainDoor").position();
+    for (const Object* place : places) {
+        const Path path = world.system<Navigation>().findPath(door, place->position());
+        const std::string name = place->parent()->parent()->name + "/" + place->parent()->name + "/" + place->name;
+        ASSERT_EQ(path.status, PathStatus::complete) << name;
+        EXPECT_LT(glm::distance(path.corners.back(), place->position()), 0.25F) << name;
+    }
+}
+
+TEST_F(House, WhatIsPutAwayCanBeAimedAtOnlyOnceItsDoorIsOpen) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Kitchen/Fridge", "Door"},        {"Kitchen/Oven", "Door"},           {"Bedroom/BedsideTable", "Drawer"},
+        {"Bedroom/HerWardrobe", "Doors"}, {"Nursery/Drawers", "SecondDrawer"}, {"Nursery/Wardrobe", "Doors"}};
+    for (const auto& [furniture, part] : cases) {
+        SCOPED_TRACE(furniture);
+        Object& door = house.below(furniture + "/" + part);
+        Object& inside = door.find("Inside") ? door.below("Inside") : house.below(furniture + "/Inside");
+        Object& thing = world.load(descriptions.emplace_back(Data::parse("{tag: engage, layer: interactables, position: [0, 0.06, 0], components: {BoxCollider: {size: 0.12, trigger: true}}}", "test")), &inside);
+        if (part != "Doors") door.tag = "interactable";
+        standAt(furniture + "/Stand");
+        EXPECT_FALSE(canAimAt(thing, thing.position()));
+        ASSERT_TRUE(canAimAt(door, door.get<BoxCollider>().worldCentre()));
+        pressAction();
+        run(1);
+        EXPECT_TRUE(canAimAt(thing, thing.position()));
+    }
+}
+
+}  // namespace
+}  // namespace bloom

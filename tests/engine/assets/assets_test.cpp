@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/bitmap.h"
+#include "engine/assets/model_data.h"
+#include "engine/base/errors.h"
+#include "engine/base/files.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+class AssetFiles : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    const std::string file = folder / "asset";
+};
+
+ModelData flag() {
+    SurfaceData cloth{{.name = "cloth", .picture = "patterns/dots", .tint = {1, 0.5F, 0, 0.25F}, .transparent = true},
+                      {{.position = {1, 2, 3}, .normal = axisRight, .uv = {2, 3}, .occlusion = 0.2F, .weights = {0.6F, 0.4F, 0, 0}}, {}, {}},
+                      {0, 1, 2},
+                      {{"wave", std::vector(3, vec3(0.5F, 0, 0)), std::vector(3, vec3(0))}}};
+    return {.nodes = {{.skinned = true, .surfaces = {cloth}},
+                      {.name = "Pole", .parent = 0, .pose = {{4, 5, 6}, euler(10, 20, 30)}, .active = false, .colliders = {{{1, 0, 0}, {2, 3, 4}}}}},
+            .bones = {1},
+            .clips = {{"raise", {{"Pole", {0, 1}, {vec3(0), vec3(1, 2, 0)}, {noRotation, euler(0, 90, 0)}}}}}};
+}
+
+TEST_F(AssetFiles, AModelComesBackAsItWasWritten) {
+    const ModelData written = flag();
+    writeModel(file, written);
+    const ModelData read = readModel(file);
+
+    const SurfaceData& cloth = read.nodes.at(0).surfaces.at(0);
+    EXPECT_EQ(cloth.material, written.nodes[0].surfaces[0].material);
+    EXPECT_EQ(cloth.indices, written.nodes[0].surfaces[0].indices);
+    EXPECT_EQ(cloth.vertices.at(0).position, vec3(1, 2, 3));
+    EXPECT_EQ(cloth.vertices[0].normal, axisRight);
+    EXPECT_EQ(cloth.vertices[0].uv, vec2(2, 3));
+    EXPECT_NEAR(cloth.vertices[0].occlusion, 0.2F, 0.005F);
+    EXPECT_NEAR(cloth.vertices[0].weights.y, 0.4F, 0.005F);
+    EXPECT_EQ(cloth.blendShapes.at(0).name, "wave");
+    EXPECT_EQ(cloth.blendShapes[0].positions.at(2), vec3(0.5F, 0, 0));
+
+    const NodeData& pole = read.nodes.at(1);
+    EXPECT_TRUE(read.nodes[0].skinned && !pole.active && pole.parent == 0 && read.bones == written.bones);
+    EXPECT_EQ(pole.pose.position, vec3(4, 5, 6));
+    EXPECT_LT(degreesBetween(pole.pose.rotation, euler(10, 20, 30)), 0.1F);
+    EXPECT_EQ(pole.colliders.at(0).low, vec3(1, 0, 0));
+    EXPECT_EQ(read.clips.at(0).tracks.at(0).positions, written.clips[0].tracks[0].positions);
+    EXPECT_EQ(read.clips[0].tracks[0].rotations, written.clips[0].tracks[0].rotations);
+}
+
+TEST_F(AssetFiles, AMissingCutOrUnsoundModelIsAContentError) {
+    EXPECT_THROW(readModel(file), ContentError);
+    writeModel(file, flag());
+    const std::string whole = readFile(file).value();
+    writeFile(file, whole.substr(0, whole.size() - 40));
+    EXPECT_THROW(readModel(file), ContentError);
+
+    ModelData unsound = flag();
+    unsound.nodes[0].surfaces[0].indices[2] = 7;
+    writeModel(file, unsound);
+    EXPECT_THROW(readModel(file), ContentError);
+}
+
+TEST_F(AssetFiles, OnlyWholePicturesOfAnAllowedSizeAreDecoded) {
+    const std::string svg = "<svg width='8' height='4'><rect width='4' height='4' fill='#ff0000'/></svg>";
+    writePng(file, drawSvg(svg));
+    const std::string png = readFile(file).value();
+    EXPECT_EQ(decodeBitmap(png, 8).value().at(1, 1), (Bitmap::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(readBitmap(file).at(6, 1)[3], 0);
+    EXPECT_FALSE(decodeBitmap(png, 7));
+    EXPECT_FALSE(decodeBitmap(png.substr(0, 45), 8));
+    EXPECT_FALSE(decodeBitmap(svg, 8));
+}
+
+}  // namespace
+}  // namespace engine
