@@ -25,7 +25,7 @@ protected:
 };
 
 void gatherStandingPlaces(Object& object, std::vector<Object*>& places) {
-    const bool listed = object.parent()->name == "Spots" && object.name != "BedPlace";
+    const bool listed = object.parent() && object.parent()->name == "Spots" && object.name != "BedPlace";
     if (listed || object.name.starts_with("Stand")) places.push_back(&object);
     for (const auto& child : object.children())
         if (child->name != "Outdoors") gatherStandingPlaces(*child, places);
