@@ -1,6 +1,7 @@
 #include "core/walking_scene.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h" //DBG
 
 namespace bloom {
 namespace {
@@ -20,6 +21,7 @@ protected:
         lookAt(aim);
         run(0.5F);
         lookAt(aim);
+        { auto& c=root("FollowCamera"); auto h=world.system<Physics>().raycast({c.position(),c.forward()},9,registry().currentRaycast->_layerMask); auto q=c.position(); if(h) printf("DBG %s cam %.2f %.2f %.2f hit %s %.2f %.2f %.2f want %.2f %.2f %.2f\n",thing.name.c_str(),q.x,q.y,q.z,h->object().name.c_str(),h->point.x,h->point.y,h->point.z,point.x,point.y,point.z);} //DBG
         return registry().currentRaycast->target() == &thing;
     }
 };
@@ -56,7 +58,7 @@ TEST_F(House, WhatIsPutAwayCanBeAimedAtOnlyOnceItsDoorIsOpen) {
         if (part != "Doors") door.tag = "interactable";
         standAt(furniture + "/Stand");
         EXPECT_FALSE(canAimAt(thing, thing.position()));
-        ASSERT_TRUE(canAimAt(door, door.get<BoxCollider>().worldCentre()));
+        EXPECT_TRUE(canAimAt(door, door.get<BoxCollider>().worldCentre()));
         pressAction();
         run(1);
         EXPECT_TRUE(canAimAt(thing, thing.position()));

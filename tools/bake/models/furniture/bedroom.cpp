@@ -60,7 +60,7 @@ FURNISHING("furniture/bedside_table") {
         .add(foldedPile({coral, sky}, 0.26).at(0, 0.155, 0.02));
     addDrawer(table, "Drawer", {0, 0.38, 0.23}, {0.62, 0.22, 0.4}, paint);
     addWorktop(table, 0.65, 0.66, 0.33);
-    return table.collider({-0.34, 0, -0.24}, {0.34, 0.65, 0.22});
+    return table.collider({-0.34, 0, -0.24}, {0.34, 0.65, 0.16});
 }
 
 // The middle of the rail is left free for the clothes that can be chosen.

@@ -106,12 +106,12 @@ FURNISHING("furniture/oven") {
     door.add(box(0.66, 0.47, 0.04, 0.018).paint(white.glossy(0.3)).at(0, 0.16, 0.32));
     door.add(box(0.48, 0.26, 0.05, 0.02, 1).paint(0x76688a, 0.6).at(0, 0.23, 0.32));
     door.add(pull(0.54).at(0, 0.57, 0.35)).add(hangingCloth(0.16, 0.24, coral).at(-0.13, 0.57, 0.366));
-    oven.spot("Inside", {0, 0.31, 0.02});
+    oven.spot("Inside", {0, 0.31, 0.1});
     oven.spot("Hob", {-0.16, counterHeight + 0.014, 0.14});
     oven.spot("BackHob", {0.16, counterHeight + 0.014, -0.14});
     oven.spot("Stand", {0, 0, 1.05}, 180);
     openFronted(oven, {0.72, counterHeight, 0.6}, 0.2);
-    return oven.collider({-0.36, 0.65, -0.3}, {0.36, counterHeight, 0.3});
+    return oven.collider({-0.36, 0.65, -0.3}, {0.36, counterHeight, -0.15});
 }
 
 MODEL("furniture/cooker_hood") {
