@@ -1,7 +1,6 @@
 #include "core/walking_scene.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h" //DBG
 
 namespace bloom {
 namespace {
@@ -9,7 +8,8 @@ namespace {
 class House : public WalkingScene {
 protected:
     // Its own components would want the campaign.
-    Object& house = add("{use: house, components: {babyLevelsSettings: {enabled: false}, LevelObjectsController: {enabled: false}}}");
+    Object& house = add(
+        "{use: house, components: {babyLevelsSettings: {enabled: false}, LevelObjectsController: {enabled: false}}}");
 
     void standAt(std::string_view spot) {
         root("Player").setPosition(house.below(spot).position());
@@ -21,7 +21,6 @@ protected:
         lookAt(aim);
         run(0.5F);
         lookAt(aim);
-        { auto& c=root("FollowCamera"); auto h=world.system<Physics>().raycast({c.position(),c.forward()},9,registry().currentRaycast->_layerMask); auto q=c.position(); if(h) printf("DBG %s cam %.2f %.2f %.2f hit %s %.2f %.2f %.2f want %.2f %.2f %.2f\n",thing.name.c_str(),q.x,q.y,q.z,h->object().name.c_str(),h->point.x,h->point.y,h->point.z,point.x,point.y,point.z);} //DBG
         return registry().currentRaycast->target() == &thing;
     }
 };
@@ -48,13 +47,18 @@ TEST_F(House, EveryPlaceToStandCanBeWalkedToFromTheFrontDoor) {
 
 TEST_F(House, WhatIsPutAwayCanBeAimedAtOnlyOnceItsDoorIsOpen) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Kitchen/Fridge", "Door"},        {"Kitchen/Oven", "Door"},           {"Bedroom/BedsideTable", "Drawer"},
-        {"Bedroom/HerWardrobe", "Doors"}, {"Nursery/Drawers", "SecondDrawer"}, {"Nursery/Wardrobe", "Doors"}};
+        {"Kitchen/Fridge", "Door"},          {"Kitchen/Oven", "Door"},
+        {"Bedroom/BedsideTable", "Drawer"},  {"Bedroom/HerWardrobe", "Doors"},
+        {"Nursery/Drawers", "SecondDrawer"}, {"Nursery/Wardrobe", "Doors"}};
     for (const auto& [furniture, part] : cases) {
         SCOPED_TRACE(furniture);
         Object& door = house.below(furniture + "/" + part);
         Object& inside = door.find("Inside") ? door.below("Inside") : house.below(furniture + "/Inside");
-        Object& thing = world.load(descriptions.emplace_back(Data::parse("{tag: engage, layer: interactables, position: [0, 0.06, 0], components: {BoxCollider: {size: 0.12, trigger: true}}}", "test")), &inside);
+        Object& thing = world.load(
+            descriptions.emplace_back(Data::parse("{tag: engage, layer: interactables, position: [0, 0.06, 0], "
+                                                  "components: {BoxCollider: {size: 0.12, trigger: true}}}",
+                                                  "test")),
+            &inside);
         if (part != "Doors") door.tag = "interactable";
         standAt(furniture + "/Stand");
         EXPECT_FALSE(canAimAt(thing, thing.position()));

@@ -16,12 +16,19 @@ protected:
 };
 
 ModelData flag() {
-    SurfaceData cloth{{.name = "cloth", .picture = "patterns/dots", .tint = {1, 0.5F, 0, 0.25F}, .transparent = true},
-                      {{.position = {1, 2, 3}, .normal = axisRight, .uv = {2, 3}, .occlusion = 0.2F, .weights = {0.6F, 0.4F, 0, 0}}, {}, {}},
-                      {0, 1, 2},
-                      {{"wave", std::vector(3, vec3(0.5F, 0, 0)), std::vector(3, vec3(0))}}};
+    SurfaceData cloth{
+        {.name = "cloth", .picture = "patterns/dots", .tint = {1, 0.5F, 0, 0.25F}, .transparent = true},
+        {{.position = {1, 2, 3}, .normal = axisRight, .uv = {2, 3}, .occlusion = 0.2F, .weights = {0.6F, 0.4F, 0, 0}},
+         {},
+         {}},
+        {0, 1, 2},
+        {{"wave", std::vector(3, vec3(0.5F, 0, 0)), std::vector(3, vec3(0))}}};
     return {.nodes = {{.skinned = true, .surfaces = {cloth}},
-                      {.name = "Pole", .parent = 0, .pose = {{4, 5, 6}, euler(10, 20, 30)}, .active = false, .colliders = {{{1, 0, 0}, {2, 3, 4}}}}},
+                      {.name = "Pole",
+                       .parent = 0,
+                       .pose = {{4, 5, 6}, euler(10, 20, 30)},
+                       .active = false,
+                       .colliders = {{{1, 0, 0}, {2, 3, 4}}}}},
             .bones = {1},
             .clips = {{"raise", {{"Pole", {0, 1}, {vec3(0), vec3(1, 2, 0)}, {noRotation, euler(0, 90, 0)}}}}}};
 }

@@ -20,9 +20,11 @@ bool facesAway(const Vertex& vertex, const RoomPlan& room) {
         const float out = glm::dot(vertex.position - wall.origin, wall.inward);
         const float along = glm::dot(vertex.position - wall.origin, wall.axis);
         const auto showsIt = [&](const Opening& opening) {
-            return std::abs(along - opening.along) < opening.width / 2 + 0.2F && vertex.position.y > opening.bottom - 0.1F;
+            return std::abs(along - opening.along) < opening.width / 2 + 0.2F &&
+                   vertex.position.y > opening.bottom - 0.1F;
         };
-        return out < 0.15F && glm::dot(vertex.normal, wall.inward) < -0.9F && std::ranges::none_of(wall.openings, showsIt);
+        return out < 0.15F && glm::dot(vertex.normal, wall.inward) < -0.9F &&
+               std::ranges::none_of(wall.openings, showsIt);
     });
 }
 

@@ -140,7 +140,10 @@ MODEL("furniture/bread_bin") {
 FURNISHING("furniture/plate_rack") {
     const Paint rim = with.colour(teal);
     Model rack(box(0.95, 0.03, 0.1, 0.012, 1).paint(oak).repeat(2, {0, 0.38, 0}).at(0, 0, 0.05));
-    const Mesh plate = disc(0.135, 14).paint(rim).add(disc(0.105, 14).paint(white.glowing(0.3)).at(0, 0.003, 0)).add(disc(0.035, 8).paint(butter).at(0, 0.006, 0));
+    const Mesh plate = disc(0.135, 14)
+                           .paint(rim)
+                           .add(disc(0.105, 14).paint(white.glowing(0.3)).at(0, 0.003, 0))
+                           .add(disc(0.035, 8).paint(butter).at(0, 0.006, 0));
     rack.add(Mesh(plate).turnX(80).repeat(3, {0.3, 0, 0}).at(-0.3, 0.162, 0.04));
     return rack.add(Mesh(plate).scale(0.8).turnX(80).at(0.17, 0.515, 0.04).pairX());
 }

@@ -60,7 +60,8 @@ FURNISHING("furniture/bedside_table") {
         .add(foldedPile({coral, sky}, 0.26).at(0, 0.155, 0.02));
     addDrawer(table, "Drawer", {0, 0.38, 0.23}, {0.62, 0.22, 0.4}, paint);
     addWorktop(table, 0.65, 0.66, 0.33);
-    return table.collider({-0.34, 0, -0.24}, {0.34, 0.65, 0.16});
+    table["Stand"].pose.position.z = 1.25;  // clear of the open drawer
+    return table.collider({-0.34, 0, -0.24}, {0.34, 0.65, 0.2});
 }
 
 // The middle of the rail is left free for the clothes that can be chosen.
@@ -83,7 +84,7 @@ FURNISHING("furniture/wardrobe") {
     for (const float side : {1.F, -1.F}) {
         Model& door =
             doors.movingPart(side > 0 ? "LeftDoor" : "RightDoor", {side * (width / 2 - 0.01F), 0.12, front + 0.01});
-        Mesh leaf = panelled(0.735, 0.62, paint).add(panelled(0.735, 1.25, paint).at(0, 0.61, 0));
+        Mesh leaf = panelled(0.744, 0.62, paint).add(panelled(0.744, 1.25, paint).at(0, 0.61, 0));
         leaf.add(knob(brass, 0.028).at(-side * 0.33F, 0.86, 0.028));
         leaf.add(slab(dresses ? heartOutline(0.16, 16) : starOutline(0.09), 0.014).paint(white).at(0, 1.52, 0.043));
         door.add(leaf.at(side * 0.372F, 0.12, front));

@@ -89,6 +89,7 @@ FURNISHING("furniture/dishwasher") {
     door.add(box(0.54, 0.09, 0.02, 0.009).paint(teal).at(0, 0.66, face + 0.038)).add(pull(0.4).at(0, 0.6, face + 0.04));
     door.add(dial(white, 0.028).at(0.19, 0.705, face + 0.04))
         .add(knob(butter, 0.013).repeat(3, {-0.05, 0, 0}).at(-0.1, 0.705, face + 0.044));
+    washer.add(rod({-0.22, 0.42, -0.24}, {-0.22, 0.42, 0.24}, 0.008, 0, 4).paint(teal).repeat(5, {0.11, 0, 0}));
     washer.spot("Inside", {0, 0.12, 0});
     addWorktop(washer, counterHeight, 0.6, edge);
     return washer.collider({-0.3, 0, back}, {0.3, counterHeight, face});

@@ -128,7 +128,8 @@ MODEL("furniture/drawers") {
     addDrawer(chest, "FirstDrawer", {0.32, 0.52, 0.25}, {0.62, 0.245, 0.44}, blush);
     addDrawer(chest, "SecondDrawer", {-0.32, 0.52, 0.25}, {0.62, 0.245, 0.44}, mint);
     addWorktop(chest, counterHeight, 1.3, 0.29);
-    return chest.collider({-0.67, 0, -0.25}, {0.67, counterHeight, 0.18});
+    chest["Stand"].pose.position.z = 1.25;  // clear of the open drawers
+    return chest.collider({-0.67, 0, -0.25}, {0.67, counterHeight, 0.22});
 }
 
 FURNISHING("furniture/clothes_basket") {
