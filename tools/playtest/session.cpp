@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include <chrono>
+
 #include "engine/assets/bitmap.h"
 #include "engine/platform/device.h"
 #include "engine/render/drawing.h"
@@ -24,7 +26,9 @@ Session::Session(const Options& options) : frameSeconds_(1 / static_cast<float>(
 Session::~Session() = default;
 
 void Session::step() {
+    const auto began = std::chrono::steady_clock::now();
     if (world().faults().empty()) game_->frame(frameSeconds_);
+    lastFrameCost = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
     if (!world().faults().empty()) throw Failure(world().takeFaults().front().message);
     if (afterFrame) afterFrame();
 }

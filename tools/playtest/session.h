@@ -43,6 +43,7 @@ public:
     float frameSeconds() const { return frameSeconds_; }
 
     std::function<void()> afterFrame;
+    float lastFrameCost = 0;  // milliseconds of real time
     void step();
     void run(float seconds);
     bool runUntil(const std::function<bool()>& condition, float atMost = 20);

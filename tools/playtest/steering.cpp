@@ -46,6 +46,8 @@ const NavigationMesh& Steering::floor() {
 }
 
 bool Steering::walkTo(vec3 place, const std::function<bool()>& arrived) {
+    letGo();
+    if (!hasControls()) return false;
     const Path path = floor().findPath(feet(), place);
     bool going = !path.corners.empty();
     trouble = fmt::format("the way from {} to {}: {}", written(feet()), written(place), describe(path.status));

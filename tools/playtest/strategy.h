@@ -25,6 +25,10 @@ public:
     static std::vector<std::unique_ptr<Strategy>> makeAll(Session& session);  // by rank
 
 protected:
+    // Takes a moment over a button that a finger can reach, and presses it. False if there is none.
+    bool pressShown(const Ref<Object>& button, float reading = 1.2F);
+    bool pressShown(const std::string& path) { return pressShown(world.top().find(path)); }
+
     Session& session;
     World& world;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/flow/level_conductor.h"
 #include "core/flow/level_start.h"
 #include "core/services/instruction_line.h"
@@ -19,7 +21,7 @@ struct Reached {};
 
 Tester::Tester(Session& session, const Options& options) : session_(session), world_(session.world()) {
     if (!options.shotsFolder.empty()) album_.emplace(session, options.shotsFolder);
-    if (options.fumble) fumbling_ = makeFumbling(session);
+    if (options.fumble) fumbling_.emplace(session);
     session_.afterFrame = [this] { watch(); };
 }
 
@@ -60,22 +62,29 @@ void Tester::playUntil(const std::function<bool()>& condition, float atMost) {
     deadline_ = session_.clock() + atMost;
     try {
         const auto strategies = Strategy::makeAll(session_);
-        for (double actedAt = session_.clock(); session_.clock() < actedAt + longestIdle; session_.run(0.2F))
-            for (const auto& strategy : strategies)
-                if (strategy->act()) {
-                    actedAt = session_.clock();
-                    break;
-                }
+        for (double actedAt = session_.clock(); session_.clock() < actedAt + longestIdle;)
+            if (makeMove(strategies)) actedAt = session_.clock();
         throw Failure(fmt::format("nothing is left for the player to do after \"{}\"", lastInstruction_));
     } catch (const Reached&) {
         goal_ = {};
-        stumbling_ = false;
         session_.input().release(Session::strayFinger);
         session_.liftFingers();
     } catch (const Failure&) {
         goal_ = {};
         if (album_) album_->take(watchedLevel_, "failed");
         throw;
+    }
+}
+
+bool Tester::makeMove(const std::vector<std::unique_ptr<Strategy>>& strategies) {
+    try {
+        if (fumbling_) fumbling_->mayInterrupt = true;
+        const bool acted = std::ranges::any_of(strategies, [](const auto& strategy) { return strategy->act(); });
+        session_.run(0.2F);
+        return acted;
+    } catch (const Fumbling::Interruption&) {
+        fumbling_->wander();
+        return false;
     }
 }
 
@@ -97,10 +106,7 @@ void Tester::watch() {
     if (session_.clock() > deadline_)
         throw Failure(fmt::format("it never ends; the last instruction was \"{}\"", lastInstruction_));
     if (goal_()) throw Reached();
-    if (fumbling_ && !std::exchange(stumbling_, true)) {
-        fumbling_->act();
-        stumbling_ = false;
-    }
+    if (fumbling_) fumbling_->slip();
 }
 
 void Tester::checkInstructions(int level) const {

@@ -3,11 +3,10 @@
 #include <optional>
 
 #include "playtest/album.h"
+#include "playtest/fumbling.h"
 #include "playtest/strategy.h"
 
 namespace bloom {
-
-class GamePlayManager;
 
 // One general player. It plays whatever is on the screen, and throws Failure where a person would give up.
 class Tester {
@@ -33,22 +32,19 @@ public:
 private:
     static constexpr float longestLevel = 600;
 
+    bool makeMove(const std::vector<std::unique_ptr<Strategy>>& strategies);
     void watch();
     void checkInstructions(int level) const;
 
     Session& session_;
     World& world_;
     std::optional<Album> album_;
-    std::unique_ptr<Strategy> fumbling_;
+    std::optional<Fumbling> fumbling_;
     std::function<bool()> goal_;
     double deadline_ = 0, cameraSeenAt_ = 0;
-    bool stumbling_ = false;
     int watchedLevel_ = -1;
     std::string lastInstruction_;
     std::vector<std::string> instructions_;
 };
-
-// Random taps, drags, detours and pauses, mixed into the play at any moment.
-std::unique_ptr<Strategy> makeFumbling(Session& session);
 
 }  // namespace bloom

@@ -16,12 +16,8 @@ public:
     bool act() override {
         const auto refs = world.instance<ReferenceManager>();
         if (!refs) return false;
-        for (const Ref<Object>& box : {refs->ChatControl, refs->BubbleChatCtrl, refs->_narrationHandler}) {
-            if (!box || !session.canvases().pointToPress(box)) continue;
-            session.run(1.6F);
-            if (box) session.tryPress(box);
-            return true;
-        }
+        for (const Ref<Object>& box : {refs->ChatControl, refs->BubbleChatCtrl, refs->_narrationHandler})
+            if (pressShown(box, 1.5F)) return true;
         return false;
     }
 };
@@ -47,9 +43,7 @@ public:
         const Ref<Object> button =
             *std::ranges::min_element(offered, {}, [this](Object* o) { return presses[o->path()]; });
         ++presses[button->path()];
-        session.run(1.3F);
-        if (button) session.tryPress(button);
-        return true;
+        return pressShown(button);
     }
 
 private:

@@ -23,18 +23,10 @@ private:
         const bool buy = meter && meter->running() && meter->level < meter->maxLevel * lowShare &&
                          session.saved().getInt("totalGems") >= gemsWorthTrying;
         if (press(panel + "/CloseOffer") || press(panel + (buy ? "/Full" : "/CloseRefill"))) return true;
-        return buy && press(meter->energyFillBar);
+        return buy && pressShown(meter->energyFillBar);
     }
 
-    bool press(const std::string& path) { return press(world.top().find("Overlay/Needs/" + path)); }
-
-    bool press(const Ref<Object>& button) {
-        if (!button || !session.canvases().pointToPress(button)) return false;
-        session.run(0.8F);
-        if (button) session.tryPress(button);
-        session.run(0.3F);
-        return true;
-    }
+    bool press(const std::string& path) { return pressShown("Overlay/Needs/" + path); }
 };
 REGISTER_STRATEGY(Refilling, panels)
 

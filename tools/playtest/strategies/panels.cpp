@@ -15,27 +15,19 @@ public:
         for (const char* button :
              {"Services/AdvertCard/Close", "Services/AdvertCard/Continue", "Overlay/GemOffer/Close",
               "Overlay/PausePanel/Resume", "Overlay/SurpriseBox/Decline", "Overlay/Award/Collect"})
-            if (press(button)) return true;
+            if (pressShown(button)) return true;
         return world.sceneIndex() == menuScene && leaveMenu();
     }
 
 private:
-    bool press(const std::string& path) {
-        const Ref<Object> button = world.top().find(path);
-        if (!button || !session.canvases().pointToPress(button)) return false;
-        session.run(1.2F);
-        if (button) session.tryPress(button);
-        return true;
-    }
-
     bool leaveMenu() {
         const std::string chapter = fmt::format("Chapter{}", chapterOf(world.system<LevelRoad>().frontier()).number);
-        if (press("DailyReward/Close") || press("MainMenu/Play")) return true;
+        if (pressShown("DailyReward/Close") || pressShown("MainMenu/Play")) return true;
         for (const Pressable& shown : session.canvases().pressables()) {
             const std::string path = shown.handler->object().path();
-            if (path.ends_with("/Start")) return press(path);
+            if (path.ends_with("/Start")) return pressShown(path);
         }
-        return press("Menu/ChapterMap/" + chapter + "/Medallion") || scrollMap();
+        return pressShown("Menu/ChapterMap/" + chapter + "/Medallion") || scrollMap();
     }
 
     bool scrollMap() {

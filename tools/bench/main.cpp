@@ -1,0 +1,191 @@
+// Measures the real scenes on this machine, at 1280x720 without multisampling. Prints `name value unit` lines.
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "core/flow/campaign.h"
+#include "core/services/reference_manager.h"
+#include "engine/base/log.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/drawing.h"
+#include "engine/render/rooms.h"
+#include "playtest/tester.h"
+
+namespace bloom {
+namespace {
+
+constexpr std::string_view firstFrameOnly = "--first-frame";
+constexpr int hospitalLevel = 49, houseLevel = 22, puzzleLevel = 70;
+
+float milliseconds(const std::function<void()>& work) {
+    const auto began = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
+float percentile(std::vector<float> samples, float share) {
+    std::ranges::sort(samples);
+    return samples[static_cast<std::size_t>(share * static_cast<float>(samples.size() - 1))];
+}
+
+void print(std::string_view name, float value, std::string_view unit) { fmt::print("{} {:.2f} {}\n", name, value, unit); }
+
+float residentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<float>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+class DrawnSession : public Session {
+public:
+    DrawnSession() : Session({.pictures = true, .smooth = false}) { draw(true); }
+
+    void draw(bool on) { world().service<Drawing>().everyFrame = on; }
+    std::vector<float> frames(int count) {
+        std::vector<float> costs;
+        for (int frame = 0; frame < count; ++frame) {
+            step();
+            costs.push_back(lastFrameCost);
+        }
+        return costs;
+    }
+};
+
+// From before the program is loaded until the menu has been drawn once.
+float startTime() {
+    std::string program = "/proc/self/exe", option(firstFrameOnly);
+    char* arguments[] = {program.data(), option.data(), nullptr};
+    int status = -1;
+    const float took = milliseconds([&] {
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0) waitpid(child, &status, 0);
+    });
+    if (status != 0) throw Failure("the game did not start");
+    return took;
+}
+
+// Stands her in the middle and the corners of every room, facing eight ways, and times the dearest of those views.
+std::vector<float> worstView(DrawnSession& session, int level, std::string_view scene) {
+    session.draw(false);
+    session.game().openLevel(level);
+    session.step();
+    const auto refs = session.world().instance<ReferenceManager>();
+    Tester(session).playUntil([&] { return refs->thirdPersonCam->activeInHierarchy() && refs->fpsCanvas->activeInHierarchy(); });
+    session.run(3);
+    refs->thirdPerson->tag = "Untagged";  // so that no checkpoint ends the tour
+    session.draw(true);
+
+    const auto stand = [&](const Pose& pose) {
+        refs->thirdPerson->setPose(pose);
+        refs->thirdPersonCam->setRotation(pose.rotation);
+        session.step();
+    };
+    std::vector<std::pair<float, Pose>> views;
+    int triangles = 0;
+    for (const Room* room : session.world().findAll<Room>())
+        for (const vec3 part : {vec3(0), vec3(1, 0, 1), vec3(-1, 0, 1), vec3(1, 0, -1), vec3(-1, 0, -1)}) {
+            const vec3 wanted = room->object().toWorld(room->centre + room->size * part * 0.3F) * vec3(1, 0, 1);
+            const auto place = session.world().system<Navigation>().mesh().nearestPoint(wanted);
+            for (int yaw = 0; place && yaw < 360; yaw += 45) {
+                const Pose pose{*place, euler(0, static_cast<float>(yaw), 0)};
+                stand(pose);
+                views.emplace_back(percentile(session.frames(2), 0), pose);
+                triangles = std::max(triangles, session.world().service<Drawing>().trianglesDrawn());
+            }
+        }
+    // One slow frame may be chance, so the dearest few get a second look.
+    std::ranges::sort(views, std::greater(), &std::pair<float, Pose>::first);
+    views.resize(8);
+    for (auto& [cost, pose] : views) {
+        stand(pose);
+        cost = percentile(session.frames(15), 0.5F);
+    }
+    const Pose worst = std::ranges::max(views, {}, &std::pair<float, Pose>::first).second;
+    log::info("{}: worst view at {:.2f}, {:.2f} facing {:.0f}", scene, worst.position.x, worst.position.z, eulerAngles(worst.rotation).y);
+    stand(worst);
+    std::vector<float> costs = session.frames(400);
+    print(fmt::format("{}_frame_ms_p50", scene), percentile(costs, 0.5F), "ms");
+    print(fmt::format("{}_most_triangles", scene), static_cast<float>(triangles), "triangles");
+    return costs;
+}
+
+void measureDrawing() {
+    DrawnSession session;
+    session.game().openMenu();
+    session.step();
+    float load = 0;
+    for (const int level : {hospitalLevel, houseLevel, puzzleLevel})
+        load = std::max(load, milliseconds([&] {
+                            session.game().openLevel(level);
+                            session.frames(2);
+                        }));
+    print("scene_load_ms", load, "ms");
+
+    const std::vector<float> house = worstView(session, houseLevel, "house");
+    const std::vector<float> hospital = worstView(session, hospitalLevel, "hospital");
+    print("frame_ms_p50", std::max(percentile(house, 0.5F), percentile(hospital, 0.5F)), "ms");
+    print("frame_ms_p99", std::max(percentile(house, 0.99F), percentile(hospital, 0.99F)), "ms");
+
+    const auto loadScenes = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (i % 4 == 0)
+                session.game().openMenu();
+            else
+                session.game().openLevel(std::array{hospitalLevel, houseLevel, puzzleLevel}[i % 4 - 1]);
+            session.frames(3);
+        }
+        return residentMegabytes();
+    };
+    const float settled = loadScenes(12);
+    print("rss_growth_mb", loadScenes(100) - settled, "MB");
+}
+
+void measureLogic() {
+    std::vector<float> costs;
+    for (const int level : {0, 4, 24, hospitalLevel, 12, puzzleLevel, 91}) {
+        Session session;
+        session.game().openLevel(level);
+        session.run(0.1F);
+        Tester tester(session);
+        session.afterFrame = [&, watch = session.afterFrame] {
+            costs.push_back(session.lastFrameCost);
+            watch();
+        };
+        tester.finishLevel();
+    }
+    print("logic_ms_p50", percentile(costs, 0.5F), "ms");
+    print("logic_ms_p99", percentile(costs, 0.99F), "ms");
+}
+
+}  // namespace
+}  // namespace bloom
+
+int main(int argc, char** argv) try {
+    using namespace bloom;
+    if (argc == 2 && argv[1] == firstFrameOnly) {
+        DrawnSession session;
+        session.game().openMenu();
+        session.step();
+        std::_Exit(0);
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--verbose")
+        log::setLevel(log::Level::info);
+    else if (argc > 1)
+        throw std::invalid_argument("usage: bench [--verbose]");
+    print("start_ms", percentile({startTime(), startTime(), startTime()}, 0.5F), "ms");
+    measureLogic();
+    measureDrawing();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    print("peak_rss_mb", static_cast<float>(usage.ru_maxrss) / 1024, "MB");
+    return 0;
+} catch (const std::exception& error) {
+    engine::log::error("{}", error.what());
+    return 1;
+}
