@@ -54,7 +54,7 @@ bool Steering::walkTo(vec3 place, const std::function<bool()>& arrived) {
     for (std::size_t corner = 1; going && corner < path.corners.size(); ++corner)
         going = follow(path.corners[corner], corner + 1 == path.corners.size(), arrived);
     letGo();
-    if (!going) floor_.reset();  // something may have been moved since it was made
+    if (!going || path.status != PathStatus::complete) floor_.reset();  // something may have been moved since it was made
     return arrived ? arrived() : going;
 }
 
@@ -74,7 +74,7 @@ bool Steering::follow(vec3 corner, bool last, const std::function<bool()>& arriv
         } else if (session_.clock() > gainedAt + 1) {
             letGo();
             trouble = fmt::format("stuck at {} on the way to {}", written(feet()), written(corner));
-            if (hasControls()) openDoorAhead(ahead / gap);
+            if (hasControls() && !openDoorAhead(ahead / gap)) stepAside(*stick, ahead);
             return false;
         }
         pushStick(*stick, ahead, last ? std::clamp(gap * 2.5F, 0.45F, 1.F) : 1);
@@ -83,6 +83,13 @@ bool Steering::follow(vec3 corner, bool last, const std::function<bool()>& arriv
                      4.F * session_.frameSeconds());
     }
     return false;
+}
+
+// Somebody is in the way: to the right one time, to the left the next.
+void Steering::stepAside(const Pressable& stick, vec3 ahead) {
+    pushStick(stick, turn(asideAngle_ = -asideAngle_, axisUp) * ahead, 1);
+    session_.run(0.5F);
+    letGo();
 }
 
 void Steering::pushStick(const Pressable& stick, vec3 direction, float strength) {
@@ -135,7 +142,10 @@ bool Steering::use(Object& thing) {
     const Ref<Object> wanted = thing;
     const std::string tag = thing.tag;
     std::vector<vec3> places = standingPlaces(thing);
-    if (places.empty()) trouble = "there is nowhere to stand and see it";
+    if (places.empty()) {
+ trouble = "there is nowhere to stand and see it";
+ floor_.reset();
+}
     places.resize(std::min<std::size_t>(places.size(), 6));
     for (const vec3 place : places) {
         if (!walkTo(place) || !hasControls() || !wanted || wanted->tag != tag) return false;

@@ -28,6 +28,7 @@ private:
     const NavigationMesh& floor();
 
     bool follow(vec3 corner, bool last, const std::function<bool()>& arrived);
+    void stepAside(const Pressable& stick, vec3 ahead);
     void pushStick(const Pressable& stick, vec3 direction, float strength);
     void dragView(vec2 degrees);
     void letGo();
@@ -40,6 +41,7 @@ private:
     World& world_;
     std::unique_ptr<NavigationMesh> floor_;
     bool onStick_ = false;
+    float asideAngle_ = 80;
     std::optional<vec2> lookFinger_;
 };
 

@@ -171,7 +171,15 @@ void LevelScript::stopWalking(Object& walker) {
 void LevelScript::husbandFollows() const {
     auto& agent = husband().get<NavigationAgent>();
     agent.stoppingDistance = 2;
-    if (agent.running()) agent.setDestination(rig().position());
+    if (agent.running()) {
+        // He makes room when she walks up to him, or he could shut her in by standing in a doorway.
+        constexpr float elbowRoom = 0.7F;
+        const vec3 away = (husband().position() - rig().position()) * vec3(1, 0, 1);
+        if (const float gap = glm::length(away); gap > 0 && gap < elbowRoom)
+            husband().setPosition(world().system<Navigation>().mesh().slide(
+                husband().position(), husband().position() + away / gap * std::min(elbowRoom - gap, 2 * deltaTime())));
+        agent.setDestination(rig().position());
+    }
     const bool walking = agent.running() && agent.remainingDistance() > agent.stoppingDistance;
     if (husband().get<Animator>().flag("walk") != walking) setFlag(husband(), "walk", walking);
 }

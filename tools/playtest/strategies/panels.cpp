@@ -24,8 +24,7 @@ private:
         const std::string chapter = fmt::format("Chapter{}", chapterOf(world.system<LevelRoad>().frontier()).number);
         if (pressShown("DailyReward/Close") || pressShown("MainMenu/Play")) return true;
         for (const Pressable& shown : session.canvases().pressables()) {
-            const std::string path = shown.handler->object().path();
-            if (path.ends_with("/Start")) return pressShown(path);
+            if (shown.handler->object().name == "Start") return pressShown(shown.handler->object());
         }
         return pressShown("Menu/ChapterMap/" + chapter + "/Medallion") || scrollMap();
     }
