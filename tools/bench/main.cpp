@@ -34,7 +34,9 @@ float percentile(std::vector<float> samples, float share) {
     return samples[static_cast<std::size_t>(share * static_cast<float>(samples.size() - 1))];
 }
 
-void print(std::string_view name, float value, std::string_view unit) { fmt::print("{} {:.2f} {}\n", name, value, unit); }
+void print(std::string_view name, float value, std::string_view unit) {
+    fmt::print("{} {:.2f} {}\n", name, value, unit);
+}
 
 float residentMegabytes() {
     long pages = 0, resident = 0;
@@ -76,7 +78,8 @@ std::vector<float> worstView(DrawnSession& session, int level, std::string_view 
     session.game().openLevel(level);
     session.step();
     const auto refs = session.world().instance<ReferenceManager>();
-    Tester(session).playUntil([&] { return refs->thirdPersonCam->activeInHierarchy() && refs->fpsCanvas->activeInHierarchy(); });
+    Tester(session).playUntil(
+        [&] { return refs->thirdPersonCam->activeInHierarchy() && refs->fpsCanvas->activeInHierarchy(); });
     session.run(3);
     refs->thirdPerson->tag = "Untagged";  // so that no checkpoint ends the tour
     session.draw(true);
@@ -107,7 +110,8 @@ std::vector<float> worstView(DrawnSession& session, int level, std::string_view 
         cost = percentile(session.frames(15), 0.5F);
     }
     const Pose worst = std::ranges::max(views, {}, &std::pair<float, Pose>::first).second;
-    log::info("{}: worst view at {:.2f}, {:.2f} facing {:.0f}", scene, worst.position.x, worst.position.z, eulerAngles(worst.rotation).y);
+    log::info("{}: worst view at {:.2f}, {:.2f} facing {:.0f}", scene, worst.position.x, worst.position.z,
+              eulerAngles(worst.rotation).y);
     stand(worst);
     std::vector<float> costs = session.frames(400);
     print(fmt::format("{}_frame_ms_p50", scene), percentile(costs, 0.5F), "ms");

@@ -74,7 +74,8 @@ void Fumbling::wander() {
 
 void Fumbling::pressAnyButton() {
     std::vector<Pressable> buttons = session_.canvases().pressables();
-    std::erase_if(buttons, [this](const Pressable& p) { return !dynamic_cast<Button*>(p.handler) || leavesLevel(p.handler); });
+    std::erase_if(buttons,
+                  [this](const Pressable& p) { return !dynamic_cast<Button*>(p.handler) || leavesLevel(p.handler); });
     if (buttons.empty()) return;
     session_.tap(buttons[luck_.range(0, static_cast<int>(buttons.size()))].point);
     session_.run(luck_.range(0.F, 1.2F));
@@ -84,7 +85,8 @@ void Fumbling::useAnything() {
     Steering steering(session_);
     std::vector<Object*> usable = session_.world().top().objectsBelow(true);
     std::erase_if(usable, [](const Object* object) { return !isActionTag(object->tag); });
-    if (!usable.empty() && steering.hasControls()) steering.use(*usable[luck_.range(0, static_cast<int>(usable.size()))]);
+    if (!usable.empty() && steering.hasControls())
+        steering.use(*usable[luck_.range(0, static_cast<int>(usable.size()))]);
 }
 
 void Fumbling::takeDetour() {

@@ -54,7 +54,8 @@ bool Steering::walkTo(vec3 place, const std::function<bool()>& arrived) {
     for (std::size_t corner = 1; going && corner < path.corners.size(); ++corner)
         going = follow(path.corners[corner], corner + 1 == path.corners.size(), arrived);
     letGo();
-    if (!going || path.status != PathStatus::complete) floor_.reset();  // something may have been moved since it was made
+    if (!going || path.status != PathStatus::complete)
+        floor_.reset();  // something may have been moved since it was made
     return arrived ? arrived() : going;
 }
 
@@ -143,9 +144,9 @@ bool Steering::use(Object& thing) {
     const std::string tag = thing.tag;
     std::vector<vec3> places = standingPlaces(thing);
     if (places.empty()) {
- trouble = "there is nowhere to stand and see it";
- floor_.reset();
-}
+        trouble = "there is nowhere to stand and see it";
+        floor_.reset();
+    }
     places.resize(std::min<std::size_t>(places.size(), 6));
     for (const vec3 place : places) {
         if (!walkTo(place) || !hasControls() || !wanted || wanted->tag != tag) return false;

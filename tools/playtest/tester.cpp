@@ -91,14 +91,15 @@ bool Tester::makeMove(const std::vector<std::unique_ptr<Strategy>>& strategies) 
 void Tester::watch() {
     if (const int level = levelInPlay(); level >= 0 && std::exchange(watchedLevel_, level) != level) {
         instructions_.clear();
-        lastInstruction_.clear();
+        return;  // the line still holds the last level's words
     }
     const auto line = world_.instance<InstructionsController>();
+    if (line && line->instructionNumber == 0) lastInstruction_.clear();
     if (line && line->running() && line->instructionNumber > 0 && line->instructionNow != lastInstruction_ &&
         !world_.instance<GamePlayManager>()->movingOn())
         instructions_.push_back(lastInstruction_ = line->instructionNow);
     if (album_) album_->watch(std::max(watchedLevel_, 0));
-    if (Camera::main(world_) || !goal_ || world_.instance<GamePlayManager>()->movingOn())
+    if (Camera::main(world_) || !goal_ || levelInPlay() < 0 || world_.instance<GamePlayManager>()->movingOn())
         cameraSeenAt_ = session_.clock();
     if (!goal_) return;
 

@@ -31,6 +31,7 @@ void doorOpenClose::doorFunc() {
     }
     takePress(world());
     open = !open;
+    letPathsThrough(object());
     world().instance<mainMenuAudio>()->play(open ? firstSound : secondSound);
     get<ClipPlayer>().play(open ? openAnimation : closeAnimation);
     start(rest());
