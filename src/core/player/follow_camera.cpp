@@ -154,8 +154,9 @@ vec3 ThirdPersonCamera::head() const { return currentTarget->position() + axisUp
 // How far to her right, and from there how far back, there is room for the camera.
 vec2 ThirdPersonCamera::roomFrom(vec3 from, float yawDegrees, float mostAside) const {
     const quat view = euler(angles.x, yawDegrees, 0);
-    const float aside = freeLength(from, view * axisRight, mostAside);
-    return {aside, freeLength(from + view * axisRight * aside, view * -axisForward, defaultDistance)};
+    const vec3 right = view * axisRight, back = view * -axisForward;
+    const float aside = freeLength(from, right, mostAside);
+    return {aside, freeLength(from + right * aside, back, defaultDistance)};
 }
 
 // It looks a moment ahead along her walk and the turn, and starts to glide in before a door post cuts across.
@@ -167,10 +168,11 @@ void ThirdPersonCamera::keepOutOfWalls(float elapsed) {
         for (float ahead : {0.12F, 0.28F}) {
             const vec3 there =
                 pace > 0.1F ? from + walking / pace * freeLength(from, walking / pace, pace * ahead) : from;
-            goal = glm::min(goal, roomFrom(there, angles.y + std::clamp(turningRate * ahead, -30.F, 30.F), wanted));
+            const vec2 coming = roomFrom(there, angles.y + std::clamp(turningRate * ahead, -30.F, 30.F), wanted);
+            goal = glm::min(goal, coming);
         }
     const auto approach = [&](float value, float to) {
-        return value + (to - value) * blendOver(to < value ? givingWay : smoothFollow, elapsed);
+        return value + (to - value) * blendOver(to < value || distance < tooClose ? givingWay : smoothFollow, elapsed);
     };
     const vec2 room = roomFrom(from, angles.y, approach(shoulder, goal.x));
     shoulder = room.x;
