@@ -13,6 +13,7 @@ namespace bloom {
 namespace {
 
 constexpr float secondsToRise = 0.1F;
+constexpr float slotMargin = 14;  // canvas units: a near miss counts
 
 Area seenThrough(const Camera& camera, const BoxCollider& box) {
     Area area{vec2(1e9F), vec2(-1e9F)};
@@ -75,7 +76,8 @@ void DragPiece::follow(vec2 finger) {
 }
 
 std::optional<float> DragPiece::brushes(const Object& slot) const {
-    const Area area = seenThrough(Camera::main(world()), slot.get<BoxCollider>());
+    const float margin = slotMargin * Canvas::placementOn(world().system<Input>().screenSize()).pixelsPerUnit;
+    const Area area = seenThrough(Camera::main(world()), slot.get<BoxCollider>()).grown(vec2(margin));
     // A quick finger can cross a whole slot between two frames.
     const vec2 way = seenNow - seenBefore;
     const float length = glm::dot(way, way);
