@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/physics/character_body.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,9 @@ struct Listener : Component {
     void onTriggerEnter(Object& other) override { heard.push_back("enter " + other.name); }
     void onTriggerStay(Object& other) override { heard.push_back("stay " + other.name); }
     void onTriggerExit(Object& other) override { heard.push_back("exit " + other.name); }
+    void onPointerDown() override { heard.emplace_back("down"); }
+    void onPointerDrag() override { heard.emplace_back("drag"); }
+    void onPointerUp() override { heard.emplace_back("up"); }
 };
 
 class PhysicsTest : public testing::Test {
@@ -102,6 +107,22 @@ TEST_F(PhysicsTest, ATriggerShownAroundSomeoneReportsInALaterStepAndIgnoresScene
     goal.show();
     step();
     EXPECT_THAT(heard, ElementsAre("enter Walker"));
+}
+
+TEST_F(PhysicsTest, AFingerKeepsTheColliderThatItCameDownOn) {
+    world.create("Camera").add<Camera>();
+    auto& near = box("Near", {0, 0, 3}, vec3(0.5F)).object().add<Listener>().heard;
+    auto& far = box("Far", {0, 0, 6}, vec3(4)).object().add<Listener>().heard;
+    Input& input = world.system<Input>();
+    input.press(1, {640, 360});
+    step();
+    input.move(1, {900, 360});
+    step();
+    input.release(1);
+    step();
+    step();
+    EXPECT_THAT(near, ElementsAre("down", "drag", "up"));
+    EXPECT_THAT(far, IsEmpty());
 }
 
 TEST_F(PhysicsTest, AWalkerSlidesAlongAWallOfManyPiecesAndOverARug) {
