@@ -118,6 +118,8 @@ void GamePlayManager::reportLevelComplete() {
 
 void GamePlayManager::recordSkip() {
     if (!std::exchange(successCallNow, false)) return;
+    // The skipped level may still be walking into a scene of its own; the next level is the one to come.
+    world().discardHeldScene();
     panelOn = true;
     quietenScene();
     world().system<LevelRoad>().recordSkip();

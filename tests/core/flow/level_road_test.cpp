@@ -131,7 +131,7 @@ TEST_F(Flow, ASceneMovesOnOnceHoweverManyWaysItIsTold) {
     EXPECT_EQ(saved.getInt("totalGems"), 20);
 }
 
-TEST_F(Flow, PausingStopsTimeAfterASecondAndGoingHomeDiscardsAHeldScene) {
+TEST_F(Flow, PausingStopsTimeAfterASecondAndLeavingDiscardsAHeldScene) {
     openLevel(5);
     session.press("PauseButton");
     session.run(0.6F);
@@ -150,6 +150,23 @@ TEST_F(Flow, PausingStopsTimeAfterASecondAndGoingHomeDiscardsAHeldScene) {
     world.allowHeldScene();
     awaitNextScene();
     EXPECT_EQ(world.sceneIndex(), menuScene);
+
+    // So do a skip and a declined refill.
+    openLevel(5);
+    world.holdScene("Hospital");
+    skip();
+    world.allowHeldScene();
+    awaitNextScene();
+    EXPECT_EQ(world.sceneIndex(), puzzleScene);
+    EXPECT_EQ(levelInPlay(), 6);
+
+    openLevel(5);
+    world.holdScene("CasualLevels");
+    conductor().goBackThreeLevels();
+    world.allowHeldScene();
+    awaitNextScene();
+    EXPECT_EQ(world.sceneIndex(), hospitalScene);
+    EXPECT_EQ(levelInPlay(), 2);
 }
 
 TEST_F(Flow, LeavingDuringThePausesFirstSecondDoesNotStopTheLoad) {
