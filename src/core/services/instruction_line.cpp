@@ -28,6 +28,7 @@ void InstructionsController::ShowInstruction(const std::string& currentInstructi
     tick->show();
     if (!running()) return;
     if (chime) chime->get<AudioSource>().play();
+    if (std::exchange(leaving, false)) waitR.stop();
     if (!waitR.running()) waitR = start(swap());  // one that is under way brings the newest text in
 }
 
@@ -63,6 +64,7 @@ void InstructionsController::write(const std::string& text) {
 
 void InstructionsController::settle() {
     waitR.stop();
+    leaving = false;
     gliding.kill();
     write(instructionNow);
     tick->hide();
@@ -73,12 +75,28 @@ void InstructionsController::settle() {
 // Hidden by the store in the middle of a swap, the line must not come back with the task that is done.
 void InstructionsController::onDisable() {
     if (!waitR.running() && !gliding.running() && !(tick && tick->activeSelf())) return;
-    if (instructionBox && instructionText && tick) settle();
+    if (!instructionBox || !instructionText || !tick) return;
+    const bool left = leaving;
+    settle();
+    if (left) setShown(false);
 }
 
+// The last task is ticked off and the line slides away, but a level may still have a word to say after it.
 void InstructionsController::FinalDone() {
     tick->show();
-    object().hide();
+    if (!running()) return;
+    waitR.stop();
+    leaving = true;
+    waitR = start(leave());
+}
+
+Routine InstructionsController::leave() {
+    co_await seconds(beat);
+    glide(0, exitY);
+    co_await seconds(beat);
+    leaving = false;
+    tick->hide();
+    setShown(false);
 }
 
 void InstructionsController::DisappearInstruction() { setShown(false); }

@@ -21,7 +21,7 @@ public:
     std::string instructionNow;  // the newest; it may still be on its way in
 
     void ShowInstruction(const std::string& currentInstruction);
-    void FinalDone();
+    void FinalDone();  // ticks the last task off; a later one still shows
     void DisappearIt() { object().hide(); }
     void DisappearInstruction();  // until the next instruction
     void TempShow() { ShowInstruction(mainInstruction); }
@@ -31,6 +31,7 @@ private:
     void onCreate() override;
     void onDisable() override;
     Routine swap();
+    Routine leave();
     void write(const std::string& text);
     void glide(float alpha, float y);
     void settle();
@@ -39,6 +40,7 @@ private:
     RunningRoutine waitR;
     Tween gliding;
     float widest = 0;
+    bool leaving = false;  // ticked off for good, unless another task comes
 };
 
 }  // namespace bloom

@@ -34,6 +34,29 @@ TEST_F(ScreenServicesTest, TheInstructionLineAlwaysEndsOnTheNewestText) {
     EXPECT_FALSE(line.tick->activeSelf());
 }
 
+TEST_F(ScreenServicesTest, AFinishedLineStillShowsALaterTask) {
+    auto& line = add("{use: hud/instruction_line}").get<InstructionsController>();
+    line.ShowInstruction("Walk over there.");
+    line.FinalDone();
+    EXPECT_TRUE(line.tick->activeSelf());
+    run(1.2F);
+    EXPECT_FALSE(line.tickBox->activeSelf());
+    EXPECT_FALSE(line.instructionText->enabled());
+
+    line.ShowInstruction("Now press the button.");
+    run(1.6F);
+    EXPECT_TRUE(line.object().activeInHierarchy());
+    EXPECT_TRUE(line.instructionText->enabled());
+    EXPECT_EQ(line.instructionText->text, "Now press the button.");
+    EXPECT_EQ(line.instructionBox->get<Group>().alpha, 1);
+
+    line.FinalDone();  // and straight away another, as a level that ticks one off and moves on does
+    line.ShowInstruction("And once more.");
+    run(1.6F);
+    EXPECT_EQ(line.instructionText->text, "And once more.");
+    EXPECT_TRUE(line.instructionText->enabled());
+}
+
 TEST_F(ScreenServicesTest, ANarrationIgnoresTapsWhileTypingAndGivesTheControlsBack) {
     session.saved().setString("player", "Mia");
     Object& story = add(R"({components: {narrationLevel: {narratorElements: [

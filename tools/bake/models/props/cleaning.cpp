@@ -77,4 +77,18 @@ MODEL("props/whirlpool") {
     return pool;
 }
 
+// The bowl's water once she has been sick: only a little cloudy, since it is gone with the flush.
+MODEL("props/cloudy_water") {
+    constexpr Paint water{0xd3dcb4, 0.55F, 0.4F};
+    Model pool(disc(0.15F, 20).paint(water));
+    for (int i = 0; i < 3; ++i) {
+        const float turn = float(i) * 2.1F;
+        pool.add(disc(0.035F + 0.01F * float(i), 10)
+                     .paint(Paint{0xe6e4c4, 0.5F, 0.3F})
+                     .at(std::cos(turn) * 0.06F, 0.001F, std::sin(turn) * 0.05F));
+    }
+    pool.occluded = true;
+    return pool;
+}
+
 }  // namespace bake
