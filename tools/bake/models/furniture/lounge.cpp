@@ -46,6 +46,17 @@ MODEL("furniture/disc_player") {
     return player;
 }
 
+namespace {
+
+void addHandset(Model& handset, const Paint& shell, vec3 at) {
+    handset.add(tube({{-0.11, 0.125, 0}, {-0.06, 0.16, 0}, {0.06, 0.16, 0}, {0.11, 0.125, 0}}, {0.018}, 6, 8)
+                    .paint(shell)
+                    .at(at));
+    handset.add(ball({0.042, 0.03, 0.042}, 8).paint(shell).at(vec3(0.115, 0.115, 0) + at).pairX());
+}
+
+}  // namespace
+
 MODEL("furniture/telephone") {
     const Paint shell = coral.glossy(0.6);
     Model phone(box(0.22, 0.1, 0.22, 0.04).paint(shell));
@@ -54,12 +65,15 @@ MODEL("furniture/telephone") {
                   .add(disc(0.009, 6).paint(plum).at(0.042, 0.017, 0).around(8))
                   .turnX(25)
                   .at(0, 0.095, 0.045));
-    Model& handset = phone.movingPart("Handset", {0, 0.15, -0.05});
-    handset.add(
-        tube({{-0.11, 0.125, -0.05}, {-0.06, 0.16, -0.05}, {0.06, 0.16, -0.05}, {0.11, 0.125, -0.05}}, {0.018}, 6, 8)
-            .paint(shell));
-    handset.add(ball({0.042, 0.03, 0.042}, 8).paint(shell).at(0.115, 0.115, -0.05).pairX());
+    addHandset(phone.movingPart("Handset", {0, 0.15, -0.05}), shell, {0, 0, -0.05});
     return phone;
+}
+
+// The handset alone, lying as it does in its cradle, for a hand to hold.
+MODEL("props/handset") {
+    Model handset;
+    addHandset(handset, coral.glossy(0.6), {0, -0.085, 0});
+    return handset;
 }
 
 // Whoever walks on it faces -z, towards the console.
