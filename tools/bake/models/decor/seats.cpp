@@ -94,15 +94,18 @@ FURNISHING("decor/shelf") {
     return shelf;
 }
 
-FURNISHING("decor/bookcase") {
-    const float width = with.number("width", 1), inner = width - 0.08F;
-    const Paint wood = with.colour(white);
+namespace {
+
+// Four shelves; a bare one holds nothing, for a puzzle to fill.
+Model bookcase(float width, Paint wood, bool filled) {
+    const float inner = width - 0.08F;
     Model bookcase(box(0.04F, 1.5F, 0.32F, 0.014F, 0.8F).paint(wood).at(width / 2 - 0.02F, 0, 0).pairX());
     bookcase.add(box(width + 0.05F, 0.04F, 0.35F, 0.015F, 0.6F).paint(oak).at(0, 1.49F, 0.01F));
     bookcase.add(panel(inner, 1.5F, 0.2F).paint(mint.glowing(0.3F)).at(0, 0.75F, -0.14F));
     for (int level = 0; level < 4; ++level) {
         const float y = 0.06F + 0.36F * float(level), side = level % 2 ? 1 : -1;
         bookcase.add(box(inner, 0.035F, 0.3F, 0.01F, 0.6F).paint(wood).at(0, y - 0.035F, 0));
+        if (!filled) continue;
         bookcase.add(bookRow(inner * 0.55F, level, 0.25F).at(side * inner * 0.21F, y, 0.06F));
         const vec3 gap(-side * inner * 0.28F, y, 0.03F);
         if (level % 2)
@@ -110,9 +113,18 @@ FURNISHING("decor/bookcase") {
         else
             bookcase.add(box(inner * 0.33F, 0.2F, 0.22F, 0.025F).paint(accent(level).lighter()).at(gap));
     }
-    bookcase.solid().spot("Top", {0, 1.53F, 0});
+    // Nobody walks up to the bare one, and its books are taken by touch.
+    if (filled) bookcase.solid();
+    bookcase.spot("Top", {0, 1.53F, 0});
     return bookcase;
 }
+
+}  // namespace
+
+FURNISHING("decor/bookcase") { return bookcase(with.number("width", 1), with.colour(white), true); }
+
+// The study's bookcase with its shelves cleared, where it stands in the house.
+MODEL("puzzles/bare_bookcase") { return bookcase(1.5F, white, false); }
 
 FURNISHING("decor/round_rug") {
     const float width = with.number("width", 1.8F);

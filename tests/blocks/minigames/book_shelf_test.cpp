@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "blocks/minigames/book_arranging.h"
+#include "core/flow/level_conductor.h"
+#include "playtest/dragging.h"
+#include "playtest/tester.h"
+
+namespace bloom {
+namespace {
+
+// The study shelf with three colours, played straight in the puzzle scene.
+class BookShelf : public testing::Test {
+protected:
+    BookShelf() {
+        session.game().openLevel(31);
+        session.run(2.5F);
+    }
+
+    NewBookArrange& shelf() { return *world.instance<NewBookArrange>(); }
+    Object& slotAt(std::string_view row, int place) {
+        return shelf().object().below(row).below("Place" + std::to_string(place));
+    }
+    // Every book stands in a slot of its own, and each slot knows the book in it.
+    void expectEveryBookInItsOwnSlot() {
+        std::set<const Object*> slots;
+        for (const DragBook* book : shelf().object().allBelow<DragBook>()) {
+            ASSERT_TRUE(book->slot) << book->object().path();
+            EXPECT_TRUE(slots.insert(book->slot.get()).second) << "two books in " << book->slot->path();
+            EXPECT_EQ(book->slot->get<CheckObjectFlagNew>().holdingObject.get(), &book->object());
+            EXPECT_LT(glm::distance(book->object().position(), book->slot->position()), 0.001F);
+        }
+    }
+
+    Session session;
+    World& world = session.world();
+};
+
+struct Interruption {
+    const char* name;
+    std::function<void(Session&)> cut, after;
+};
+
+TEST_F(BookShelf, ABookWhoseDragIsCutShortGoesToASlotAndCanBeTakenAgain) {
+    const std::vector<Interruption> interruptions{
+        {"pause", [](Session& s) { s.world().instance<GamePlayManager>()->PauseGame(); },
+         [](Session& s) { s.press("PausePanel/Resume"); }},
+        {"second finger",
+         [](Session& s) {
+             s.input().press(Session::thumb, {40, 600});
+         },
+         [](Session& s) { s.input().release(Session::thumb); }},
+        {"lost focus", [](Session& s) { s.input().loseFocus(); }, [](Session&) {}},
+    };
+    Object& free = slotAt("TopLeft", 4);
+    for (const auto& interruption : interruptions) {
+        SCOPED_TRACE(interruption.name);
+        Object& book = slotAt("LowRight", 2).get<CheckObjectFlagNew>().holdingObject;
+        const DragBook& drag = book.get<DragBook>();
+        const vec2 from = pointToTouch(session, book).value();
+        session.input().press(Session::forefinger, from);
+        session.run(0.2F);
+        ASSERT_TRUE(drag.held());
+        session.slide(from, from + (seenAt(free) - seenAt(book)) * 0.5F, 0.3F);
+        interruption.cut(session);
+        session.run(0.5F);
+        EXPECT_FALSE(drag.held());
+        session.liftFingers();
+        interruption.after(session);
+        ASSERT_TRUE(session.runUntil([&] { return drag.atRest(); }, 3));
+        session.run(0.5F);
+        expectEveryBookInItsOwnSlot();
+
+        ASSERT_TRUE(carry(session, book, [&] { return &free; })) << "it cannot be taken again";
+        EXPECT_EQ(book.get<DragBook>().slot.get(), &free);
+        // Back where it was, for the next case.
+        ASSERT_TRUE(carry(session, book, [&] { return &slotAt("LowRight", 2); }));
+        session.run(0.5F);
+        expectEveryBookInItsOwnSlot();
+    }
+    Tester(session).playUntil([&] { return world.instance<GamePlayManager>()->successCalls > 0; }, 90);
+    EXPECT_TRUE(shelf().redDone && shelf().greenDone && shelf().yellowDone);
+}
+
+}  // namespace
+}  // namespace bloom
