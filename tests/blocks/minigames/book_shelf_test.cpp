@@ -3,7 +3,10 @@
 #include <set>
 
 #include "blocks/minigames/book_arranging.h"
+#include "core/flow/campaign.h"
 #include "core/flow/level_conductor.h"
+#include "core/flow/level_start.h"
+#include "engine/platform/preferences.h"
 #include "playtest/dragging.h"
 #include "playtest/tester.h"
 
@@ -81,6 +84,26 @@ TEST_F(BookShelf, ABookWhoseDragIsCutShortGoesToASlotAndCanBeTakenAgain) {
     }
     Tester(session).playUntil([&] { return world.instance<GamePlayManager>()->successCalls > 0; }, 90);
     EXPECT_TRUE(shelf().redDone && shelf().greenDone && shelf().yellowDone);
+}
+
+// From the chapter map the first shelf skips David's walk through the house.
+TEST(FirstBookShelf, StartedFromTheMapOpensInThePuzzleSceneAndEndsThere) {
+    Session session;
+    session.saved().removeAll();
+    session.saved().setInt("justStarted", 1);
+    session.saved().setInt("unlockedMax", 30);
+    session.saved().setInt("currentLevel", 30);
+    session.game().openMenu();
+    session.run(0.1F);
+    if (session.tryPress(session.at("MainMenu/Play"))) session.run(1.2F);
+    session.press("Chapter3/Medallion");
+    session.run(1.2F);
+    session.press("Panels/Chapter3Panel/Start");
+    World& world = session.world();
+    ASSERT_TRUE(session.runUntil([&] { return world.sceneIndex() == puzzleScene; }, 5));
+    Tester(session).playUntil([&] { return world.instance<GamePlayManager>()->successCalls > 0; }, 90);
+    EXPECT_EQ(world.instance<LevelManager>()->i, 30);
+    EXPECT_EQ(session.saved().getInt("unlockedMax"), 31);
 }
 
 }  // namespace
