@@ -2,7 +2,9 @@
 #include <map>
 
 #include "blocks/minigames/book_arranging.h"
+#include "blocks/minigames/egg_crate.h"
 #include "blocks/minigames/slot_sorting.h"
+#include "core/interaction/glow.h"
 #include "playtest/dragging.h"
 #include "playtest/strategy.h"
 
@@ -105,5 +107,37 @@ private:
     std::map<std::string, const Row*> rows;
 };
 REGISTER_STRATEGY(ArrangingBooks, puzzle)
+
+// Takes a glowing thing beside a crate, and drops it on the place in the crate that lights up for it; when none does,
+// on the bin.
+class FillingCrates : public Strategy {
+public:
+    using Strategy::Strategy;
+
+    bool act() override {
+        const auto litPlace = [this]() -> Object* {
+            for (const CheckObjectFlag* place : world.findAll<CheckObjectFlag>())
+                if (const auto* glow = place->tryGet<GlowMaterialNew>(); glow && glow->running() && glow->glowing())
+                    return &place->object();
+            const auto bins = world.findAll<BrokenEggScript>();
+            return bins.empty() ? nullptr : &bins.front()->object();
+        };
+        for (const Ref<DragPiece>& piece : cratePieces()) {
+            const auto* glow = piece ? piece->tryGet<GlowMaterialNew>() : nullptr;
+            if (glow && glow->glowing() && carry(session, piece->object(), litPlace)) return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<Ref<DragPiece>> cratePieces() const {
+        std::vector<Ref<DragPiece>> pieces;
+        for (DragPiece* piece : world.findAll<DragEggs>()) pieces.emplace_back(*piece);
+        for (DragPiece* piece : world.findAll<DragEggBroken>()) pieces.emplace_back(*piece);
+        for (DragPiece* piece : world.findAll<DragVegetabl>()) pieces.emplace_back(*piece);
+        return pieces;
+    }
+};
+REGISTER_STRATEGY(FillingCrates, puzzle)
 
 }  // namespace bloom
