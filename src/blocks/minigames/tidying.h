@@ -1,0 +1,31 @@
+// Tidying: each misplaced thing that is tapped glides back to where it belongs.
+#pragma once
+
+#include "blocks/minigames/tap_piece.h"
+
+namespace bloom {
+
+// The level that a tidied thing reports to when it has arrived.
+class Organizing {
+public:
+    virtual ~Organizing() = default;
+    virtual void CheckDone() = 0;
+};
+
+class OrganizeMove : public TapPiece {
+public:
+    Ref<Organizing> _LOO;
+    Ref<Object> originalPos;     // its home
+    float speed = 1;             // metres a second
+    float hop = 0.12F;           // how high it lifts on the way, so that it clears what stands about
+    bool tableOrganize = false;  // a desk's things click like books; the others clatter
+    SCENE_FIELDS(_LOO, originalPos, speed, hop, tableOrganize)
+
+    bool done = false;  // from the tap on, not from the arrival
+
+private:
+    void onTapped() override;
+    Routine goingHome();
+};
+
+}  // namespace bloom

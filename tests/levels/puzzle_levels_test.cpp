@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "blocks/minigames/tidying.h"
+#include "core/flow/level_conductor.h"
+#include "playtest/dragging.h"
+#include "playtest/tester.h"
+
+namespace bloom {
+namespace {
+
+class PuzzleLevels : public testing::Test {
+protected:
+    void open(int level) {
+        session.game().openLevel(level);
+        session.run(1);
+    }
+    // Once the level has slid in and nothing covers the thing.
+    void tap(const Object& thing) {
+        std::optional<vec2> point;
+        session.runUntil([&] { return (point = pointToTouch(session, thing)).has_value(); }, 5);
+        ASSERT_TRUE(point) << thing.name << " cannot be reached";
+        session.tap(*point);
+    }
+    int successes() { return world.instance<GamePlayManager>()->successCalls; }
+
+    Session session;
+    World& world = session.world();
+};
+
+TEST_F(PuzzleLevels, TidyingEndsOnceHoweverManyThingsArriveTogether) {
+    for (const int level : {51, 71}) {
+        open(level);
+        const auto things = world.findAll<OrganizeMove>();
+        ASSERT_GE(things.size(), 4U);
+        for (OrganizeMove* thing : things) tap(thing->object());
+        tap(things.back()->object());  // once more, while it is still on its way
+        session.run(5);
+        EXPECT_EQ(successes(), 1) << "level " << level;
+        for (const OrganizeMove* thing : things)
+            EXPECT_LT(glm::distance(thing->object().position(), thing->originalPos->position()), 1e-3F)
+                << thing->object().name;
+    }
+}
+
+}  // namespace
+}  // namespace bloom
