@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "levels/kit/level_script.h"
 
@@ -54,11 +55,12 @@ public:
     Ref<Text> balanceText, buyLabel;
     Ref<Button> buyButton, homeButton;
     Ref<GamePlayManager> _gm;
+    Colour buyColour = Colour::hex(0x6cc88a), quietColour = Colour::hex(0xc9aeb0);  // the buy button, working or not
     int balance = 20, _index1 = 1;
     std::string buyText = "Buy", inBasketText = "In your basket", noCreditText = "No credit left";
     SCENE_FIELDS(purchasedImages, productsPages, mainStore, productListingPage, popUpOut, warningText, viewPort,
-                 balanceText, buyLabel, buyButton, homeButton, _gm, balance, _index1, buyText, inBasketText,
-                 noCreditText)
+                 balanceText, buyLabel, buyButton, homeButton, _gm, buyColour, quietColour, balance, _index1, buyText,
+                 inBasketText, noCreditText)
     SCENE_OPERATIONS(productClicked, purchasedButton, backToListing, ipadHomePressed, resetNow)
 
     static constexpr int price = 5;
@@ -124,6 +126,7 @@ void babyStoreHandler::productClicked(int f) {
 void babyStoreHandler::showBuyButton() const {
     const bool affordable = balance >= price, taken = bought(i);
     buyButton->interactable = affordable && !taken;
+    buyButton->get<Image>().tint = buyButton->interactable ? buyColour : quietColour;
     buyLabel->text = taken ? inBasketText : affordable ? buyText : noCreditText;
 }
 
