@@ -148,7 +148,7 @@ Routine EggController::celebrate() {
     confeittiExplosion->show();
     world().instance<ReferenceManager>()->partyPopperPlay();
     co_await seconds(2);
-    interactableCam->hide();
+    // The crate's view is the puzzle scene's only camera, so it stays on behind the success panel.
     world().instance<GamePlayManager>()->Success();
 }
 

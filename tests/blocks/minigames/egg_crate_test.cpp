@@ -80,3 +80,48 @@ TEST_F(EggCrate, AnEggWhoseDragIsCutShortCanBeTakenAgainAndTheCrateStillFills) {
 
 }  // namespace
 }  // namespace bloom
+
+namespace bloom {
+namespace {
+
+TEST(BrokenEggs, TheCrateShutsOnlyOnceItIsFullAndTheBrokenOnesAreInTheBinInEitherOrder) {
+    for (const bool binFirst : {true, false}) {
+        SCOPED_TRACE(binFirst ? "the bin first" : "the box first");
+        Session session;
+        World& world = session.world();
+        session.game().openLevel(6);
+        session.run(1);
+        Object& bin = session.at("Bin/Button");
+        EXPECT_TRUE(bin.activeInHierarchy());
+        const auto won = [&] { return world.instance<GamePlayManager>()->levelEnded(); };
+        const auto throwAway = [&] {
+            for (const char* name : {"Broken1", "Broken2"})
+                ASSERT_TRUE(carry(session, session.at(name), [&] { return &bin; })) << name;
+        };
+        const auto fill = [&] {
+            for (int number = 1; number <= 6; ++number) {
+                Object& cup = session.at(fmt::format("Cup{}", number));
+                ASSERT_TRUE(carry(session, session.at(fmt::format("Egg{}", number)), [&] { return &cup; })) << number;
+            }
+        };
+
+        // Let go anywhere else, a broken egg goes back where it lay.
+        Object& broken = session.at("Broken1");
+        const vec3 home = broken.position();
+        ASSERT_TRUE(carry(session, broken, [&] { return &session.at("Counter/Middle"); }));
+        EXPECT_TRUE(broken.activeSelf());
+        EXPECT_LT(glm::distance(broken.position(), home), 0.001F);
+
+        binFirst ? throwAway() : fill();
+        session.run(4);
+        EXPECT_FALSE(won());
+        binFirst ? fill() : throwAway();
+        session.run(0.3F);
+        EXPECT_FALSE(session.at("Broken1").activeSelf() || session.at("Broken2").activeSelf());
+        ASSERT_TRUE(session.runUntil(won, 8));
+        EXPECT_FALSE(bin.activeInHierarchy());
+    }
+}
+
+}  // namespace
+}  // namespace bloom
