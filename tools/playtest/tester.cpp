@@ -113,9 +113,15 @@ void Tester::watch() {
 void Tester::checkInstructions(int level) const {
     const Data table =
         Data::load(world_.folders().project + "/tests/levels/instructions.yaml", "tests/levels/instructions.yaml");
-    std::vector<std::string> expected;
-    for (const Data& text : table[std::to_string(level)].list()) expected.push_back(text.text());
-    if (instructions_ != expected)
+    // A level whose words depend on what was done before it lists a row for each way that it may go.
+    const std::vector<Data>& row = table[std::to_string(level)].list();
+    std::vector<std::vector<std::string>> expected;
+    for (const Data& way :
+         !row.empty() && row.front().isList() ? row : std::vector<Data>{table[std::to_string(level)]}) {
+        expected.emplace_back();
+        for (const Data& text : way.list()) expected.back().push_back(text.text());
+    }
+    if (std::ranges::find(expected, instructions_) == expected.end())
         throw Failure(fmt::format("its row in tests/levels/instructions.yaml is not what it showed: [\"{}\"]",
                                   fmt::join(instructions_, "\", \"")));
 }
