@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "blocks/minigames/pair_sorting.h"
 #include "blocks/minigames/tidying.h"
 #include "core/flow/level_conductor.h"
+#include "engine/physics/collider.h"
 #include "playtest/dragging.h"
 #include "playtest/tester.h"
 
@@ -40,6 +42,32 @@ TEST_F(PuzzleLevels, TidyingEndsOnceHoweverManyThingsArriveTogether) {
             EXPECT_LT(glm::distance(thing->object().position(), thing->originalPos->position()), 1e-3F)
                 << thing->object().name;
     }
+}
+
+TEST_F(PuzzleLevels, PairsFormOnlyFromTwinsAndTheBoxTakesFour) {
+    open(72);
+    const auto piece = [&](std::string_view name) -> Object& { return session.at(name); };
+    const auto& level = dynamic_cast<const PairSorting&>(*world.findAll<PairSortMove>().front()->_LSP);
+    tap(piece("Stripes"));
+    tap(piece("Lilac"));  // not its twin: refused, and the sock stays chosen
+    EXPECT_EQ(level.carryTag, "stripes");
+    EXPECT_TRUE(piece("Lilac").get<BoxCollider>().enabled());
+    EXPECT_TRUE(piece("Lilac/Warning").activeSelf());
+    tap(piece("Stripes_R"));
+    EXPECT_EQ(level.carryTag, "");
+    EXPECT_FALSE(level.operateable);
+    tap(piece("Lilac"));  // while the pair is boxed
+    EXPECT_TRUE(piece("Lilac").get<BoxCollider>().enabled());
+    session.runUntil([&] { return level.operateable; }, 5);
+    EXPECT_FALSE(world.top().find("SocksAndMittens/Stripes_R")) << "the boxed pair is gone";
+
+    for (const auto& [one, other] : {std::pair{"Lilac", "Lilac_R"}, {"Stars_R", "Stars"}, {"Butter", "Butter_R"}}) {
+        tap(piece(one));
+        tap(piece(other));
+        session.runUntil([&] { return level.operateable || successes() > 0; }, 5);
+    }
+    session.run(1);
+    EXPECT_EQ(successes(), 1);
 }
 
 }  // namespace
