@@ -53,7 +53,7 @@ FURNISHING("furniture/wall_cupboard") {
     for (int i = 0; i < count; ++i)
         cupboard.add(cupboardDoor(i, 0.66, 0.08, paint).at(unitMiddle(i, count), 0.015, 0.15));
     cupboard.spot("Top", {0, 0.73, 0});
-    return cupboard;
+    return cupboard.collider({-width / 2, 0, -0.15}, {width / 2, 0.73, 0.18});  // or the camera would look out of it
 }
 
 FURNISHING("furniture/sink") {

@@ -1,0 +1,50 @@
+// Coffee from the coffee maker: the kettle goes into the machine, jars are poured in one at a time, the machine runs
+// through a countdown, and the kettle pours into a cup while the camera moves in close. Which jars, and in what way, is
+// each level's own.
+#pragma once
+
+#include "levels/kit/level_script.h"
+
+namespace bloom {
+
+class CoffeeMaking : public LevelScript {
+public:
+    Ref<Object> initPos, coffeeMachine, cattle, cattleHand, cattlePos, timer, makerOn, coffeeCup, camCoffeePos;
+    Ref<Object> objectPourPos;             // the pose of a jar pouring into the machine
+    Ref<ClipPlayer> cattleIK, coffeeFill;  // the kettle tilting, and the coffee rising in the cup
+    Ref<Object> coffeeParticlesHand;       // the stream from the kettle
+    Clip cattlePourAnim, coffeeFillAnim;
+    SCENE_FIELDS(initPos, coffeeMachine, cattle, cattleHand, cattlePos, timer, makerOn, coffeeCup, camCoffeePos,
+                 objectPourPos, cattleIK, coffeeFill, coffeeParticlesHand, cattlePourAnim, coffeeFillAnim)
+
+protected:
+    struct Texts {
+        std::string kettle, intoMachine, firstJar, switchOn, making, kettleBack;
+    };
+    explicit CoffeeMaking(Texts texts) : texts_(std::move(texts)) {}
+
+    virtual void begin() = 0;        // the player stands at `initPos`
+    virtual void kettleFixed() = 0;  // the first jar is armed; the last pour ends in `armSwitch`
+
+    // A jar leaves the hand for the pour pose, with what falls from it; `pourDone` puts it back where it stood.
+    void pour(Object& jar, Object& jarHand, Object& falling, Object& spot, const std::string& text);
+    void pourDone(Object& jar, Object& falling);
+    void armSwitch();
+    Object& kettleGrip() const { return cattleIK->object(); }
+
+    float tiltSeconds = 1.5F, streamSeconds = 1.5F;  // of the pour into the cup
+
+private:
+    void onStart() override;
+    void CattlePicked();
+    void MachineInteracted();
+    void MachineStarted();
+    void CoffeePrepared();
+    void CattlePickedFinal();
+    Routine FillingCup();
+
+    Texts texts_;
+    Pose jarHome_;  // where the jar being poured stood
+};
+
+}  // namespace bloom
