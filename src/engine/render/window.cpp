@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -10,6 +15,25 @@
 #include "engine/render/gl/frame_buffer.h"
 
 namespace engine {
+
+namespace {
+
+// The leak checker looks at the heap after the window is gone, when the graphics driver has been unloaded and what it
+// kept for itself would be blamed on nobody. Keeping every library that is loaded now until the end lets the check
+// name the driver's own allocations, and leaves ours to stand out.
+void keepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
 
 struct Window::State {
     SDL_Window* window = nullptr;
@@ -42,6 +66,7 @@ struct Window::State {
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags);
         context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (context) keepLibrariesLoaded();
         return context != nullptr;
     }
 
