@@ -1,5 +1,7 @@
+#include "core/interaction/doors.h"
 #include "core/walking_scene.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/character_body.h"
 #include "engine/physics/collider.h"
 
 namespace bloom {
@@ -66,6 +68,34 @@ TEST_F(House, WhatIsPutAwayCanBeAimedAtOnlyOnceItsDoorIsOpen) {
         pressAction();
         run(1);
         EXPECT_TRUE(canAimAt(thing, thing.position()));
+    }
+}
+
+// The bedroom door swings into the room, its hinge a hand's width from the wall: opened onto her, it once left her
+// caught in the gap behind it, where no way out could be walked.
+TEST_F(House, ADoorThatSwingsOntoHerNeverKeepsHerBehindIt) {
+    Object& player = root("Player");
+    doorOpenClose& door = house.below("Bedroom/Door/Leaf").get<doorOpenClose>();
+    const vec3 corridor = house.below("Corridor/Spots/OutsideBedroom").position();
+    const vec2 spots[] = {{-4.1F, -4.25F}, {-3.9F, -4.45F}, {-3.6F, -4.25F}, {-3.4F, -4.45F}, {-3.4F, -4.25F}};
+    for (const vec2 spot : spots) {
+        SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.y);
+        if (door.open) door.doorFunc();
+        run(2);
+        player.setPosition({spot.x, 0, spot.y});
+        run(0.2F);
+        door.doorFunc();
+        run(2);
+        const Path path = world.system<Navigation>().findPath(player.position(), corridor);
+        ASSERT_EQ(path.status, PathStatus::complete);
+        for (std::size_t corner = 1; corner < path.corners.size(); ++corner)
+            for (int frame = 0; frame < 120 && glm::distance(player.position(), path.corners[corner]) > 0.05F;
+                 ++frame) {
+                const vec3 ahead = path.corners[corner] - player.position();
+                player.get<CharacterBody>().move(ahead * std::min(1.F, 0.03F / glm::length(ahead)));
+                run(1.F / 60);
+            }
+        EXPECT_LT(glm::distance(player.position(), corridor), 0.3F);
     }
 }
 

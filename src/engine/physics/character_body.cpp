@@ -21,6 +21,19 @@ vec3 sidewaysOutOf(const Bounds& solid, vec3 feet, float radius) {
                              [](vec3 a, vec3 b) { return glm::length(a) < glm::length(b); });
 }
 
+// Nothing that stands for good lies between the two points: only doors, which swing, and what she is inside.
+bool nothingFixedBetween(Physics& physics, vec3 from, vec3 to, LayerMask layers) {
+    const float length = glm::distance(from, to);
+    const vec3 way = (to - from) / length;
+    for (float gone = 0; gone < length;) {
+        const auto hit = physics.raycast({from + way * gone, way}, length - gone, layers, Triggers::ignore);
+        if (!hit) return true;
+        if (hit->collider->blocksPaths) return false;
+        gone += hit->distance + 0.01F;
+    }
+    return true;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(CharacterBody)
@@ -50,16 +63,40 @@ vec3 CharacterBody::move(vec3 motion) {
 float CharacterBody::pushOut(vec3& feet) const {
     Physics& physics = world().system<Physics>();
     const Shape body = Shape::capsule(radius, height - stepHeight);
-    for (int attempt = 0;; ++attempt) {
+    const auto deepestAt = [&](vec3 place) {
         CollisionSpace::Contact deepest;
-        for (const auto& contact : physics.contacts({body, {feet + axisUp * ((height + stepHeight) / 2)}}, blockedBy))
+        for (const auto& contact : physics.contacts({body, {place + axisUp * ((height + stepHeight) / 2)}}, blockedBy))
             if (contact.depth > deepest.depth && !contact.collider->object().isWithin(object())) deepest = contact;
-        if (deepest.depth <= restingDepth || attempt == 6) return deepest.depth;
+        return deepest;
+    };
+    for (int attempt = 0;; ++attempt) {
+        const CollisionSpace::Contact deepest = deepestAt(feet);
+        if (deepest.depth <= restingDepth) return deepest.depth;
+        if (attempt == 6) return escape(feet, deepest.depth, deepestAt);
         const vec3 level{deepest.normal.x, 0, deepest.normal.z};
         const float slope = glm::length(level);
         feet += slope > 0.2F ? level * (deepest.depth / (slope * slope))
                              : sidewaysOutOf(deepest.collider->bounds(), feet, radius);
     }
+}
+
+// Caught between two things, such as a swinging door and a wall, each pushing her into the other: she slips out to
+// the nearest free place on her side of the walls and the furniture, past the door.
+template <class Deepest>
+float CharacterBody::escape(vec3& feet, float depth, const Deepest& deepestAt) const {
+    if (depth <= 10 * restingDepth) return depth;
+    Physics& physics = world().system<Physics>();
+    const vec3 chest = axisUp * (height * 0.6F);
+    for (float distance = radius / 2; distance <= 3 * radius; distance += radius / 4) {
+        for (int degrees = 0; degrees < 360; degrees += 20) {
+            const vec3 place = feet + turn(float(degrees), axisUp) * axisForward * distance;
+            if (deepestAt(place).depth > restingDepth) continue;
+            if (!nothingFixedBetween(physics, feet + chest, place + chest, blockedBy)) continue;
+            feet = place;
+            return 0;
+        }
+    }
+    return depth;
 }
 
 float CharacterBody::groundBelow(vec3 feet) const {

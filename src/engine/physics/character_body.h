@@ -17,6 +17,8 @@ public:
 private:
     void onCreate() override;
     float pushOut(vec3& feet) const;
+    template <class Deepest>
+    float escape(vec3& feet, float depth, const Deepest& deepestAt) const;
     float groundBelow(vec3 feet) const;
 };
 
