@@ -68,6 +68,18 @@ MODEL("props/prenatal_vitamins") {
     return pillBottle(blush, lilac, white, slab(heartOutline(0.032F), 0.006F).paint(coral.glossy()));
 }
 
+// Folic acid: a mint bottle with a sprig of leaves on the front.
+MODEL("props/folic_acid") {
+    Mesh sprig = rod({0, -0.014F, 0}, {0, 0.012F, 0}, 0.002F).paint(darkLeaf);
+    for (const float side : {-1.F, 1.F})
+        for (int pair = 0; pair < 2; ++pair)
+            sprig.add(ball({0.008F, 0.004F, 0.003F}, 6)
+                          .paint(leaf.glossy())
+                          .turnZ(side * 30)
+                          .at(side * 0.007F, -0.006F + 0.011F * float(pair), 0));
+    return pillBottle(mint.lighter(0.3F), darkLeaf, white, sprig);
+}
+
 MODEL("props/pill_cap") {
     Model cap(puck(0.03F, 0.03F, 0.008F, 14).paint(white));
     cap.add(ring(0.031F, 0.003F, 0.01F, 14, 4).paint(mint).at(0, 0.015F, 0));
@@ -79,6 +91,13 @@ MODEL("props/soft_gel") {
     Model gel(ball({0.014F, 0.009F, 0.009F}, 10).paint(butter.glossy(0.9F).glowing(0.25F)).at(0, 0.009F, 0));
     gel.add(ball({0.005F, 0.002F, 0.003F}, 6).paint(white.glowing(0.5F)).at(0.004F, 0.016F, 0.002F));
     return gel;
+}
+
+// A small round tablet, scored across, pale green like its bottle.
+MODEL("props/folic_tablet") {
+    Model tablet(puck(0.011F, 0.006F, 0.0025F, 12).paint(leaf.lighter(0.5F).glossy(0.6F)));
+    tablet.add(box(0.018F, 0.0012F, 0.002F).paint(leaf).at(0, 0.006F, 0));
+    return tablet;
 }
 
 MODEL("props/capsule") {
