@@ -232,8 +232,10 @@ MODEL("props/milk_can") {
     return can;
 }
 
-// A cup on its saucer; the coffee is a part of its own, which rises as the cup fills.
-MODEL("props/coffee_cup") {
+namespace {
+
+// A cup on its saucer; the coffee is a part of its own, which rises from the bottom as the cup fills.
+Model coffeeCup(bool full) {
     Model cup;
     cup.add(
         lathe({{0, 0}, {0.07F, 0.002F}, {0.08F, 0.012F}, {0.074F, 0.016F}, {0, 0.014F}}, 18, 1).paint(white.glossy()));
@@ -250,8 +252,36 @@ MODEL("props/coffee_cup") {
                 .paint(coral.glossy(0.5F)));
     cup.add(ring(0.056F, 0.0035F, 0, 16, 4).paint(white).at(0, 0.09F, 0));
     cup.add(ring(0.022F, 0.007F, 0, 8, 4).turnX(90).paint(coral.glossy(0.5F)).at(0.068F, 0.06F, 0));
-    cup.movingPart("Coffee", {0, 0.03F, 0}).add(disc(0.046F, 16).paint(Paint(0xa86c48, 0.7F)).at(0, 0.03F, 0));
+    const float level = full ? 0.082F : 0.03F, width = full ? 0.052F : 0.046F;
+    cup.movingPart("Coffee", {0, level, 0}).add(disc(width, 16).paint(Paint(0xa86c48, 0.7F)).at(0, level, 0));
     return cup;
+}
+
+}  // namespace
+
+MODEL("props/coffee_cup") { return coffeeCup(false); }
+
+MODEL("props/cup_of_coffee") { return coffeeCup(true); }
+
+// Two spread toasts on a plate, as they come to the table.
+MODEL("props/plate_of_toast") {
+    Model plate(
+        lathe({{0, 0}, {0.07F, 0}, {0.12F, 0.02F}, {0.075F, 0.009F}, {0, 0.008F}}, 20, 1).paint(white.glossy()));
+    plate.add(ring(0.118F, 0.005F, 0, 20, 4).paint(teal).at(0, 0.02F, 0));
+    const auto toast = [](float lift, float yaw, float shift) {
+        Mesh spread = slab(shrunk(sliceOutline(0.13F, 0.135F), {0, 0.064F}, 0.8F), 0.006F, 0.003F)
+                          .paint(Paint(0xd99a5c, 0.45F))
+                          .at(0, 0, 0.012F);
+        return slice(walnut, butter.mixed(oak, 0.55F), butter.mixed(oak, 0.3F))
+            .add(spread)
+            .turnX(-90)
+            .at(0, lift, 0.066F)
+            .turnY(yaw)
+            .at(shift, 0, 0);
+    };
+    plate.add(toast(0.018F, 0, -0.012F));
+    plate.add(toast(0.04F, 24, 0.014F));
+    return plate;
 }
 
 MODEL("props/breakfast_tray") {
@@ -269,6 +299,18 @@ MODEL("props/breakfast_tray") {
     tray.spot("Plate", {-0.1F, 0.022F, 0});
     tray.spot("Cup", {0.14F, 0.022F, -0.04F});
     return tray;
+}
+
+}  // namespace bake
+
+namespace bake {
+
+// The tray as it is served: the toast and the coffee on it.
+MODEL("props/breakfast_served") {
+    Model served = model("props/breakfast_tray");
+    served.merge(model("props/plate_of_toast"), {-0.1F, 0.022F, 0});
+    served.merge(model("props/cup_of_coffee"), {0.14F, 0.022F, -0.04F});
+    return served;
 }
 
 }  // namespace bake
