@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "blocks/minigames/pair_sorting.h"
+#include "blocks/minigames/slot_sorting.h"
 #include "blocks/minigames/tidying.h"
 #include "core/flow/level_conductor.h"
 #include "engine/physics/collider.h"
@@ -67,6 +68,53 @@ TEST_F(PuzzleLevels, PairsFormOnlyFromTwinsAndTheBoxTakesFour) {
         session.runUntil([&] { return level.operateable || successes() > 0; }, 5);
     }
     session.run(1);
+    EXPECT_EQ(successes(), 1);
+}
+
+TEST_F(PuzzleLevels, TheDishwasherRunsOnceThoughTheRackIsCheckedAgain) {
+    open(53);
+    auto& checker = session.at("LoadingTheDishwasher").get<SortChecker>();
+    Tester(session).playUntil([&] { return checker.succeeded; });
+    checker.CheckIt();  // a late drop or a second report of the full rack
+    session.run(1);
+    checker.CheckIt();
+    session.run(10);
+    EXPECT_EQ(successes(), 1);
+}
+
+// A drag that is cut short leaves the piece where it can be taken again, and the puzzle can still be finished.
+TEST_F(PuzzleLevels, ADragCutShortCanBeTakenAgain) {
+    open(53);
+    Object& plate = session.at("Plate2");
+    const Ref<DragPiece> drag = plate.get<DragPiece>();
+    GamePlayManager& conductor = world.instance<GamePlayManager>();
+    const std::vector<std::pair<const char*, std::function<void()>>> interruptions{
+        {"a second finger",
+         [&] {
+             session.input().press(Session::strayFinger, {40, 600});
+         }},
+        {"the window losing focus", [&] { session.input().loseFocus(); }},
+        {"a pause", [&] { conductor.PauseGame(); }},
+    };
+    session.run(3);
+    for (const auto& [what, interrupt] : interruptions) {
+        std::optional<vec2> finger;
+        session.runUntil([&] { return drag->atRest() && (finger = pointToTouch(session, plate)); }, 5);
+        ASSERT_TRUE(finger) << what;
+        session.input().press(Session::forefinger, *finger);
+        session.run(0.2F);
+        session.slide(*finger, *finger + vec2(-60, 120), 0.3F);
+        ASSERT_TRUE(drag->held()) << what;
+        interrupt();
+        session.run(0.3F);
+        EXPECT_FALSE(drag->held()) << what;
+        session.input().release(Session::strayFinger);
+        session.liftFingers();
+        if (conductor.panelOn) conductor.ResumeGame();
+        session.runUntil([&] { return drag->atRest(); }, 5);
+        EXPECT_TRUE(drag->atRest()) << what;
+    }
+    Tester(session).finishLevel();
     EXPECT_EQ(successes(), 1);
 }
 
