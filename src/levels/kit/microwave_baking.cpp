@@ -1,0 +1,114 @@
+#include "levels/kit/microwave_baking.h"
+
+#include "core/interaction/glow.h"
+#include "core/services/widgets.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace bloom {
+
+void MicrowaveBaking::dress(Object& thing, const SharedMaterial& look) {
+    for (MeshRenderer* renderer : thing.allBelow<MeshRenderer>())
+        for (SharedMaterial& material : renderer->materials)
+            if (material->name == look->name) material = look;
+}
+
+void MicrowaveBaking::onStart() {
+    placeRig(initPos);
+    resumePlay();
+    showAt(husband(), husbandSitPos);
+    setFlag(husband(), "sitting");
+    for (Object* dish : {&food(), &ovenFood()}) {
+        auto& pickable = dish->get<pickableObject>();
+        pickable._IK = hands();
+        pickable.IKObject = props().roastIKRight;
+        pickable.leftIKOBJ = props().roastIKLeft;
+        pickable.handChildObject = heldFood();
+    }
+    armOpen(fridgeDoor(), &MicrowaveBaking::DoorOpened);
+    props().timer->get<timerCount>().time = 10;
+    instruct("Open the fridge door. ");
+}
+
+void MicrowaveBaking::DoorOpened() {
+    fridgeDoor().get<GlowingMaterial_Setting>().Remove_Glowing();
+    fridgeDoor().get<interactableObject>()._firstEvent.clear();  // a later opening is nothing to this level
+    armPick(food(), &MicrowaveBaking::PickChicken);
+    instruct(texts().take);
+    if (doorSoundAtFridge()) sounds().play(sounds().ovenOpen);
+}
+
+void MicrowaveBaking::PickChicken() {
+    disarmPick(food());
+    armOpen(ovenDoor, &MicrowaveBaking::OvenOpened);
+    instruct("Open the microwave. ");
+}
+
+// From here the level swings the microwave door itself.
+void MicrowaveBaking::OvenOpened() {
+    unlight(ovenDoor);
+    ovenDoor->get<interactableObject>()._firstEvent.clear();
+    ovenDoor->get<interactableObject>().disable();
+    armEngage(ovenPlaceObj, &MicrowaveBaking::RoastPlacedOven);
+    instruct(texts().putIn);
+    if (!doorSoundAtFridge()) sounds().play(sounds().ovenOpen);
+}
+
+void MicrowaveBaking::RoastPlacedOven() {
+    disarmEngage(ovenPlaceObj);
+    heldFood().hide();
+    ovenFood().show();
+    freeHands();
+    playDoor(ovenDoorCloseClip);
+    start(ClosingDoor());
+}
+
+Routine MicrowaveBaking::ClosingDoor() {
+    co_await seconds(1.5F);
+    armEngage(ovenInteract, &MicrowaveBaking::OvenInteracted);
+    instruct("Turn on the microwave. ");
+}
+
+void MicrowaveBaking::OvenInteracted() {
+    sounds().ovenSource->play();
+    disarmEngage(ovenInteract);
+    ovenPlate->get<ClipPlayer>().play(ovenInteractClip);
+    auto& countdown = props().timer->get<timerCount>();
+    countdown.time = 10;
+    props().timer->show();
+    listen(countdown._timerEvent, &MicrowaveBaking::TimeEnd);
+    ovenLight->show();
+}
+
+void MicrowaveBaking::TimeEnd() {
+    sounds().ovenSource->stop();
+    ovenPlate->get<ClipPlayer>().stop();
+    props().timer->hide();
+    playDoor(ovenDoorOpenClip);
+    armPick(ovenFood(), &MicrowaveBaking::ChickenPicked);
+    ovenLight->hide();
+    instruct(texts().takeRoasted);
+    sounds().play(sounds().ovenOpen);
+}
+
+void MicrowaveBaking::ChickenPicked() {
+    playDoor(ovenDoorCloseClip);
+    disarmPick(ovenFood());
+    roasted();
+    armEngage(tablePlaceObj, &MicrowaveBaking::RoastServed);
+    instruct(texts().lastPlace);
+}
+
+void MicrowaveBaking::RoastServed() {
+    disarmEngage(tablePlaceObj);
+    served();
+    heldFood().hide();
+    freeHands();
+}
+
+void MicrowaveBaking::playDoor(const Clip& clip) {
+    auto& swing = ovenDoor->get<ClipPlayer>();
+    swing.enable();
+    swing.play(clip);
+}
+
+}  // namespace bloom
