@@ -1,0 +1,83 @@
+// What caring for the newborn takes: her soother, a bib, fresh diapers and the makings of a bottle of formula.
+#include "bake/kit/kit.h"
+
+namespace bake {
+using namespace palette;
+
+// Faces +z: the teat points back, towards -z, into her mouth, and the ring handle is in front.
+MODEL("props/soother") {
+    Model soother;
+    soother.add(slab(heartOutline(0.062F), 0.012F, 0.004F).paint(blush.glossy()).at(0, -0.027F, 0));
+    soother.add(ball({0.013F, 0.011F, 0.02F}, 10).paint(Paint(0xffd8b0, 0.5F)).at(0, 0, -0.022F));
+    soother.add(puck(0.011F, 0.012F, 0.004F, 12).turnX(90).paint(white.glossy()).at(0, 0, 0.012F));
+    soother.add(ring(0.02F, 0.0045F, 0, 18, 5).turnX(90).paint(butter.glossy()).at(0, -0.016F, 0.014F));
+    soother.spot("Grip", {0, -0.016F, 0.014F});
+    return soother;
+}
+
+// A soft bib, lying flat; its ties meet at the top, towards -z.
+MODEL("props/bib") {
+    Model bib;
+    Mesh cloth = slab(heartOutline(0.2F, 24), 0.006F, 0.003F).turnX(-90).turnY(180);
+    bib.add(cloth.paint(white).pattern("cloth/hearts", 0.06F).at(0, 0.003F, 0.02F));
+    bib.add(ring(0.04F, 0.007F, 0, 18, 5).paint(blush).scale(1, 0.5F, 1).at(0, 0.007F, -0.06F));
+    bib.add(tube({{-0.03F, 0.008F, -0.085F}, {-0.055F, 0.008F, -0.11F}, {-0.08F, 0.008F, -0.1F}}, {0.006F, 0.004F})
+                .paint(coral)
+                .pairX());
+    bib.spot("Grip", {0, 0.01F, 0.03F});
+    return bib;
+}
+
+// Folded, with its tabs and a row of stars across the front.
+MODEL("props/diaper") {
+    Model diaper;
+    diaper.add(cushion(0.2F, 0.05F, 0.14F, 14).paint(white).pattern("cloth/stars", 0.08F));
+    diaper.add(box(0.2F, 0.012F, 0.03F, 0.005F).paint(sky).at(0, 0.042F, 0.05F));
+    diaper.add(box(0.03F, 0.01F, 0.05F, 0.004F).paint(butter).at(0.09F, 0.046F, -0.02F).pairX());
+    diaper.spot("Grip", {0, 0.025F, 0});
+    return diaper;
+}
+
+// A round tin of formula with a lid and a label, and a measuring scoop that lives in it.
+MODEL("props/formula_tin") {
+    Model tin;
+    tin.add(puck(0.065F, 0.15F, 0.01F, 20).paint(white.glossy()));
+    tin.add(puck(0.066F, 0.07F, 0.004F, 20).paint(sky).pattern("cloth/dots", 0.05F).at(0, 0.035F, 0));
+    tin.add(slab(heartOutline(0.05F), 0.01F).paint(coral).at(0, 0.075F, 0.064F));
+    tin.add(puck(0.068F, 0.025F, 0.008F, 20).paint(butter.glossy()).at(0, 0.145F, 0));
+    tin.add(ball(0.014F, 8).paint(white).scale(1, 0.5F, 1).at(0, 0.172F, 0));
+    tin.spot("Grip", {0, 0.075F, 0});
+    tin.spot("Top", {0, 0.17F, 0});
+    return tin;
+}
+
+// The scoop, held by its handle; the bowl is at the far end, along +z.
+MODEL("props/measuring_spoon") {
+    Model spoon;
+    spoon.add(rod({0, 0, -0.06F}, {0, 0.005F, 0.035F}, 0.006F, 0.005F, 8).paint(mint.glossy()));
+    spoon.add(lathe({{0, -0.016F}, {0.014F, -0.012F}, {0.02F, -0.002F}, {0.021F, 0}}, 14)
+                  .paint(mint.glossy())
+                  .at(0, 0.012F, 0.05F));
+    spoon.add(ball(0.007F, 8).paint(white).at(0, 0, -0.062F));
+    spoon.spot("Bowl", {0, 0.01F, 0.05F});
+    return spoon;
+}
+
+// A little heap of formula for the scoop, and the fill of the feeder: water, then milk.
+MODEL("props/formula_heap") {
+    Model heap(ball({0.018F, 0.009F, 0.018F}, 10).paint(cream));
+    return heap;
+}
+
+MODEL("props/feeder_fill") {
+    Model fill;
+    const std::vector<vec2> profile{{0, 0.006F},     {0.031F, 0.008F}, {0.035F, 0.026F},
+                                    {0.032F, 0.07F}, {0.034F, 0.095F}, {0, 0.096F}};
+    Model water(lathe(profile, 18).paint(Paint(0xcfeefc, 0.7F).glowing(0.3F)).glass(0.55F));
+    Model milk(lathe(profile, 18).paint(Paint(0xfff8ea, 0.3F).glowing(0.35F)));
+    fill.place("Water", water);
+    fill.place("Milk", milk);
+    return fill;
+}
+
+}  // namespace bake
