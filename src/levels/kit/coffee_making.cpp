@@ -34,7 +34,7 @@ void CoffeeMaking::pour(Object& jar, Object& jarHand, Object& falling, Object& s
     jar.setPose(objectPourPos->pose());
     jar.show();
     jarHand.hide();
-    hands().ikActive = false;
+    cookHands().ikActive = false;
     falling.show();
     instruct(text);
 }
@@ -75,10 +75,10 @@ void CoffeeMaking::CattlePickedFinal() {
 // The rig goes, and the camera moves in on the cup, where the kettle pours on: the scene brings what pours it.
 Routine CoffeeMaking::FillingCup() {
     rig().hide();
-    followCamera().get<ThirdPersonCamera>().disable();
+    if (auto* follow = view().tryGet<ThirdPersonCamera>()) follow->disable();
     refs().fpsNonDrag->hide();
     disarmEngage(coffeeCup);
-    co_await glide(followCamera(), camCoffeePos, 1.5F);
+    co_await glide(view(), camCoffeePos, 1.5F);
     cattleIK->playDefault();
     coffeeFill->playDefault();
     co_await seconds(tiltSeconds);

@@ -25,6 +25,8 @@ protected:
 
     virtual void begin() = 0;        // the player stands at `initPos`
     virtual void kettleFixed() = 0;  // the first jar is armed; the last pour ends in `armSwitch`
+    virtual IKControl& cookHands() const { return hands(); }  // of whoever makes the coffee
+    virtual Object& view() const { return followCamera(); }   // what glides in to the cup
 
     // A jar leaves the hand for the pour pose, with what falls from it; `pourDone` puts it back where it stood.
     void pour(Object& jar, Object& jarHand, Object& falling, Object& spot, const std::string& text);
