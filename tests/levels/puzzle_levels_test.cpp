@@ -13,9 +13,14 @@ namespace {
 
 class PuzzleLevels : public testing::Test {
 protected:
+    // Past her opening words, to where the puzzle begins.
     void open(int level) {
         session.game().openLevel(level);
         session.run(1);
+        Tester(session).playUntil([&] {
+            const Object* puzzle = world.top().find("Puzzle");
+            return puzzle && puzzle->activeInHierarchy();
+        });
     }
     // Once the level has slid in and nothing covers the thing.
     void tap(const Object& thing) {
@@ -73,7 +78,7 @@ TEST_F(PuzzleLevels, PairsFormOnlyFromTwinsAndTheBoxTakesFour) {
 
 TEST_F(PuzzleLevels, TheDishwasherRunsOnceThoughTheRackIsCheckedAgain) {
     open(53);
-    auto& checker = session.at("LoadingTheDishwasher").get<SortChecker>();
+    auto& checker = session.at("LoadingTheDishwasher/Puzzle").get<SortChecker>();
     Tester(session).playUntil([&] { return checker.succeeded; });
     checker.CheckIt();  // a late drop or a second report of the full rack
     session.run(1);
