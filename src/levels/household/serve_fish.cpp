@@ -1,0 +1,76 @@
+#include "core/interaction/glow.h"
+#include "levels/kit/level_script.h"
+
+namespace bloom {
+
+// Dinner is served: the salad from the fridge joins the fish on its tray, and the tray goes to David at the table.
+class Level_ServeFish : public LevelScript {
+public:
+    Ref<Object> tablePlaceObj, trayPlaceObj, fishTray, saladBowl, saladBowlTray, mainTray, initPos, husbandSitPos;
+    SCENE_FIELDS(tablePlaceObj, trayPlaceObj, fishTray, saladBowl, saladBowlTray, mainTray, initPos, husbandSitPos)
+
+private:
+    Object& fridgeDoor() const { return props().LowerDoor; }
+
+    void onStart() override {
+        auto& bowl = saladBowl->get<pickableObject>();
+        bowl._IK = hands();
+        bowl.IKObject = props().saladIKewR;
+        bowl.handChildObject = props().saladBowlHand;
+        auto& tray = mainTray->get<pickableObject>();
+        tray._IK = hands();
+        tray.IKObject = props().trayIKRNew;
+        tray.leftIKOBJ = props().trayIKLNew;
+        tray.handChildObject = props().trayHand;
+        playFrom(initPos);
+        showAt(husband(), husbandSitPos);
+        setFlag(husband(), "sitting");
+        armOpen(fridgeDoor(), &Level_ServeFish::DoorOpened);
+        instruct("Open the fridge door. ");
+    }
+
+    void DoorOpened() {
+        fridgeDoor().get<GlowingMaterial_Setting>().Remove_Glowing();
+        armPick(saladBowl, &Level_ServeFish::BowlPicked);
+        instruct("Take the salad bowl. ");
+    }
+
+    // While the press that took the bowl is still pending, the fridge door swings the other way.
+    void BowlPicked() {
+        props().fridgeDoor->get<interactableObject>().performAction();
+        armEngage(trayPlaceObj, &Level_ServeFish::BowlPlaced);
+        instruct("Put the salad bowl in the tray. ");
+    }
+
+    void BowlPlaced() {
+        disarmEngage(trayPlaceObj);
+        saladBowlTray->show();
+        freeHands();
+        props().saladBowlHand->hide();
+        start(WaitTray());
+        instruct("Pick the fish and salad tray. ");
+    }
+
+    Routine WaitTray() {
+        co_await seconds(1);
+        armPick(mainTray, &Level_ServeFish::TrayPicked);
+    }
+
+    void TrayPicked() {
+        instruct("Serve it to your husband. ");
+        armEngage(tablePlaceObj, &Level_ServeFish::RoastServed);
+    }
+
+    void RoastServed() {
+        disarmEngage(tablePlaceObj);
+        disarmPick(fishTray);
+        fishTray->setPosition(tablePlaceObj->position());
+        fishTray->show();
+        props().trayHand->hide();
+        freeHands();
+        succeedAfter(1.5F);
+    }
+};
+REGISTER_COMPONENT(Level_ServeFish)
+
+}  // namespace bloom
