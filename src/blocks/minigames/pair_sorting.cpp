@@ -17,7 +17,7 @@ void PairSortMove::onTapped() {
     PairSorting& level = _LSP;
     if (!level.operateable) return;
     if (!level.carryTag.empty() && level.carryTag != object().tag) {
-        start(refused());
+        if (!object().below("Warning").activeSelf()) start(refused());  // once at a time, or it would drift
         return;
     }
     level.carryTag = object().tag;
