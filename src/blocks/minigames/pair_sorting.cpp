@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "blocks/minigames/glide.h"
+#include "core/services/sound_bank.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/device.h"
 
@@ -32,6 +33,7 @@ void PairSortMove::onTapped() {
 // Not the kind that is being paired: a buzz, a cross and a shake.
 Routine PairSortMove::refused() {
     world().service<Device>().vibrate();
+    if (const auto sounds = world().instance<mainMenuAudio>()) sounds->WrongErrorPlay();
     Object& warning = object().below("Warning");
     warning.show();
     const Pose rest = object().pose();

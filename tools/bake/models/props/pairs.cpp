@@ -12,14 +12,15 @@ Mesh sole(Paint colour, float length = 0.3F) {
 
 Model trainer(Paint upper, Paint trim) {
     Model shoe(sole(cream));
-    shoe.add(ball({0.052F, 0.05F, 0.15F}, 12).paint(upper).at(0, 0.045F, 0));
-    shoe.add(ball({0.048F, 0.045F, 0.055F}, 10).paint(upper).at(0, 0.075F, -0.09F));
-    shoe.add(ball({0.045F, 0.02F, 0.05F}, 10).paint(white).at(0, 0.042F, 0.11F));
-    shoe.add(rod({-0.03F, 0.085F, 0}, {0.03F, 0.085F, 0}, 0.004F, 0, 4)
-                 .paint(trim)
-                 .repeat(3, {0, -0.008F, 0.03F})
-                 .at(0, 0, -0.02F));
-    shoe.add(ring(0.05F, 0.008F, 0.006F, 14, 4).scale(1, 1, 1.1F).paint(trim).at(0, 0.1F, -0.09F));
+    shoe.add(ball({0.052F, 0.042F, 0.14F}, 12).paint(upper).at(0, 0.036F, 0.015F));
+    shoe.add(ball({0.05F, 0.048F, 0.055F}, 10).paint(upper).at(0, 0.05F, -0.085F));
+    shoe.add(disc(0.034F, 12).scale(1, 1, 1.3F).paint(upper.darker(0.3F)).at(0, 0.093F, -0.085F));
+    shoe.add(ring(0.036F, 0.007F, 0.004F, 14, 4).scale(1, 1, 1.3F).paint(trim).at(0, 0.094F, -0.085F));
+    shoe.add(ball({0.046F, 0.022F, 0.05F}, 10).paint(white).at(0, 0.026F, 0.105F));
+    shoe.add(rod({-0.028F, 0, 0}, {0.028F, 0, 0}, 0.004F, 0, 4)
+                 .paint(white)
+                 .repeat(3, {0, -0.006F, 0.028F})
+                 .at(0, 0.078F, -0.03F));
     return shoe;
 }
 
@@ -84,7 +85,6 @@ Model lidded(vec3 size, Paint body, Paint lid, const char* pattern) {
 }  // namespace
 
 MODEL("props/trainer_sky") { return trainer(sky, coral); }
-MODEL("props/trainer_coral") { return trainer(coral, white); }
 MODEL("props/sandal") { return sandal(teal); }
 MODEL("props/ankle_boot") { return boot(clay, cream); }
 MODEL("props/slipper") { return slipper(blush); }

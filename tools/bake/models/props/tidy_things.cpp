@@ -62,20 +62,6 @@ MODEL("props/picture_book") {
     return book;
 }
 
-// The baby's first toy, bought early and loved already.
-MODEL("props/plush_bunny") {
-    Mesh body = ball({0.07F, 0.08F, 0.06F}, 10).at(0, 0.08F, 0);
-    body.add(ball(0.058F, 10).at(0, 0.2F, 0.01F));
-    body.add(ball({0.018F, 0.06F, 0.012F}, 8).turnZ(-12).at(0.025F, 0.29F, 0).pairX());
-    body.add(ball({0.022F, 0.04F, 0.022F}, 8).turnZ(30).at(0.07F, 0.1F, 0.01F).pairX());
-    Model bunny(body.paint(blush.glowing(0.1F)));
-    bunny.add(ball({0.01F, 0.04F, 0.006F}, 6).turnZ(-12).paint(coral).at(0.025F, 0.29F, 0.008F).pairX());
-    bunny.add(ball(0.009F, 6).paint(plum).at(0.022F, 0.215F, 0.057F).pairX());
-    bunny.add(ball(0.008F, 6).paint(coral).at(0, 0.195F, 0.066F));
-    bunny.add(ball({0.05F, 0.05F, 0.02F}, 8).paint(cream).at(0, 0.085F, 0.05F));
-    return bunny;
-}
-
 // The desk.
 
 MODEL("props/pencil_pot") {
@@ -125,18 +111,6 @@ MODEL("props/sticky_notes") {
     pad.add(box(0.09F, 0.004F, 0.09F, 0.002F).paint(blush).turnY(12).at(0, 0.03F, 0));
     pad.add(box(0.05F, 0.002F, 0.006F, 0.001F).paint(coral).repeat(2, {0, 0, 0.02F}).turnY(12).at(0, 0.035F, -0.01F));
     return pad;
-}
-
-MODEL("props/desk_lamp") {
-    Model lamp(puck(0.07F, 0.02F, 0.008F, 16).paint(coral.glossy(0.3F)));
-    lamp.add(rod({0, 0.02F, 0}, {0.02F, 0.2F, -0.03F}, 0.009F, 0, 6).paint(cream));
-    lamp.add(rod({0.02F, 0.2F, -0.03F}, {0.0F, 0.28F, 0.08F}, 0.009F, 0, 6).paint(cream));
-    lamp.add(ball(0.016F, 8).paint(butter).at(0.02F, 0.2F, -0.03F));
-    lamp.add(lathe({{0.015F, 0.05F}, {0.03F, 0.04F}, {0.065F, 0}, {0.06F, -0.005F}, {0, 0.01F}}, 16, 1)
-                 .paint(coral.glossy(0.3F))
-                 .turnX(25)
-                 .at(0.0F, 0.25F, 0.1F));
-    return lamp;
 }
 
 }  // namespace bake
