@@ -1,4 +1,6 @@
 // What caring for the newborn takes: her soother, a bib, fresh diapers and the makings of a bottle of formula.
+#include <tuple>
+
 #include "bake/kit/kit.h"
 
 namespace bake {
@@ -78,6 +80,46 @@ MODEL("props/feeder_fill") {
     fill.place("Water", water);
     fill.place("Milk", milk);
     return fill;
+}
+
+// The feeder in two: a clear bottle, so that water and milk show through it, and the teat on its screw ring, which
+// comes off for the formula to go in. Together they stand 0.2 high.
+MODEL("props/feeder_bottle") {
+    Model bottle;
+    Mesh body =
+        lathe({{0, 0}, {0.034F, 0.004F}, {0.04F, 0.025F}, {0.036F, 0.07F}, {0.039F, 0.11F}, {0.028F, 0.132F}}, 20);
+    bottle.add(body.paint(Paint(0xf4fbff, 0.6F)).glass(0.3F));
+    bottle.add(ring(0.034F, 0.007F, 0, 20).paint(sky.glossy()).at(0, 0.008F, 0));
+    for (const float y : {0.045F, 0.07F, 0.095F}) bottle.add(ring(0.038F, 0.0018F, 0, 20, 4).paint(sky).at(0, y, 0));
+    bottle.spot("Mouth", {0, 0.132F, 0});
+    bottle.spot("Grip", {0, 0.07F, 0});
+    return bottle;
+}
+
+MODEL("props/feeder_teat") {
+    Model teat;
+    Mesh trim = puck(0.034F, 0.024F, 0.007F, 20).at(0, 0.126F, 0);
+    trim.add(tube({{0.03F, 0.137F, 0}, {0.062F, 0.128F, 0}, {0.07F, 0.095F, 0}, {0.056F, 0.068F, 0}}, {0.007F, 0.006F})
+                 .add(ball(0.0075F, 8).at(0.056F, 0.068F, 0))
+                 .pairX());
+    teat.add(trim.paint(sky.glossy()));
+    teat.add(lathe({{0.025F, 0.148F}, {0.02F, 0.164F}, {0.008F, 0.177F}, {0.009F, 0.192F}, {0, 0.2F}}, 14)
+                 .paint(Paint(0xffd0a0, 0.4F)));
+    teat.spot("Grip", {0, 0.14F, 0});
+    return teat;
+}
+
+// Dried milk on a feeder that wants washing: soft smears around the bottle's side.
+MODEL("props/bottle_smudges") {
+    Model smudges;
+    const Paint dried = Paint(0xe9d6b0).mixed(cream, 0.2F);
+    for (const auto& [angle, height, size] : {std::tuple{20.F, 0.05F, 1.F},
+                                              {130.F, 0.09F, 0.8F},
+                                              {250.F, 0.035F, 0.9F},
+                                              {320.F, 0.1F, 0.7F},
+                                              {80.F, 0.115F, 0.6F}})
+        smudges.add(ball({0.014F * size, 0.02F * size, 0.006F}, 8).paint(dried).at(0, height, 0.039F).turnY(angle));
+    return smudges;
 }
 
 }  // namespace bake
