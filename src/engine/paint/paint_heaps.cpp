@@ -5,12 +5,14 @@
 namespace engine {
 
 // Gives paint some body: wherever the surface on this object is painted, little heaps of foam or cream swell up.
+// Turned about, they stand where it is not painted yet, and a brush that rubs out washes them away.
 class PaintHeaps : public Component {
 public:
     Template heap;          // stands on the surface along its +y
     float spacing = 0.03F;  // at least, between two of them
     vec2 size{0.8F, 1.2F};
-    SCENE_FIELDS(heap, spacing, size)
+    bool whereBare = false;
+    SCENE_FIELDS(heap, spacing, size, whereBare)
 
 private:
     void onStart() override {
@@ -30,8 +32,9 @@ private:
         const auto& surface = get<PaintableSurface>();
         for (Place& place : places_) {
             const PaintableSurface::Texel& texel = surface.texels()[place.texel];
-            if (place.made) place.made->setActive(texel.painted());
-            if (place.made || !texel.painted()) continue;
+            const bool standing = texel.painted() != whereBare;
+            if (place.made) place.made->setActive(standing);
+            if (place.made || !standing) continue;
             const mat4 toWorld = surface.toWorld(texel.bone);
             const quat upright = rotationBetween(axisUp, glm::normalize(mat3(toWorld) * texel.normal));
             place.made =

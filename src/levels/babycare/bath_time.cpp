@@ -1,13 +1,9 @@
-#include "blocks/minigames/action_relay.h"
-#include "blocks/minigames/cleaning_progress.h"
-#include "blocks/minigames/swipe_brush.h"
-#include "engine/ui/image.h"
-#include "levels/kit/level_script.h"
+#include "levels/kit/baby_close_up.h"
 
 namespace bloom {
 
 // The baby's first bath: fill the tub, then pour and rub in the shampoo and the baby wash.
-class Level36_ApplySoap : public LevelScript {
+class Level36_ApplySoap : public BabyCloseUp {
 public:
     Ref<Object> babyCasual, tubWater, generalHands, cleaningHands;
     Ref<Object> shampooTub, shampooTubPos, shampooHandC, LotionIKObject, lotionIK, lotionHand;
@@ -22,22 +18,6 @@ public:
                  bodyRub, showerBtn, shampooButton, faceExistingTex, bodyExistingTex)
 
 private:
-    eraser& headDriver() const { return refs().maskControlFace->get<eraser>(); }
-    eraser& bodyDriver() const { return refs().maskControlBody->get<eraser>(); }
-
-    static void prepare(eraser& driver, Object& brush, Object& height, AudioSource& sound) {
-        driver.brush = brush;
-        driver.hitObjTransform = height;
-        driver.audioSource = sound;
-        driver.playSound = true;
-    }
-
-    void offer(const Picture& icon, const Step& pressed) {
-        refs().casualButton->show();
-        refs().casualButton->below("Icon").get<Image>().picture = icon;
-        listen(refs().casualScript->get<casualAction>().clickedEvent, pressed);
-    }
-
     void onCreate() override {
         shampooTub->setPosition(shampooTubPos->position());
         shampooTub->setLocalScale(shampooTubPos->localScale());
@@ -49,8 +29,8 @@ private:
         refs().fpsNonDrag->hide();
         prepare(headDriver(), brushFace, faceHit, shampooApplySource);
         prepare(bodyDriver(), brushBody, bodyHit, bodyRub);
-        refs().faceUpper->get<PaintableSurface>().startFrom(faceExistingTex);
-        refs().bodyUpper->get<PaintableSurface>().startFrom(bodyExistingTex);
+        startFrom(refs().faceUpper, faceExistingTex);
+        startFrom(refs().bodyUpper, bodyExistingTex);
         generalHands->show();
         cleaningHands->hide();
         babyCasual->show();

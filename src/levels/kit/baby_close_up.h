@@ -1,0 +1,26 @@
+// The baby's close-ups: the action button, and the two brush drivers that paint her head and her body.
+#pragma once
+
+#include "blocks/minigames/action_relay.h"
+#include "blocks/minigames/cleaning_progress.h"
+#include "blocks/minigames/swipe_brush.h"
+#include "levels/kit/level_script.h"
+
+namespace bloom {
+
+class BabyCloseUp : public LevelScript {
+protected:
+    eraser& headDriver() const { return refs().maskControlFace->get<eraser>(); }
+    eraser& bodyDriver() const { return refs().maskControlBody->get<eraser>(); }
+
+    // What a driver moves, at which height, and what it sounds like while the finger is down.
+    static void prepare(eraser& driver, Object& brush, Object& height, AudioSource& sound);
+    // The action button with its picture; one press runs `pressed`.
+    void offer(const Picture& icon, const Step& pressed);
+    // She lies at the marker; the close-up shows her, as the player first sees her.
+    static void layAt(Object& baby, const Object& marker);
+    bool instructionLine() const { return bool(world().instance<InstructionsController>()); }
+    static void startFrom(Object& layer, const Picture& picture);  // of its paint, forgetting what was painted
+};
+
+}  // namespace bloom
