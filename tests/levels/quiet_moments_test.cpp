@@ -3,6 +3,7 @@
 #include "core/flow/level_conductor.h"
 #include "core/services/instruction_line.h"
 #include "engine/animation/animator.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/video_player.h"
 #include "playtest/tester.h"
 
@@ -48,6 +49,39 @@ TEST(YogaOnTheTelevision, TheWorkoutPlaysWhileSheWatches) {
     EXPECT_TRUE(screen.get<engine::VideoPlayer>().playing());
     EXPECT_TRUE(session.at("PosedMother").activeInHierarchy());
     EXPECT_FALSE(session.at("Player").activeSelf());
+}
+
+// The ice cream raises the stored food by a tenth of its most, past the most if need be, in both kitchens.
+TEST(IceCream, EatingItRaisesTheFoodNeedByATenth) {
+    for (const int level : {39, 77}) {
+        SCOPED_TRACE(level);
+        Session session;
+        session.saved().setFloat("food", 470);
+        session.saved().setFloat("foodMax", 500);
+        session.game().openLevel(level);
+        session.run(0.5F);
+        Tester tester(session);
+        const Object& eating = session.at("PosedMother");
+        tester.playUntil([&] { return eating.activeInHierarchy(); });
+        float before = 0;
+        tester.playUntil([&] {
+            if (eating.activeInHierarchy()) before = session.saved().getFloat("food");
+            return !eating.activeInHierarchy();
+        });
+        EXPECT_NEAR(session.saved().getFloat("food"), before + 50, 0.5F);
+        EXPECT_GT(session.saved().getFloat("food"), 500);
+        EXPECT_EQ(session.world().instance<GamePlayManager>()->successCalls, 1);
+    }
+}
+
+// Once open, the fridge is out of play until the cup is taken: shut, it would hide the lit cup.
+TEST(IceCream, TheFridgeStaysOpenOnceTheCupIsInPlay) {
+    Session session;
+    session.game().openLevel(39);
+    session.run(0.5F);
+    const Object& cup = session.at("ACravingForIceCream/Cup");
+    Tester(session).playUntil([&] { return cup.tag == "pickable"; });
+    EXPECT_EQ(session.at("House/Kitchen/Fridge/Door").tag, "Untagged");
 }
 
 }  // namespace

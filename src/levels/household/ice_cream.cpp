@@ -1,0 +1,57 @@
+// She has a craving: a cup of ice cream from the fridge, eaten at the dining table.
+#include "levels/kit/salad_meal.h"
+
+namespace bloom {
+
+class Level_EatIcecream : public SaladMeal {
+public:
+    Ref<Object> initPos, iceCupFridge, iceAnim, iceCreamTable, checkPoint;
+    SCENE_FIELDS(initPos, iceCupFridge, iceAnim, iceCreamTable, checkPoint)
+
+private:
+    Object& fridgeDoor() const { return props().fridgeDoor; }
+
+    void onStart() override {
+        auto& cup = iceCupFridge->get<pickableObject>();
+        cup._IK = hands();
+        cup.handChildObject = props().icecreamHand;
+        cup.IKObject = props().rightSaladIK;
+        playFrom(initPos);
+        armOpen(fridgeDoor(), &Level_EatIcecream::doorOpened);
+        instruct("Take ice cream from fridge in the Kitchen.");
+    }
+
+    // The cup can be picked only now that the fridge is open. The door then stays open: shut again, it would lock the
+    // lit cup away where she cannot see it.
+    void doorOpened() {
+        instruct("Pick ice cream cup.");
+        unlight(fridgeDoor());
+        light(iceCupFridge, "pickable");
+        listen(iceCupFridge->get<pickableObject>()._objEvent, &Level_EatIcecream::bowlisPicked);
+    }
+
+    void bowlisPicked() {
+        sounds().pickUpSoundPlay();
+        unlight(iceCupFridge);
+        instruct("Sit on dinnig chair to eat icecream.");
+        walkTo(checkPoint, &Level_EatIcecream::sitCalled);
+    }
+
+    // The instruction line closes as she sits; nothing more is asked of her.
+    void sitCalled() {
+        iceCreamTable->show();
+        finishInstructions();
+        start(levelCompleted());
+    }
+
+    Routine levelCompleted() {
+        co_await eatAtTable(iceAnim, 2.5F, 5.5F);
+        ate();
+        freeHands();
+        props().icecreamHand->hide();
+        succeed();
+    }
+};
+REGISTER_COMPONENT(Level_EatIcecream)
+
+}  // namespace bloom
