@@ -23,7 +23,7 @@ std::string percentText(float fraction) { return fmt::format("{} %", std::lround
 
 Routine timerCount::count() {
     const int total = time;
-    fpsNonDrag->hide();
+    if (fpsNonDrag) fpsNonDrag->hide();
     for (; time >= 0; --time) {
         timerText->text = clockText(time);
         timerFill->fillAmount = total > 0 ? float(total - time) / float(total) : 1;
@@ -31,7 +31,7 @@ Routine timerCount::count() {
         co_await seconds(1);
     }
     time = total;  // ready for a level that shows it again as it is
-    fpsNonDrag->show();
+    if (fpsNonDrag) fpsNonDrag->show();
     _timerEvent.invoke();
     object().hide();
 }

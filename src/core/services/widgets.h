@@ -13,7 +13,7 @@ using namespace engine;
 class timerCount : public Component {
 public:
     Ref<Text> timerText;
-    Ref<Object> fpsNonDrag;
+    OptionalRef<Object> fpsNonDrag;  // hidden while it counts; the overlay's own countdown leaves the controls be
     Ref<Image> timerFill;
     OptionalRef<AudioSource> ticking;
     int time = 10;
