@@ -1,4 +1,5 @@
 // The couple's outfits on hangers, cut from the same cloth as when they are worn. The origin is the top of the hook.
+#include "bake/kit/snapshot.h"
 #include "bake/people/figure.h"
 
 namespace bake {
@@ -52,6 +53,16 @@ RECIPES {
             if (outfit.name.starts_with("Outfit"))
                 addModel("clothes/" + person->name + "_" + outfit.name.back(),
                          [person, &outfit] { return onHanger(*person, outfit); });
+    static const std::vector<Outfit> boutique = mothersShopOutfits();
+    for (const Outfit& outfit : boutique)
+        addModel("clothes/" + outfit.name, [&outfit] { return onHanger(mother(), outfit); });
+}
+
+// A picture of each for its page in her shop.
+JOB("shop/boutique") {
+    for (const Outfit& outfit : mothersShopOutfits())
+        job.save("shop/" + outfit.name,
+                 snapshot(job.model("clothes/" + outfit.name).meshes, {.size = 256, .yaw = 10, .pitch = 6}));
 }
 
 }  // namespace bake

@@ -92,5 +92,6 @@ const Person& mother();
 const Person& husband();
 std::vector<Outfit> mothersOutfits();
 std::vector<Outfit> husbandsOutfits();
+std::vector<Outfit> mothersShopOutfits();
 
 }  // namespace bake

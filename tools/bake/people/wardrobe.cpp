@@ -41,6 +41,25 @@ std::vector<Outfit> husbandsOutfits() {
          .legColour = 0xe6d2ae, .extras = {Extra::buttons}, .accent = 0xfffdf8},
     };
 }
+// What the maternity boutique on her tablet sells, each named for its model (clothes/<name>) and picture (shop/<name>).
+std::vector<Outfit> mothersShopOutfits() {
+    return {
+        {.name = "wrap_dress", .top = 0xe9857b, .trim = 0xfff4e4, .sleeves = Sleeves::threeQuarter, .neckline = Neckline::vee,
+         .skirt = {.colour = 0xe9857b, .pattern = "dots", .hem = 0.4F, .edging = 0xfff4e4, .sash = 0xfff4e4}},
+        {.name = "cosy_cardigan", .top = 0xd9c6a5, .trim = 0xfffdf8, .front = Front::cardigan, .under = 0xfffdf8,
+         .extras = {Extra::buttons, Extra::pockets}, .accent = 0x8a6a4c},
+        {.name = "nursing_nightie", .top = 0xcfe3f7, .trim = 0xfffdf8, .sleeves = Sleeves::brief, .neckline = Neckline::scoop,
+         .skirt = {.colour = 0xcfe3f7, .pattern = "stars", .hem = 0.3F, .folds = 0.006F, .edging = 0xfffdf8, .sash = 0xf5a3b8}},
+        {.name = "garden_tunic", .top = 0x7fc6a4, .trim = 0xfffdf8, .sleeves = Sleeves::puff, .neckline = Neckline::roundCollar,
+         .skirt = {.colour = 0x7fc6a4, .pattern = "gingham", .hem = 0.5F, .edging = 0x5aa886, .sash = 0x5aa886},
+         .extras = {Extra::buttons}, .accent = 0xfffdf8},
+        {.name = "snuggly_robe", .top = 0xf3b6c8, .trim = 0xfffdf8, .front = Front::coat, .under = 0xfffdf8,
+         .skirt = {.colour = 0xf3b6c8, .pattern = "hearts", .hem = 0.3F, .edging = 0xfffdf8, .sash = 0xfffdf8},
+         .extras = {Extra::pockets}, .accent = 0xfffdf8},
+        {.name = "lemon_blouse", .top = 0xffe07c, .trim = 0xfffdf8, .sleeves = Sleeves::puff, .neckline = Neckline::roundCollar,
+         .extras = {Extra::buttons, Extra::frill}, .accent = 0xfffdf8},
+    };
+}
 // clang-format on
 
 }  // namespace bake
