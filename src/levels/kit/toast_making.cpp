@@ -120,6 +120,7 @@ void ToastMaking::placeToast2() {
     plate->tag = "Untagged";
     handKnife->hide();
     toastedHand2->hide();
+    butterApplied->hide();  // the spread goes down with its toast, not left floating in the empty hand
     cookHands().ikActive = false;
     plate->get<GlowingMaterial_Setting>().Remove_Glowing();
     plateToasted2->show();
