@@ -57,6 +57,7 @@ private:
 
     void checkReached() {
         props().mainCanvas->hide();
+        finishInstructions();  // she is in her seat: the line ticks off
         freeHands();
         showAt(posedMother(), momSitPos);  // the sitting model is her, posed
         props().momSitModel->placeAt(momSitPos);
