@@ -22,7 +22,7 @@ protected:
 
     virtual Reader reader() const = 0;
     virtual void takeTheView() const = 0;
-    virtual void settle(Object& model) const = 0;  // what the reading pose adds, once she or he is seated
+    virtual void settle() const = 0;  // what the reading pose adds, once she or he is seated
 
     void onStart() override {
         const Reader who = reader();
@@ -42,12 +42,13 @@ private:
         armEngage(sofaInteract, &MagazineReading::SofaInteracted);
     }
 
+    // The seat goes out of play at once, so that a second press cannot start the reading over.
     void SofaInteracted() {
         disarmEngage(sofaInteract);
         const Reader who = reader();
         showAt(who.model, husbandSitPos);
         setFlag(who.model, "read");
-        settle(who.model);
+        settle();
         cutTo(readingCam);
         refs().husbandArms->hide();
         who.ikActivator.show();
@@ -73,7 +74,7 @@ class Level_HusbandMagazine : public MagazineReading {
                 "Sit on the couch to read. "};
     }
     void takeTheView() const override { playAsHusband(initPos); }
-    void settle(Object&) const override {}
+    void settle() const override {}
 };
 REGISTER_COMPONENT(Level_HusbandMagazine)
 
@@ -85,7 +86,7 @@ class Level_MotherMagazine : public MagazineReading {
                 props().momIKHand, "Go to your bedroom and sit on bed to read. "};
     }
     void takeTheView() const override { playFrom(initPos); }
-    void settle(Object&) const override {
+    void settle() const override {
         setFlag(posedMother(), "laying");
         props().momMagazineSailor->show();
     }
