@@ -21,7 +21,7 @@ MODEL("props/soother") {
 MODEL("props/bib") {
     Model bib;
     Mesh cloth = slab(heartOutline(0.2F, 24), 0.006F, 0.003F).turnX(-90).turnY(180);
-    bib.add(cloth.paint(white).pattern("cloth/hearts", 0.06F).at(0, 0.003F, 0.02F));
+    bib.add(cloth.paint(white.mixed(blush, 0.35F)).pattern("cloth/hearts", 0.05F).at(0, 0.003F, 0.02F));
     bib.add(ring(0.04F, 0.007F, 0, 18, 5).paint(blush).scale(1, 0.5F, 1).at(0, 0.007F, -0.06F));
     bib.add(tube({{-0.03F, 0.008F, -0.085F}, {-0.055F, 0.008F, -0.11F}, {-0.08F, 0.008F, -0.1F}}, {0.006F, 0.004F})
                 .paint(coral)
