@@ -14,14 +14,30 @@ void BabyCloseUp::prepare(eraser& driver, Object& brush, Object& height, AudioSo
 
 void BabyCloseUp::offer(const Picture& icon, const Step& pressed) {
     refs().casualButton->show();
-    refs().casualButton->below("Icon").get<Image>().picture = icon;
+    buttonIcon(icon);
     listen(refs().casualScript->get<casualAction>().clickedEvent, pressed);
+}
+
+void BabyCloseUp::buttonIcon(const Picture& icon) const {
+    refs().casualButton->below("Icon").get<Image>().picture = icon;
 }
 
 void BabyCloseUp::layAt(Object& baby, const Object& marker) {
     baby.setPosition(marker.position());
     baby.setRotation(marker.rotation());
     baby.show();
+}
+
+void BabyCloseUp::onTheTable(Object& babyCasual, const Object& marker) const {
+    refs().diaperUpper->show();
+    controls().hide();
+    refs().miniMap->hide();
+    refs().fpsNonDrag->hide();
+    layAt(babyCasual, marker);
+    refs().casualCam->show();
+    refs().faceUpper->hide();
+    refs().faceLower->hide();
+    refs().babyBlend->show();
 }
 
 void BabyCloseUp::startFrom(Object& layer, const Picture& picture) { layer.get<PaintableSurface>().startFrom(picture); }

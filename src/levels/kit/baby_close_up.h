@@ -17,8 +17,11 @@ protected:
     static void prepare(eraser& driver, Object& brush, Object& height, AudioSource& sound);
     // The action button with its picture; one press runs `pressed`.
     void offer(const Picture& icon, const Step& pressed);
+    void buttonIcon(const Picture& icon) const;
     // She lies at the marker; the close-up shows her, as the player first sees her.
     static void layAt(Object& baby, const Object& marker);
+    // The close-ups of her body alone, on the table in her diaper: the controls go, and her head is not painted.
+    void onTheTable(Object& babyCasual, const Object& marker) const;
     bool instructionLine() const { return bool(world().instance<InstructionsController>()); }
     static void startFrom(Object& layer, const Picture& picture);  // of its paint, forgetting what was painted
 };

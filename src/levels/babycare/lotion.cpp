@@ -1,0 +1,93 @@
+#include "engine/base/log.h"
+#include "levels/kit/baby_close_up.h"
+
+namespace bloom {
+
+// Lotion on her tummy, poured from the bottle and rubbed in gently.
+class Level39_LotionApply : public BabyCloseUp {
+public:
+    Ref<Object> casualTablePos, bodyHit, rightt, babyCasual, generalArms, cleaningArms;
+    Ref<Object> lotionCasualHand, lotionTable, lotionIK;
+    Picture lotionSprite, actionSprite;
+    Ref<IKControl> generalHandIK;
+    Ref<AudioSource> lotionRub;
+    Ref<Object> bodyPainter;
+    Picture bodyExistingTex;
+    SCENE_FIELDS(casualTablePos, bodyHit, rightt, babyCasual, generalArms, cleaningArms, lotionCasualHand, lotionTable,
+                 lotionIK, lotionSprite, actionSprite, generalHandIK, lotionRub, bodyPainter, bodyExistingTex)
+
+private:
+    void onStart() override {
+        instruct("Apply lotion on the baby's body.");
+        onTheTable(babyCasual, casualTablePos);
+        generalArms->show();
+        offer(lotionSprite, &Level39_LotionApply::PickedLotion);
+        bodyDriver().audioSource = lotionRub;
+        bodyDriver().playSound = true;
+        startFrom(refs().bodyUpper, bodyExistingTex);
+    }
+
+    // The pour takes 3.5 s: the lotion lands on her tummy halfway through.
+    Routine PickedLotion() {
+        buttonIcon(actionSprite);
+        lotionTable->hide();
+        lotionIK->show();
+        lotionCasualHand->show();
+        generalHandIK->ikActive = true;
+        refs().casualButton->hide();
+        start(PouringLotion());
+        co_await seconds(0.5F);
+        lotionIK->get<Animator>().trigger("pour");
+    }
+
+    Routine PouringLotion() {
+        log::debug("entered");
+        co_await seconds(1.5F);
+        refs().bodyUpper->show();
+        co_await seconds(2);
+        PouringDone();
+    }
+
+    void PouringDone() {
+        generalHandIK->ikActive = false;
+        lotionCasualHand->hide();
+        lotionTable->show();
+        instruct("Lotion poured on body.");
+        refs().maskControlBody->hide();
+        StartApplying();
+    }
+
+    void StartApplying() {
+        bodyPainter->show();
+        refs().casualButton->hide();
+        instruct("Swipe on baby's body gently to apply lotion.");
+        setFlag(refs().casualCam, "body");
+        generalArms->hide();
+        cleaningArms->show();
+        refs().maskControlBody->show();
+        bodyDriver().hitObjTransform = bodyHit;
+        bodyDriver().brush = rightt;
+        listen(bodyPainter->get<BabyCleaningProgress>()._successEvent, &Level39_LotionApply::LotionApplyingDone);
+    }
+
+    Routine LotionApplyingDone() {
+        bodyPainter->hide();
+        sounds().taskDonePlay();
+        refs().starParticlesBody->show();
+        lotionRub->stop();
+        setFlag(refs().casualCam, "bodyOut");
+        cleaningArms->hide();
+        generalArms->show();
+        refs().maskControlBody->hide();
+        instruct("Lotion applied.");
+        co_await seconds(2);
+        lotionCasualHand->hide();
+        lotionTable->show();
+        generalHandIK->ikActive = false;
+        co_await seconds(2);
+        succeed();
+    }
+};
+REGISTER_COMPONENT(Level39_LotionApply)
+
+}  // namespace bloom
