@@ -2,6 +2,8 @@
 
 #include "blocks/minigames/vacuum.h"
 #include "core/flow/level_conductor.h"
+#include "core/interaction/interactables.h"
+#include "engine/render/mesh_renderer.h"
 #include "playtest/tester.h"
 
 namespace bloom {
@@ -27,6 +29,31 @@ TEST_F(HouseholdChores, TheCarpetIsCleanOnceAndTheCleanerStopsFollowingTaps) {
     session.run(3);
     EXPECT_EQ(successes(), 1);
     EXPECT_FALSE(vacuum.get<MoveToClickPoint>().enabled());
+}
+
+// What comes out of the microwave is golden, in the hands and at its last place: the copy in the microwave, the one
+// carried and the one served all wear the roasted skin.
+TEST_F(HouseholdChores, DinnerComesOutOfTheMicrowaveRoasted) {
+    const auto skins = [](const Object& dish) {
+        std::vector<Colour> tints;
+        for (const MeshRenderer* renderer : dish.allBelow<MeshRenderer>())
+            for (const SharedMaterial& material : renderer->materials)
+                if (material->name == "skin") tints.push_back(material->tint);
+        return tints;
+    };
+    for (const auto& [level, root, roasted, served] :
+         {std::tuple{34, "RoastChickenForDinner", Colour::hex(0xf0a24a), "Food"},
+          std::tuple{63, "BakingTheFish", Colour::hex(0xf2b65a), "ShelfTray/Dish/Fish"}}) {
+        playToSuccess(level);
+        Object& food = session.at(std::string(root) + "/Food");
+        for (const Object* dish : {&session.at("House/Kitchen/Microwave/Turntable/InOven"), &food,
+                                   &*food.get<pickableObject>().handChildObject}) {
+            const std::vector<Colour> tints = skins(*dish);
+            ASSERT_FALSE(tints.empty()) << root << " " << dish->path();
+            for (const Colour& tint : tints) EXPECT_EQ(tint, roasted) << root << " " << dish->path();
+        }
+        EXPECT_TRUE(session.at(std::string(root) + "/" + served).activeInHierarchy()) << root;
+    }
 }
 
 }  // namespace
