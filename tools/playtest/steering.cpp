@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/interaction/doors.h"
 #include "core/interaction/look_ray.h"
 #include "core/player/controls.h"
 #include "core/player/follow_camera.h"
@@ -143,6 +144,14 @@ bool Steering::use(Object& thing) {
     const Ref<Object> wanted = thing;
     const std::string tag = thing.tag;
     std::vector<vec3> places = standingPlaces(thing);
+    // A stray tap may have shut the cupboard that it hangs in. (A shut one is `opened`: its next press opens it.)
+    if (places.empty())
+        for (CupboardController* cupboard : world_.findAll<CupboardController>())
+            if (cupboard->opened && glm::distance(cupboard->object().position(), thing.position()) < 2 &&
+                use(cupboard->object())) {
+                places = standingPlaces(thing);
+                break;
+            }
     if (places.empty()) {
         trouble = "there is nowhere to stand and see it";
         floor_.reset();
