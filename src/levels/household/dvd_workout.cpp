@@ -13,17 +13,10 @@ public:
 private:
     void onStart() override {
         playFrom(initPos);
-        prepare(remote, props().remoteRightIK, props().remoteHand);
-        prepare(CDMain, props().DVDRightIK, props().DVDHand);
+        holdOnPick(remote, props().remoteHand, props().remoteRightIK);
+        holdOnPick(CDMain, props().DVDHand, props().DVDRightIK);
         armPick(CDMain, &Level_DVD_Play::CDPicked);
         instruct("Pick Yoga DVD from sofa table.");
-    }
-
-    void prepare(Object& thing, Object& grip, Object& copyInHand) {
-        auto& pick = thing.get<pickableObject>();
-        pick._IK = hands();
-        pick.IKObject = grip;
-        pick.handChildObject = copyInHand;
     }
 
     void CDPicked() {

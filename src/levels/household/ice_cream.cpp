@@ -12,10 +12,7 @@ private:
     Object& fridgeDoor() const { return props().fridgeDoor; }
 
     void onStart() override {
-        auto& cup = iceCupFridge->get<pickableObject>();
-        cup._IK = hands();
-        cup.handChildObject = props().icecreamHand;
-        cup.IKObject = props().rightSaladIK;
+        holdOnPick(iceCupFridge, props().icecreamHand, props().rightSaladIK);
         playFrom(initPos);
         armOpen(fridgeDoor(), &Level_EatIcecream::doorOpened);
         instruct("Take ice cream from fridge in the Kitchen.");

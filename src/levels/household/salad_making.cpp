@@ -16,19 +16,11 @@ public:
 private:
     void onStart() override {
         playFrom(initPos);
-        holdWith(carrotPiecesBoard, props().carrotPiecesHand, props().saladIKRight, props().saladIKLeft);
-        holdWith(beetPiecesBoard, props().beetPiecesHand, props().saladIKRight, props().saladIKLeft);
-        holdWith(shelfBowl, props().saladBowlHand, props().bowlIKR, props().bowlIKL);
+        holdOnPick(carrotPiecesBoard, props().carrotPiecesHand, props().saladIKRight, props().saladIKLeft);
+        holdOnPick(beetPiecesBoard, props().beetPiecesHand, props().saladIKRight, props().saladIKLeft);
+        holdOnPick(shelfBowl, props().saladBowlHand, props().bowlIKR, props().bowlIKL);
         armEngage(carrot, &SaladMaking::CarrotPlaced);
         instruct("Go to the kitchen and make salad for yourself.");
-    }
-
-    void holdWith(Object& thing, Object& copyInHand, Object& right, Object& left) const {
-        auto& pickable = thing.get<pickableObject>();
-        pickable._IK = hands();
-        pickable.handChildObject = copyInHand;
-        pickable.IKObject = right;
-        pickable.leftIKOBJ = left;
     }
 
     // The carrot onto the board, and a moment later the knife.

@@ -13,15 +13,8 @@ private:
     Object& fridgeDoor() const { return props().LowerDoor; }
 
     void onStart() override {
-        auto& bowl = saladBowl->get<pickableObject>();
-        bowl._IK = hands();
-        bowl.IKObject = props().saladIKewR;
-        bowl.handChildObject = props().saladBowlHand;
-        auto& tray = mainTray->get<pickableObject>();
-        tray._IK = hands();
-        tray.IKObject = props().trayIKRNew;
-        tray.leftIKOBJ = props().trayIKLNew;
-        tray.handChildObject = props().trayHand;
+        holdOnPick(saladBowl, props().saladBowlHand, props().saladIKewR);
+        holdOnPick(mainTray, props().trayHand, props().trayIKRNew, props().trayIKLNew);
         playFrom(initPos);
         showAt(husband(), husbandSitPos);
         setFlag(husband(), "sitting");

@@ -157,6 +157,14 @@ void LevelScript::carry(Object& copyInHand, Object& rightGrip, Object* leftGrip)
     hands().ikActive = true;
 }
 
+void LevelScript::holdOnPick(Object& thing, Object& copyInHand, Object& rightGrip, OptionalRef<Object> leftGrip) const {
+    auto& pickable = thing.get<pickableObject>();
+    pickable._IK = hands();
+    pickable.handChildObject = copyInHand;
+    pickable.IKObject = rightGrip;
+    if (leftGrip) pickable.leftIKOBJ = leftGrip;
+}
+
 void LevelScript::sendTo(Object& walker, const Object& marker) {
     walker.get<NavigationAgent>().enable();
     walker.get<NavigationAgent>().setDestination(marker.position());

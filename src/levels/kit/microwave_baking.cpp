@@ -17,13 +17,8 @@ void MicrowaveBaking::onStart() {
     resumePlay();
     showAt(husband(), husbandSitPos);
     setFlag(husband(), "sitting");
-    for (Object* dish : {&food(), &ovenFood()}) {
-        auto& pickable = dish->get<pickableObject>();
-        pickable._IK = hands();
-        pickable.IKObject = props().roastIKRight;
-        pickable.leftIKOBJ = props().roastIKLeft;
-        pickable.handChildObject = heldFood();
-    }
+    for (Object* dish : {&food(), &ovenFood()})
+        holdOnPick(*dish, heldFood(), props().roastIKRight, props().roastIKLeft);
     armOpen(fridgeDoor(), &MicrowaveBaking::DoorOpened);
     props().timer->get<timerCount>().time = 10;
     instruct("Open the fridge door. ");

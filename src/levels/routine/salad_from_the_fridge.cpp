@@ -12,10 +12,7 @@ private:
     Object& fridgeDoor() const { return props().fridgeDoor; }
 
     void onStart() override {
-        auto& bowl = saladBowlFridge->get<pickableObject>();
-        bowl._IK = hands();
-        bowl.handChildObject = props().saladHand;
-        bowl.IKObject = props().rightSaladIK;
+        holdOnPick(saladBowlFridge, props().saladHand, props().rightSaladIK);
         playFrom(initPos);
         armOpen(fridgeDoor(), &level18Script::doorOpened);
         instruct("Take salad bowl from fridge in the Kitchen.");
