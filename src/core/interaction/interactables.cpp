@@ -49,7 +49,7 @@ Routine pickableObject::reach() {
     _IK->ikActive = true;
     co_await seconds(reachSeconds);
     callHandsBack();
-    take();
+    if (enabled()) take();  // a level may have put it out of play meanwhile, for taking something else
 }
 
 // The shared target goes to the thing itself, so the arm stretches the right way however she stands.

@@ -48,6 +48,25 @@ TEST_F(InteractionTest, ATwoHandedPickFiresOnceAndEndsWithBothHandsOnTheirGrips)
     EXPECT_TRUE(mapMarkers(world).empty());
 }
 
+// Three diapers in a drawer: she reaches for one, and presses at the next before the first is in her hand.
+TEST_F(InteractionTest, APropDisarmedWhileTheHandReachesForItIsNotTaken) {
+    Object& second = add("{name: Other, position: [-0.5, 1, 1.2], use: things/pickable, args: {model: props/diaper}}");
+    Object& first = inView("use: things/pickable, args: {model: props/diaper}");
+    registry().pickableFunc(first);
+    registry().pickableFunc(second);
+    first.get<pickableObject>()._objEvent.add(&registry(), [&] { registry().UnpickableFunc(second); });
+    count(second.get<pickableObject>()._objEvent);
+    run(0.05F);
+    pressAction();
+    lookAt(second);
+    pressAction();
+    run(1);
+    EXPECT_FALSE(first.activeSelf());
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(second.activeSelf());
+    EXPECT_FALSE(second.get<pickableObject>().handChildObject->activeSelf());
+}
+
 TEST_F(InteractionTest, ASmallPropIsEasyToHitOnlyWhileItIsArmed) {
     Object& keys = inView("use: things/pickable, args: {model: props/car_keys}");
     EXPECT_LT(keys.get<BoxCollider>().size.x, 0.15F);

@@ -122,4 +122,12 @@ MODEL("props/bottle_smudges") {
     return smudges;
 }
 
+// A soft muslin square, folded over her tummy while she is between diapers.
+MODEL("props/muslin") {
+    Model muslin;
+    muslin.add(cushion(0.2F, 0.018F, 0.16F, 14).paint(white.mixed(sky, 0.3F)).pattern("cloth/stars", 0.06F));
+    muslin.add(box(0.2F, 0.008F, 0.02F, 0.003F).paint(blush).at(0, 0.012F, 0.07F));
+    return muslin;
+}
+
 }  // namespace bake
