@@ -1,4 +1,4 @@
-// A green salad, and what she eats it with.
+// A green salad, the bowl that it is made in, and what she eats it with.
 #include "bake/kit/kit.h"
 
 namespace bake {
@@ -29,10 +29,8 @@ Mesh cherryTomato(float size) {
         slab(starOutline(size * 0.45F), 0.002F, 0.0008F).paint(darkLeaf).turnX(90).at(0, size * 0.88F, 0));
 }
 
-}  // namespace
-
-// Fills a bowl of about 13 cm across: leaves in a ring over a mound, tomatoes and cucumber on top.
-MODEL("props/salad_bowl") {
+// The white bowl with a teal rim, 27 cm across, empty.
+Model bowlShell() {
     Model bowl(lathe({{0.055F, 0},
                       {0.1F, 0.025F},
                       {0.13F, 0.075F},
@@ -44,6 +42,14 @@ MODEL("props/salad_bowl") {
                    .paint(white.glossy(0.45F)));
     bowl.add(ring(0.131F, 0.006F, 0.003F, 16, 4).paint(teal.glossy()).at(0, 0.082F, 0));
     bowl.add(ring(0.11F, 0.004F, 0.004F, 16, 4).paint(coral).at(0, 0.05F, 0));
+    return bowl;
+}
+
+}  // namespace
+
+// The salad bowl filled: leaves in a ring over a mound, tomatoes and cucumber on top.
+MODEL("props/salad_bowl") {
+    Model bowl = bowlShell();
     bowl.add(ball({0.105F, 0.03F, 0.105F}, 10).paint(leaf).at(0, 0.052F, 0));
     for (int k = 0; k < 9; ++k) {
         const Paint tip = k % 3 ? Paint(0x8ed466) : darkLeaf;
@@ -63,6 +69,20 @@ MODEL("props/salad_bowl") {
     for (int k = 0; k < 5; ++k)
         bowl.add(cucumberSlice().turnX(-18 + 36 * scatter(k + 40)).turnZ(-15 + 30 * scatter(k + 50)).at(slices[k]));
     bowl.spot("Top", {0, 0.11F, 0});
+    return bowl;
+}
+
+// The salad bowl before anything is in it, with a few leaves at the bottom.
+MODEL("props/mixing_bowl") {
+    Model bowl = bowlShell();
+    bowl.add(disc(0.09F, 14).paint(leaf).at(0, 0.03F, 0));
+    for (int k = 0; k < 7; ++k)
+        bowl.add(ball({0.03F, 0.006F, 0.045F}, 6)
+                     .paint(k % 2 ? leaf : Paint(0x8ed466))
+                     .turnX(-20)
+                     .at(0, 0.04F, 0.06F)
+                     .turnY(float(k) * 51));
+    bowl.spot("Inside", {0, 0.04F, 0});
     return bowl;
 }
 

@@ -1,4 +1,4 @@
-// A salad from scratch: a carrot and a beet root, whole and chopped, and the bowl that they go into.
+// A salad from scratch: a carrot and a beet root, whole and chopped. Their bowl is the salad bowl, empty.
 #include <cmath>
 
 #include "bake/kit/kit.h"
@@ -75,30 +75,6 @@ MODEL("props/beet_pieces") {
                        .turnY(float(k) * (k < 9 ? 40.F : 72.F) + 15 * scatter(k)));
     }
     return pieces;
-}
-
-// The salad bowl before anything is in it, 27 cm across.
-MODEL("props/mixing_bowl") {
-    Model bowl(lathe({{0.055F, 0},
-                      {0.1F, 0.025F},
-                      {0.13F, 0.075F},
-                      {0.135F, 0.085F},
-                      {0.125F, 0.083F},
-                      {0.095F, 0.035F},
-                      {0, 0.022F}},
-                     16, 1)
-                   .paint(white.glossy(0.45F)));
-    bowl.add(ring(0.131F, 0.006F, 0.003F, 16, 4).paint(teal.glossy()).at(0, 0.082F, 0));
-    bowl.add(ring(0.11F, 0.004F, 0.004F, 16, 4).paint(coral).at(0, 0.05F, 0));
-    bowl.add(disc(0.09F, 14).paint(leaf).at(0, 0.03F, 0));
-    for (int k = 0; k < 7; ++k)
-        bowl.add(ball({0.03F, 0.006F, 0.045F}, 6)
-                     .paint(k % 2 ? leaf : Paint(0x8ed466))
-                     .turnX(-20)
-                     .at(0, 0.04F, 0.06F)
-                     .turnY(float(k) * 51));
-    bowl.spot("Inside", {0, 0.04F, 0});
-    return bowl;
 }
 
 }  // namespace bake
