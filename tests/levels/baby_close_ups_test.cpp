@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/paint/brush.h"
 #include "engine/paint/paintable_surface.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "playtest/tester.h"
 
@@ -27,6 +30,26 @@ TEST(BabyCloseUps, RinsingTheHeadLeavesTheBodyForLater) {
     tester.playUntil([&] { return session.at("BodyRubbing").activeInHierarchy(); });
     session.run(1.5F);
     EXPECT_EQ(session.at("CleanBar/Percent").get<Text>().text, "0 %");
+}
+
+// Her laugh follows the tickling bar: it starts softly at 15 % and grows louder from 40 %.
+TEST(BabyCloseUps, SheLaughsMoreAsTheTicklingGoesOn) {
+    Session session;
+    session.game().openLevel(97);
+    session.run(0.1F);
+    Tester tester(session);
+    const auto& fill = session.at("CleanBar/Fill").get<Image>().fillAmount;
+    const auto& laugh = session.at("Laugh").get<AudioSource>();
+    tester.playUntil([&] { return session.at("BodyRubbing").activeInHierarchy(); });
+    EXPECT_FALSE(laugh.isPlaying());
+    tester.playUntil([&] { return fill > 0.2F; });
+    session.step();
+    EXPECT_TRUE(laugh.isPlaying());
+    EXPECT_FLOAT_EQ(laugh.volume, 0.1F);
+    EXPECT_TRUE(session.at("Care/Baby").get<Animator>().flag("laugh"));
+    tester.playUntil([&] { return fill > 0.45F; });
+    session.step();
+    EXPECT_FLOAT_EQ(laugh.volume, 0.25F);
 }
 
 }  // namespace
