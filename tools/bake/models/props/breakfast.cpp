@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "bake/kit/kit.h"
+#include "bake/models/props/parts.h"
 
 namespace bake {
 using namespace palette;
@@ -285,17 +286,7 @@ MODEL("props/plate_of_toast") {
 }
 
 MODEL("props/breakfast_tray") {
-    Model tray;
-    tray.add(box(0.56F, 0.018F, 0.38F, 0.008F).paint(oak));
-    tray.add(box(0.5F, 0.004F, 0.32F, 0.002F).paint(cream).at(0, 0.018F, 0));
-    for (const float side : {-1.F, 1.F}) {
-        tray.add(box(0.56F, 0.045F, 0.018F, 0.008F).paint(walnut.lighter()).at(0, 0.012F, side * 0.181F));
-        tray.add(box(0.018F, 0.045F, 0.38F, 0.008F).paint(walnut.lighter()).at(side * 0.271F, 0.012F, 0));
-        tray.add(
-            tube({{side * 0.27F, 0.05F, -0.07F}, {side * 0.3F, 0.07F, 0}, {side * 0.27F, 0.05F, 0.07F}}, {0.009F}, 6, 8)
-                .paint(coral));
-    }
-    tray.add(slab(heartOutline(0.05F), 0.003F).turnX(-90).paint(blush).at(0.18F, 0.021F, 0.1F));
+    Model tray = servingTray(0.56F, 0.38F, {0.18F, 0.021F, 0.1F});
     tray.spot("Plate", {-0.1F, 0.022F, 0});
     tray.spot("Cup", {0.14F, 0.022F, -0.04F});
     return tray;

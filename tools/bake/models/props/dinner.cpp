@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bake/kit/kit.h"
+#include "bake/models/props/parts.h"
 
 namespace bake {
 using namespace palette;
@@ -103,17 +104,7 @@ MODEL("props/roast_fish") {
 
 // A wide serving tray: the fish's dish on the right, room for a salad bowl on the left.
 MODEL("props/dinner_tray") {
-    Model tray;
-    tray.add(box(0.74F, 0.018F, 0.44F, 0.008F).paint(oak));
-    tray.add(box(0.68F, 0.004F, 0.38F, 0.002F).paint(cream).at(0, 0.018F, 0));
-    for (const float side : {-1.F, 1.F}) {
-        tray.add(box(0.74F, 0.045F, 0.018F, 0.008F).paint(walnut.lighter()).at(0, 0.012F, side * 0.211F));
-        tray.add(box(0.018F, 0.045F, 0.44F, 0.008F).paint(walnut.lighter()).at(side * 0.361F, 0.012F, 0));
-        tray.add(tube({{side * 0.36F, 0.05F, -0.08F}, {side * 0.39F, 0.07F, 0}, {side * 0.36F, 0.05F, 0.08F}}, {0.009F},
-                      6, 8)
-                     .paint(coral));
-    }
-    tray.add(slab(heartOutline(0.05F), 0.003F).turnX(-90).paint(blush).at(0.3F, 0.021F, 0.16F));
+    Model tray = servingTray(0.74F, 0.44F, {0.3F, 0.021F, 0.16F});
     tray.spot("Dish", {-0.14F, 0.022F, 0}, 90);
     tray.spot("Bowl", {0.2F, 0.022F, 0});
     return tray;
