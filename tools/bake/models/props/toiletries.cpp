@@ -29,6 +29,21 @@ MODEL("props/lotion") {
     return lotion;
 }
 
+// A pump of hand soap by the basin, with bubbles on its label.
+MODEL("props/hand_soap") {
+    Model soap;
+    soap.add(lathe({{0, 0}, {0.034F, 0.002F}, {0.036F, 0.09F}, {0.02F, 0.11F}}).paint(sky.glossy()));
+    soap.add(puck(0.016F, 0.012F, 0.004F).paint(white).at(0, 0.108F, 0));
+    soap.add(rod({0, 0.118F, 0}, {0, 0.14F, 0}, 0.006F).paint(white));
+    soap.add(box(0.022F, 0.012F, 0.05F, 0.006F).paint(white.glossy()).at(0, 0.138F, 0.014F));
+    for (int bubble = 0; bubble < 3; ++bubble)
+        soap.add(ball(0.007F + 0.003F * float(bubble), 8)
+                     .paint(white)
+                     .at(-0.01F + 0.012F * float(bubble), 0.03F + 0.02F * float(bubble % 2), 0.034F));
+    soap.spot("Nozzle", {0, 0.14F, 0.04F});
+    return soap;
+}
+
 MODEL("props/toothbrush") {
     Model brush;
     brush.add(
