@@ -57,8 +57,7 @@ private:
         controls().hide();
         dirtSritefeeder->hide();
         sinkParticlkes->show();
-        co_await seconds(3);
-        co_await seconds(2);
+        co_await seconds(5);
         props().tapWater->stop();
         instruct("Go to shelf and prepare milk. ");
         followCamera().show();

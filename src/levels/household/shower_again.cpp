@@ -9,9 +9,6 @@ public:
     Ref<Object> showerPerson, allAvatarsShower, checkPoint2, initPos, showerPos, showerParticles;
     Ref<AudioSource> showerSound;
     SCENE_FIELDS(showerPerson, allAvatarsShower, checkPoint2, initPos, showerPos, showerParticles, showerSound)
-    SCENE_OPERATIONS(levelSuccess)
-
-    void levelSuccess() { start(endingLevel()); }
 
 private:
     void onStart() override {
@@ -33,12 +30,7 @@ private:
         setFlag(allAvatarsShower, "shower", false);
         cutBack(showerPerson);
         showerParticles->hide();
-        co_await endingLevel();
-    }
-
-    Routine endingLevel() {
-        co_await seconds(1);
-        succeed();
+        succeedAfter(1);
     }
 };
 REGISTER_COMPONENT(Level_ShowerAgain)

@@ -35,8 +35,7 @@ private:
 
     Routine levelSuccess() {
         machine().play();
-        co_await seconds(7);
-        co_await seconds(3);
+        co_await seconds(10);
         machine().stop();
         succeed();
     }

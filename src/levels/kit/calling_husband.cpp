@@ -23,8 +23,7 @@ Routine CallingHusband::layAnim() {
     shoes->show();
     refs().FeetToggling();
     cutTo(roomCam);
-    co_await seconds(4.5F);
-    co_await seconds(1);
+    co_await seconds(5.5F);
     succeed();
 }
 
