@@ -38,10 +38,22 @@ std::int64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t lengt
     return value;
 }
 
+// Every chunk lies within the bytes, up to the last. The decoder would otherwise go on reading a chunk that claims
+// gigabytes, long after the bytes have run out.
+bool pngChunksFit(std::string_view bytes) {
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const auto length = std::size_t(bigEndian(bytes, at, 4));
+        if (length > bytes.size() - at - 12) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 // Read from the header, so that a small file cannot make us unpack a huge picture. 0 if it is neither PNG nor JPEG.
 std::int64_t statedLongestSide(std::string_view bytes) {
     if (isPng(bytes))
-        return bytes.size() > 24 && bytes.substr(12, 4) == "IHDR"
+        return bytes.size() > 24 && bytes.substr(12, 4) == "IHDR" && pngChunksFit(bytes)
                    ? std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4))
                    : 0;
     if (!bytes.starts_with("\xff\xd8")) return 0;

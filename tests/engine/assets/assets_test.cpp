@@ -80,6 +80,13 @@ TEST_F(AssetFiles, OnlyWholePicturesOfAnAllowedSizeAreDecoded) {
     EXPECT_FALSE(decodeBitmap(png, 7));
     EXPECT_FALSE(decodeBitmap(png.substr(0, 45), 8));
     EXPECT_FALSE(decodeBitmap(svg, 8));
+
+    // A chunk that claims two gigabytes it does not have once kept the reader summing them for minutes.
+    for (const char* chunk : {"gAMA", "tEXt", "zzZz", "IDAT"}) {
+        const std::string cut = png.substr(0, 33) + std::string("\x7f\xff\xff\xf0", 4) + chunk;
+        EXPECT_FALSE(decodeBitmap(cut, 8)) << chunk;
+        EXPECT_FALSE(decodeBitmap(cut + std::string(64, 'x'), 8)) << chunk;
+    }
 }
 
 }  // namespace

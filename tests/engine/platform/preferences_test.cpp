@@ -119,6 +119,8 @@ TEST(Settings, ThePlayersFileOverridesUnlessItIsWrong) {
     EXPECT_EQ(pageWith("page: second"), "second");
     for (const char* wrong : {"", "host: x", "page: [", "page: [a]", "- page", "page: second\nhots: x"})
         EXPECT_EQ(pageWith(wrong), "first") << wrong;
+    const std::string deep = "page: " + std::string(50'000, '[');  // a reader that recursed would run out of stack
+    EXPECT_EQ(pageWith(deep.c_str()), "first");
     EXPECT_THROW(Settings::load(folder / "missing", ""), ContentError);
 }
 
