@@ -1,4 +1,3 @@
-#include "engine/base/log.h"
 #include "levels/kit/baby_close_up.h"
 
 namespace bloom {
@@ -41,7 +40,6 @@ private:
     }
 
     Routine PouringLotion() {
-        log::debug("entered");
         co_await seconds(1.5F);
         refs().bodyUpper->show();
         co_await seconds(2);

@@ -1,4 +1,3 @@
-#include "engine/base/log.h"
 #include "levels/kit/reception_visit.h"
 
 namespace bloom {
@@ -24,10 +23,7 @@ private:
         armPick(slipObj, &Level_AnomalyScan::objectPicked);
     }
 
-    void objectPicked() {
-        log::info("slipPicked");
-        succeedAfter(1);
-    }
+    void objectPicked() { succeedAfter(1); }
 };
 REGISTER_COMPONENT(Level_AnomalyScan)
 

@@ -1,5 +1,4 @@
 #include "core/flow/level_conductor.h"
-#include "engine/base/log.h"
 #include "levels/kit/toast_making.h"
 
 namespace bloom {
@@ -41,7 +40,6 @@ private:
         pick.IKObject = props().plateFatherIK;
         cookHands().LeftHandObj = {};
         armPick(plate, &Level_FatherBreakfastServe::PlatePicked);
-        log::debug("Called");
         instruct("Pick the toasts plate. ");
     }
 

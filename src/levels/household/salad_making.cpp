@@ -1,5 +1,4 @@
 #include "core/interaction/glow.h"
-#include "engine/base/log.h"
 #include "levels/kit/salad_meal.h"
 
 namespace bloom {
@@ -55,7 +54,6 @@ private:
     }
 
     void CarrotsPicked() {
-        log::info("CarrotsPicked");
         armEngage(shelfBowl, &SaladMaking::CarrotsPlacedBowl);
         instruct("Put chopped carrot into the bowl. ");
     }

@@ -1,5 +1,4 @@
 #include "core/interaction/look_ray.h"
-#include "engine/base/log.h"
 #include "levels/kit/reception_visit.h"
 
 namespace bloom {
@@ -37,7 +36,6 @@ private:
     }
 
     void objectPicked() {
-        log::info("slipPicked");
         actionHighlight->hide();
         succeedAfter(1);
     }
