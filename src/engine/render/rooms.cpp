@@ -1,6 +1,8 @@
 #include "engine/render/rooms.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/render/running.h"
 
@@ -27,6 +29,17 @@ void Room::onEnable() { Running<Room>::add(*this); }
 void Room::onDisable() { Running<Room>::remove(*this); }
 Bounds Room::bounds() const {
     return Bounds{centre - size * 0.5F, centre + size * 0.5F}.transformed(object().matrix());
+}
+std::vector<std::array<vec3, 4>> Room::outlooks() const {
+    std::vector<std::array<vec3, 4>> found;
+    for (int number = 1;; ++number) {
+        const Object* outlook = object().find("Outlook" + std::to_string(number));
+        const Object* corner = outlook ? outlook->find("Corner") : nullptr;
+        if (!corner) return found;
+        const vec3 far = corner->localPosition() + vec3(0.03F, 0.03F, 0);
+        found.push_back({outlook->toWorld({-far.x, -0.03F, 0}), outlook->toWorld({far.x, -0.03F, 0}),
+                         outlook->toWorld({far.x, far.y, 0}), outlook->toWorld({-far.x, far.y, 0})});
+    }
 }
 
 void Doorway::onLoad() {
@@ -55,7 +68,19 @@ Sight::Sight(World& world, const View& view) : view_(view), screen_(opening(vec2
         indoors = true;
         enter(place, screen_, Running<Doorway>::in(world));
     }
-    if (!indoors) places_.clear();
+    if (indoors) return;
+    // From outdoors, a room shows through its windows and outer doors, and whole from above its ceiling.
+    const std::vector<Room*>& rooms = Running<Room>::in(world);
+    for (std::size_t index = 0; index < rooms.size(); ++index) {
+        Place& place = places_[index];
+        if (eye.y >= place.bounds.high.y) {
+            enter(place, screen_, Running<Doorway>::in(world));
+            continue;
+        }
+        for (const std::array<vec3, 4>& corners : rooms[index]->outlooks())
+            if (const std::optional<Opening> through = narrowed(screen_, corners))
+                enter(place, *through, Running<Doorway>::in(world));
+    }
 }
 
 Sight::Opening Sight::opening(vec2 low, vec2 high) const {
@@ -77,9 +102,11 @@ std::optional<Sight::Opening> Sight::narrowed(const Opening& outer, const Doorwa
     const vec3 eye = doorway.object().toLocal(view_.pose.position);
     if (std::abs(eye.z) < wallThickness && std::abs(eye.x) < doorway.size.x / 2 + wallThickness) return outer;
     if (doorway.shut()) return {};
+    return narrowed(outer, doorway.corners());
+}
 
+std::optional<Sight::Opening> Sight::narrowed(const Opening& outer, const std::array<vec3, 4>& corners) const {
     constexpr float justAhead = 0.01F;
-    const std::array<vec3, 4> corners = doorway.corners();
     vec2 low(1e9F), high(-1e9F);
     auto include = [&](vec4 clip) {
         low = glm::min(low, vec2(clip) / clip.w);
@@ -98,11 +125,20 @@ std::optional<Sight::Opening> Sight::narrowed(const Opening& outer, const Doorwa
 }
 
 void Sight::enter(Place& place, const Opening& through, const std::vector<Doorway*>& doorways) {
-    const std::optional<Opening> before = place.seenThrough;
-    const Opening all =
-        before ? opening(glm::min(before->low, through.low), glm::max(before->high, through.high)) : through;
-    if (before && before->low == all.low && before->high == all.high) return;
-    place.seenThrough = all;
+    constexpr std::size_t mostOpenings = 8;
+    const auto holds = [&](const Opening& seen) {
+        return glm::all(glm::lessThanEqual(seen.low, through.low)) &&
+               glm::all(glm::lessThanEqual(through.high, seen.high));
+    };
+    if (std::ranges::any_of(place.seenThrough, holds)) return;
+    Opening all = through;
+    if (place.seenThrough.size() >= mostOpenings) {
+        const Opening& last = place.seenThrough.back();
+        all = opening(glm::min(last.low, through.low), glm::max(last.high, through.high));
+        place.seenThrough.back() = all;
+    } else {
+        place.seenThrough.push_back(all);
+    }
     for (const Doorway* doorway : doorways) {
         const vec3 middle = doorway->object().toWorld({0, doorway->size.y / 2, 0});
         if (!within(place.bounds, middle, wallThickness)) continue;
@@ -118,7 +154,8 @@ bool Sight::sees(const Bounds& bounds) const {
     bool enclosed = false;
     for (const Place& place : places_) {
         if (!touch(place.bounds, bounds)) continue;
-        if (place.seenThrough && place.seenThrough->shows(bounds)) return true;
+        for (const Opening& seen : place.seenThrough)
+            if (seen.shows(bounds)) return true;
         enclosed = true;
     }
     if (!enclosed) return true;

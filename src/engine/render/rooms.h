@@ -2,18 +2,22 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/render/camera.h"
 
 namespace engine {
 
-// A box that is walled in but for its doorways. It reaches to the middle of its walls.
+// A box that is walled in but for its doorways. It reaches to the middle of its walls. Its windows and outer doors
+// are children named Outlook1, Outlook2 and so on, at the foot of the opening with +z into the room, each with a
+// child Corner at its upper right; from outdoors the room shows only through them.
 class Room : public Component {
 public:
     vec3 centre{0}, size{1};
     SCENE_FIELDS(centre, size)
 
     Bounds bounds() const;
+    std::vector<std::array<vec3, 4>> outlooks() const;  // the corners of each, in the world
 
 private:
     void onEnable() override;
@@ -53,13 +57,15 @@ private:
 
         bool shows(const Bounds& bounds) const;
     };
+    // Each opening is kept apart from the others, so that two windows far apart do not show the wall between them.
     struct Place {
         Bounds bounds;
-        std::optional<Opening> seenThrough;
+        std::vector<Opening> seenThrough;
     };
 
     Opening opening(vec2 low, vec2 high) const;
     std::optional<Opening> narrowed(const Opening& outer, const Doorway& doorway) const;
+    std::optional<Opening> narrowed(const Opening& outer, const std::array<vec3, 4>& corners) const;
     void enter(Place& place, const Opening& through, const std::vector<Doorway*>& doorways);
 
     View view_;

@@ -71,5 +71,33 @@ children:
     EXPECT_TRUE(sees(behindWall)) << "from above the roof";
 }
 
+TEST(Rooms, FromTheGardenARoomShowsOnlyThroughItsWindows) {
+    World world;
+    Object& house = world.load(Data::parse(R"(
+children:
+  - name: Room
+    components: {Room: {centre: [0, 1.5, 0], size: [8, 3, 4]}}
+    children:
+      - {name: Outlook1, position: [-2, 1, -2], children: [{name: Corner, position: [0.6, 1, 0]}]}
+  - {name: Next, components: {Room: {centre: [0, 1.5, 4], size: [8, 3, 4]}}}
+  - {name: Way, position: [-2, 0, 2], components: {Doorway: {}}}
+  - {name: Eye, position: [0, 1.5, -12], components: {Camera: {}}}
+)",
+                                           "test"));
+    Object& eye = house.below("Eye");
+    auto sees = [&](vec3 at) { return Sight(world, eye.get<Camera>().view()).sees({at - 0.1F, at + 0.1F}); };
+    const vec3 behindWindow{-2, 1.5F, 0}, besideIt{2.5F, 1.5F, 0}, throughTheDoorway{-2, 1.5F, 5};
+
+    eye.setPose({{-2, 1.5F, -12}, euler(0, 0, 0)});
+    EXPECT_TRUE(sees(behindWindow));
+    EXPECT_FALSE(sees(besideIt));
+    EXPECT_TRUE(sees({-2, 1.5F, -6})) << "the garden";
+    EXPECT_TRUE(sees(throughTheDoorway)) << "through the window and on through the room";
+    eye.setPose({{5, 1.5F, -6}, euler(0, 0, 0)});
+    EXPECT_FALSE(sees(besideIt)) << "the window is out of sight";
+    eye.setPose({{0, 20, 0}, euler(90, 0, 0)});
+    EXPECT_TRUE(sees(besideIt)) << "from above the roof";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "bake/buildings/openings.h"
 
 #include <cmath>
+#include <string>
 
 #include "bake/buildings/furnishing.h"
 #include "engine/base/errors.h"
@@ -103,6 +104,7 @@ Model doorFrame(const Opening& opening, Paint trim) {
 }  // namespace
 
 void addOpenings(Model& model, const RoomPlan& room) {
+    int outlooks = 0;
     for (const Wall& wall : room.walls) {
         for (const Opening& opening : wall.openings) {
             model.merge(opening.window ? windowFittings(opening, room.trim) : doorFrame(opening, room.trim),
@@ -110,6 +112,13 @@ void addOpenings(Model& model, const RoomPlan& room) {
             if (!opening.window && opening.own)
                 model.place(opening.written["name"].text(), doorwayNode(opening),
                             wall.point(opening.along, 0, -halfWall), wall.yaw());
+            // Seen from the garden, the room shows only through its windows and outer doors (engine::Room).
+            if (opening.own && (opening.window || opening.toOutdoors)) {
+                Model outlook;
+                outlook.spot("Corner", {opening.width / 2, opening.top - opening.bottom, 0});
+                model.place("Outlook" + std::to_string(++outlooks), std::move(outlook),
+                            wall.point(opening.along, opening.bottom, -halfWall), wall.yaw());
+            }
         }
     }
 }
