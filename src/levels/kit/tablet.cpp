@@ -36,6 +36,7 @@ void TabletSeat::checkReached() {
     momSitModel->placeAt(momSitPos);
     momSitModel->show();
     followCamera().hide();
+    seated();
 }
 
 bool TabletShop::bought(int product) const {

@@ -1,21 +1,18 @@
 #include "core/flow/level_conductor.h"
 #include "core/overlay/overlay.h"
 #include "core/player/event_helpers.h"
-#include "levels/kit/level_script.h"
+#include "levels/kit/tablet.h"
 
 namespace bloom {
 
 // She takes her tablet to a seat and plays a little music for the baby; ten seconds of it, and the tablet closes.
-class level13Script : public LevelScript {
+class level13Script : public TabletSeat {
 public:
-    Ref<Object> checkPoint;  // the seat
-    Ref<Object> playButton, pauseButton, initPos, momSitPos, ipadInitPos;
-    std::vector<std::string> instructions;
+    Ref<Object> playButton, pauseButton, ipadInitPos;
     std::vector<SoundClip> musicTracks;
     std::vector<Ref<Object>> musicImages;  // one for each track
     Ref<AudioSource> ipadMusicAudio;
-    SCENE_FIELDS(checkPoint, playButton, pauseButton, initPos, momSitPos, ipadInitPos, instructions, musicTracks,
-                 musicImages, ipadMusicAudio)
+    SCENE_FIELDS_AFTER(TabletSeat, playButton, pauseButton, ipadInitPos, musicTracks, musicImages, ipadMusicAudio)
     SCENE_OPERATIONS(NextSong, PreviousSong, PlayPause)
 
     void NextSong() { playTrack((_music + 1) % trackCount); }
@@ -37,34 +34,15 @@ public:
 private:
     static constexpr int trackCount = 3;
 
-    void onStart() override {
-        Object& tablet = props().ipadMainModel;
-        refs().pickableFunc(tablet);
-        listen(tablet.get<pickableObject>()._objEvent, &level13Script::tabPicked);
-        listen(checkPoint->get<checkPointScript>()._checkEvent, &level13Script::checkReached);
+    Object& appButton() const override { return props().musicButton; }
+
+    void begin() override {
         playFrom(initPos);
-        instruct(instructions.at(0));
-        props().musicButton->show();
-        tablet.setPosition(ipadInitPos->position());
-        tablet.show();
+        tablet->setPosition(ipadInitPos->position());
+        tablet->show();
     }
 
-    void tabPicked() {
-        sounds().pickUpSoundPlay();
-        checkPoint->show();
-        instruct(instructions.at(1));
-    }
-
-    void checkReached() {
-        props().mainCanvas->hide();
-        finishInstructions();  // she is in her seat: the line ticks off
-        freeHands();
-        showAt(posedMother(), momSitPos);  // the sitting model is her, posed
-        props().momSitModel->placeAt(momSitPos);
-        props().momSitModel->show();
-        followCamera().hide();
-        listen(refs().InvokeObject->_invokeEvent, &level13Script::playMusic);
-    }
+    void seated() override { listen(refs().InvokeObject->_invokeEvent, &level13Script::playMusic); }
 
     void playMusic() {
         sounds().BGStop();
