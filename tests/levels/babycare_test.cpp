@@ -12,7 +12,7 @@ namespace bloom {
 namespace {
 
 // While her head is rinsed, water that runs onto her tummy must not count for it; the tummy's turn starts from 0 %.
-TEST(BabyCloseUps, RinsingTheHeadLeavesTheBodyForLater) {
+TEST(BabyCare, RinsingTheHeadLeavesTheBodyForLater) {
     Session session;
     session.game().openLevel(92);
     session.run(0.1F);
@@ -33,7 +33,7 @@ TEST(BabyCloseUps, RinsingTheHeadLeavesTheBodyForLater) {
 }
 
 // Her laugh follows the tickling bar: it starts softly at 15 % and grows louder from 40 %.
-TEST(BabyCloseUps, SheLaughsMoreAsTheTicklingGoesOn) {
+TEST(BabyCare, SheLaughsMoreAsTheTicklingGoesOn) {
     Session session;
     session.game().openLevel(97);
     session.run(0.1F);
@@ -50,6 +50,20 @@ TEST(BabyCloseUps, SheLaughsMoreAsTheTicklingGoesOn) {
     tester.playUntil([&] { return fill > 0.45F; });
     session.step();
     EXPECT_FLOAT_EQ(laugh.volume, 0.25F);
+}
+
+// Picked up from her cot, she cries only in her mother's arms; the crying in the cot is over.
+TEST(BabyCare, HerCryInTheCotStopsWhenSheIsPickedUp) {
+    Session session;
+    session.game().openLevel(88);
+    session.run(0.1F);
+    const auto& cot = session.at("Sounds/BabyCry").get<AudioSource>();
+    const auto& arms = session.at("Sounds/BabyCryCarried").get<AudioSource>();
+    EXPECT_TRUE(cot.isPlaying());
+    Tester(session).playUntil([&] { return session.at("Calming").activeSelf(); });
+    session.step();
+    EXPECT_FALSE(cot.isPlaying());
+    EXPECT_TRUE(arms.isPlaying());
 }
 
 }  // namespace

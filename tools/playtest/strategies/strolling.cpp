@@ -1,0 +1,41 @@
+#include "core/flow/level_start.h"
+#include "core/services/reference_manager.h"
+#include "engine/ui/image.h"
+#include "playtest/steering.h"
+#include "playtest/strategy.h"
+
+namespace bloom {
+
+// With nothing to use or reach, and a bar of the level's own on the screen that is not full yet, walks about the
+// house until it fills: some tasks are done by walking, not by getting somewhere.
+class Strolling : public Strategy {
+public:
+    using Strategy::Strategy;
+
+    bool act() override {
+        if (!steering.hasControls() || !barFilling()) return false;
+        constexpr float stride = 3;
+        const vec3 ways[] = {{stride, 0, 0}, {0, 0, stride}, {-stride, 0, 0}, {0, 0, -stride}};
+        const auto refs = world.instance<ReferenceManager>();
+        if (!refs || !refs->thirdPerson) return false;
+        const vec3 goal = refs->thirdPerson->position() + ways[turn++ % std::size(ways)];
+        steering.walkTo(goal, [this] { return !barFilling(); });
+        return true;
+    }
+
+private:
+    bool barFilling() const {
+        const auto level = world.instance<LevelManager>();
+        if (!level || !level->root) return false;
+        for (const Image* bar : world.findAll<Image>())
+            if (bar->fill == Fill::horizontal && bar->fillAmount < 1 && bar->object().isWithin(level->root))
+                return true;
+        return false;
+    }
+
+    Steering steering{session};
+    int turn = 0;
+};
+REGISTER_STRATEGY(Strolling, world)
+
+}  // namespace bloom
