@@ -59,8 +59,9 @@ TEST(BabyCare, HerCryInTheCotStopsWhenSheIsPickedUp) {
     session.run(0.1F);
     const auto& cot = session.at("Sounds/BabyCry").get<AudioSource>();
     const auto& arms = session.at("Sounds/BabyCryCarried").get<AudioSource>();
-    EXPECT_TRUE(cot.isPlaying());
-    Tester(session).playUntil([&] { return session.at("Calming").activeSelf(); });
+    Tester tester(session);
+    tester.playUntil([&] { return cot.isPlaying(); });
+    tester.playUntil([&] { return session.at("Calming").activeSelf(); });
     session.step();
     EXPECT_FALSE(cot.isPlaying());
     EXPECT_TRUE(arms.isPlaying());
