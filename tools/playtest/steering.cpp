@@ -145,13 +145,16 @@ bool Steering::use(Object& thing) {
     const std::string tag = thing.tag;
     std::vector<vec3> places = standingPlaces(thing);
     // A stray tap may have shut the cupboard that it hangs in. (A shut one is `opened`: its next press opens it.)
-    if (places.empty())
+    // One cupboard deep, and never the thing itself: an unseen cupboard would otherwise try itself without end.
+    if (places.empty() && !std::exchange(reopening_, true)) {
         for (CupboardController* cupboard : world_.findAll<CupboardController>())
-            if (cupboard->opened && glm::distance(cupboard->object().position(), thing.position()) < 2 &&
-                use(cupboard->object())) {
+            if (cupboard->opened && &cupboard->object() != &thing &&
+                glm::distance(cupboard->object().position(), thing.position()) < 2 && use(cupboard->object())) {
                 places = standingPlaces(thing);
                 break;
             }
+        reopening_ = false;
+    }
     if (places.empty()) {
         trouble = "there is nowhere to stand and see it";
         floor_.reset();

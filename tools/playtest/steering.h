@@ -41,6 +41,7 @@ private:
     World& world_;
     std::unique_ptr<NavigationMesh> floor_;
     bool onStick_ = false;
+    bool reopening_ = false;  // using a cupboard to reach what is in it
     float asideAngle_ = 80;
     std::optional<vec2> lookFinger_;
 };
