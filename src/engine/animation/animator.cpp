@@ -29,15 +29,26 @@ Animator::~Animator() = default;
 // Made on first use, because another component may raise a flag before this one has had its turn to load.
 std::vector<StateLayer>& Animator::layers() const {
     if (shownSinceDisabled_ && !shownSinceDisabled_->running()) reset();
-    if (puppet_) return layers_;
+    if (puppet_ && builtFrom_ == graph.states) return layers_;
     if (!graph.states || graph.states->layers.empty()) throw ContentError("an Animator needs a graph with a state");
     const GraphLayer& base = graph.states->layers.front();
     const std::string& start = startIn.empty() ? graph.states->start : startIn;
     if (!start.empty() && !base.find(start)) throw ContentError("no state \"" + start + "\" to start in");
-    puppet_ = std::make_unique<Puppet>(object());
+    // A graph written over the one that plays starts afresh from the same rest pose, with the flags that were raised
+    // and that it knows: the states that played belong to the old graph.
+    std::vector<std::string> raised;
+    if (builtFrom_)
+        for (const std::string& name : builtFrom_->all(&GraphState::flags))
+            if (std::any_of(layers_.begin(), layers_.end(), [&](const StateLayer& layer) { return layer.flag(name); }))
+                raised.push_back(name);
+    layers_.clear();
+    builtFrom_ = graph.states;
+    if (!puppet_) puppet_ = std::make_unique<Puppet>(object());
     for (const GraphLayer& layer : graph.states->layers)
         layers_.emplace_back(layer, &layer == &base && !start.empty() ? *base.find(start) : layer.states.front(),
                              *puppet_);
+    for (const std::string& name : raised)
+        for (StateLayer& layer : layers_) layer.setFlag(name, true);
     return layers_;
 }
 

@@ -73,6 +73,7 @@ private:
 
     // A disabled component is not told when its object is hidden, but its routines die then.
     mutable std::optional<RunningRoutine> shownSinceDisabled_;
+    mutable std::shared_ptr<const GraphStates> builtFrom_;  // kept while its states play
     mutable std::unique_ptr<Puppet> puppet_;
     mutable std::vector<StateLayer> layers_;
     std::vector<ClipSample> samples_;

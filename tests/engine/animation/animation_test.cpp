@@ -122,6 +122,21 @@ TEST_F(AnimationTest, TheLaterFlagWinsAndClearingItGivesWayToTheEarlier) {
     }
 }
 
+TEST_F(AnimationTest, AGraphWrittenOverAPlayingOneTakesOverFromItsStart) {
+    Animator& animator = lamp();
+    animator.raiseFlag("high");
+    run(0.5F);
+    const char* dimmer = "{states: {dim: {clip: {keys: {0: {move: [0, 3, 0]}}}}, bright: {flags: high, clip: {}}}}";
+    animator.graph = Value(Data::parse(dimmer, "test.yaml"), animator.object()).as<AnimatorGraph>();
+    run(0.5F);
+    EXPECT_EQ(animator.stateName(), "bright") << "the raised flag carries over";
+    EXPECT_FALSE(animator.hasState("low"));
+    animator.clearFlag("high");
+    run(0.5F);
+    EXPECT_EQ(animator.stateName(), "dim");
+    EXPECT_NEAR(animator.object().position().y, 3, 1e-4) << "from the rest pose, not from where the old graph left it";
+}
+
 TEST_F(AnimationTest, HidingResetsButFlagsSetJustAfterShowingApplyWithoutAFade) {
     Animator& animator = lamp();
     animator.raiseFlag("low");
