@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr int indicesPerRun = 3 * 256;
+constexpr int indicesPerRun = 3 * 64;
 
 using Bytes = std::array<std::uint8_t, 4>;
 
