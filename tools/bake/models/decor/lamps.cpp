@@ -36,7 +36,8 @@ FURNISHING("decor/wall_lamp") {
 
 FURNISHING("decor/ceiling_lamp") {
     Model lamp(ring(0.26F, 0.03F, 0.035F, 16, 4).paint(with.colour(butter).glowing(0.6F)).at(0, -0.02F, 0));
-    return lamp.add(lathe({{0, -0.13F}, {0.13F, -0.115F}, {0.22F, -0.07F}, {0.25F, -0.02F}}, 16, 1).paint(lamplight));
+    lamp.add(lathe({{0, -0.13F}, {0.13F, -0.115F}, {0.22F, -0.07F}, {0.25F, -0.02F}}, 16, 1).paint(lamplight));
+    return lamp.collider({-0.29F, -0.14F, -0.29F}, {0.29F, 0, 0.29F});  // as the pendant's
 }
 
 FURNISHING("decor/pendant") {
@@ -45,7 +46,8 @@ FURNISHING("decor/pendant") {
         lathe({{0.2F, 0}, {0.17F, 0.1F}, {0.09F, 0.17F}, {0, 0.19F}}, 14, 1).paint(with.colour(coral).glowing(0.55F));
     dome.add(ring(0.2F, 0.01F, 0, 14, 3).paint(white.glowing(0.7F)))
         .add(disc(0.2F, 14).flip().add(ball(0.06F, 8)).paint(lamplight));
-    return lamp.add(dome.at(0, -0.62F, 0));
+    // Solid, so that the follow camera, looking down into the middle of a room, gives way rather than enter the dome.
+    return lamp.add(dome.at(0, -0.62F, 0)).collider({-0.2F, -0.64F, -0.2F}, {0.2F, -0.42F, 0.2F});
 }
 
 }  // namespace bake
