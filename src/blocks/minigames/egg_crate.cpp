@@ -24,6 +24,7 @@ REGISTER_COMPONENT(BrokenEggScript)
 REGISTER_COMPONENT(DragEggs)
 REGISTER_COMPONENT(DragEggBroken)
 REGISTER_COMPONENT(DragVegetabl)
+REGISTER_COMPONENT(EggControllerWithBroken)
 
 namespace {
 
@@ -95,27 +96,28 @@ void EggController::CheckDone() {
     const bool full = IsAllEggsPlaced();
     if (onlyEgg && full) {
         onlyEgg = false;
-        log::info("The crate is full");
+        log::info("Finished");
         start(YouWon());
     }
     if (brokenAlso) {
         if (binButton) binButton->show();
         if (full && currentCounter >= winCounter) {
             brokenAlso = false;
-            log::info("The crate is full");
+            log::info("Finished");
             if (binButton) binButton->hide();
             start(YouWon());
         }
     }
     if (potatoInstance) {
+        log::debug("InPotato");
         if (full) {
-            log::info("The crate is full");
+            log::info("Finished Potato");
             start(SuccessfulPotato());
         }
     }
     if (tomatoInstance && full) {
         brokenAlso = false;
-        log::info("The crate is full");
+        log::info("Finished Tomato");
         start(SuccessfulTomato());
     }
     for (const Ref<Object>& slot : emptyPlaces) slot->get<BoxCollider>().disable();
@@ -281,6 +283,24 @@ void DragVegetabl::onLetGo() {
         glideTo(detectedGameObject->pose());
     }
     crate.CheckDone();
+}
+
+// The watching crate.
+
+EggControllerWithBroken& EggControllerWithBroken::Instance(World& world) {
+    if (const auto found = world.instance<EggControllerWithBroken>()) return *found;
+    return world.create("EggControllerWithBroken").add<EggControllerWithBroken>();
+}
+
+void EggControllerWithBroken::CheckDone() const {
+    if (std::ranges::all_of(emptyPlaces, marked)) log::info("Finished");
+    if (std::ranges::all_of(emptyPlaces, [](const Object& slot) { return slot.get<CheckObjectFlag>().empty; }))
+        log::info("Empty Bro");
+}
+
+void EggControllerWithBroken::Glowing(Object& slot) const {
+    const auto* status = slot.tryGet<CheckObjectStatus>();
+    for (MeshRenderer* mesh : slot.allBelow<MeshRenderer>()) mesh->setEnabled(status && status->empty && glowUp);
 }
 
 }  // namespace bloom

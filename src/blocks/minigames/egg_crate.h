@@ -112,4 +112,17 @@ private:
     Ref<Object> detectedGameObject;
 };
 
+// The crate of the broken-egg kind that only keeps watch: it tells the log, and ends nothing.
+class EggControllerWithBroken : public Component {
+public:
+    std::vector<Ref<Object>> emptyPlaces;
+    SCENE_FIELDS(emptyPlaces)
+
+    bool glowUp = false;
+
+    static EggControllerWithBroken& Instance(World& world);
+    void CheckDone() const;
+    void Glowing(Object& slot) const;
+};
+
 }  // namespace bloom

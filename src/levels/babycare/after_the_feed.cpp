@@ -1,5 +1,6 @@
 #include "core/interaction/look_ray.h"
 #include "core/player/movers.h"
+#include "engine/base/log.h"
 #include "levels/kit/level_script.h"
 
 namespace bloom {
@@ -25,6 +26,7 @@ private:
         instruct("Baby has finished feeder so remove bib. ");
         setFlag(baby(), "suck");
         refs().feedSound->play();
+        log::debug("Start");
     }
 
     // Across the room is near enough for a throw.

@@ -1,5 +1,6 @@
 #include "core/interaction/glow.h"
 #include "core/player/follow_camera.h"
+#include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "levels/kit/level_script.h"
 
@@ -102,6 +103,7 @@ private:
         followCamera().get<ThirdPersonCamera>().disable();
         refs().fpsNonDrag->hide();
         co_await glide(followCamera(), handCotPos, animTime);
+        log::debug("GivingFeeder");
         handFeederIK->get<ClipPlayer>().play(handToBabyAnim);
         co_await seconds(1);
         props().babyFeederBottle->show();

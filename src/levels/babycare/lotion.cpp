@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "levels/kit/baby_close_up.h"
 
 namespace bloom {
@@ -40,6 +41,7 @@ private:
     }
 
     Routine PouringLotion() {
+        log::debug("entered");
         co_await seconds(1.5F);
         refs().bodyUpper->show();
         co_await seconds(2);

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "levels/kit/reception_visit.h"
 
 namespace bloom {
@@ -23,7 +24,10 @@ private:
         armPick(slipObj, &Level_AnomalyScan::objectPicked);
     }
 
-    void objectPicked() { succeedAfter(1); }
+    void objectPicked() {
+        log::info("slipPicked");
+        succeedAfter(1);
+    }
 };
 REGISTER_COMPONENT(Level_AnomalyScan)
 

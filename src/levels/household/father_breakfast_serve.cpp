@@ -1,4 +1,5 @@
 #include "core/flow/level_conductor.h"
+#include "engine/base/log.h"
 #include "levels/kit/toast_making.h"
 
 namespace bloom {
@@ -40,6 +41,7 @@ private:
         pick.IKObject = props().plateFatherIK;
         cookHands().LeftHandObj = {};
         armPick(plate, &Level_FatherBreakfastServe::PlatePicked);
+        log::debug("Called");
         instruct("Pick the toasts plate. ");
     }
 

@@ -1,4 +1,5 @@
 #include "core/services/narration.h"
+#include "engine/base/log.h"
 #include "engine/ui/rect.h"
 #include "levels/kit/level_script.h"
 
@@ -45,6 +46,7 @@ private:
     void CutApple() {
         instruct("Cutting Apple....");
         disarmEngage(apple);
+        log::info("CutAppleCalled");
         refs().husbandArms->hide();
         cutTo(cutCam);
         KnifeIK->get<Animator>().enable();

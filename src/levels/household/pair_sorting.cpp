@@ -1,6 +1,7 @@
 #include "blocks/minigames/pair_sorting.h"
 
 #include "blocks/minigames/glide.h"
+#include "engine/base/log.h"
 #include "levels/kit/level_script.h"
 
 namespace bloom {
@@ -20,6 +21,7 @@ public:
 
     void CheckSort() override {
         if (++pairNumber == 2) {
+            log::info("enter 2nd {}", pairDoneCount + 1);
             pairNumber = 0;
             ++pairDoneCount;
             carryTag.clear();
@@ -67,6 +69,7 @@ private:
         co_await RepositionIt(lerpPlace,
                               {{lerpDestination->position(), lerpPlace->rotation()}, speed, vec3(0, hop, 0), {}});
         co_await seconds(0.5F);
+        log::debug("Lerpd");
         for (const Ref<Object>& thing : tempList) thing->destroy();
         tempList.clear();
         lerpPlace->setPosition(lerpinitPos);

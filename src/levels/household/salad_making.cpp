@@ -1,4 +1,5 @@
 #include "core/interaction/glow.h"
+#include "engine/base/log.h"
 #include "levels/kit/salad_meal.h"
 
 namespace bloom {
@@ -54,6 +55,7 @@ private:
     }
 
     void CarrotsPicked() {
+        log::info("CarrotsPicked");
         armEngage(shelfBowl, &SaladMaking::CarrotsPlacedBowl);
         instruct("Put chopped carrot into the bowl. ");
     }

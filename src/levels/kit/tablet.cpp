@@ -55,12 +55,14 @@ void TabletShop::showBalance() const { balanceText->text = std::to_string(std::m
 void TabletShop::productClicked(int f) {
     sounds().clickSoundPlay();
     if (f <= 0 || f >= std::ssize(productsPages) || bought(f)) {
+        log::debug("inif");
         warningText->show();
         warningShown.stop();
         warningShown = start(warningWait());
         sounds().warningSoundPlay();
         return;
     }
+    log::debug("inelese");
     mainStore->show();
     for (const Ref<Object>& page : productsPages) page->hide();
     productListingPage->show();
@@ -117,13 +119,16 @@ void TabletShop::storePurchases() {
     for (const int product : savedPurchased)
         if (product > 0) {
             saved.setInt(key(product), 1);
-            log::debug("Bought {}", key(product));
+            log::debug("{}value{}", key(product), saved.getInt(key(product)));
         }
 }
 
 void TabletShop::resetNow() {
     auto& saved = world().service<Preferences>();
-    for (int product = 0; product < std::ssize(productsPages); ++product) saved.setInt(key(product), 0);
+    for (int product = 0; product < std::ssize(productsPages); ++product) {
+        saved.setInt(key(product), 0);
+        log::debug("{}value{}", key(product), saved.getInt(key(product)));
+    }
 }
 
 Routine TabletShop::outOFCredit() {
@@ -147,6 +152,7 @@ void ParcelUnpacking::onCreate() {
     auto& saved = world().service<Preferences>();
     for (int a = 1; a < std::ssize(totalProducts); ++a) {
         const std::string key = words_.keyPrefix + std::to_string(a);
+        log::debug("{}value{}", key, saved.getInt(key));
         if (saved.getInt(key) != 1) continue;
         if (std::ssize(loadedProducts) == words_.roomFor) {
             log::info("The parcel is full: {} stays behind", totalProducts[std::size_t(a)]->name);
@@ -192,6 +198,7 @@ Routine ParcelUnpacking::parcelPlaced() {
 
 // Lights the next thing in the parcel, or ends the level when it is empty.
 void ParcelUnpacking::pickingCalled() {
+    log::debug("parcelMomPicked");
     if (taskCount > 0) disarmPick(loadedProducts[std::size_t(taskCount - 1)]);
     if (taskCount == 1) firstThingPlaced();
     if (taskCount == std::ssize(loadedProducts)) {

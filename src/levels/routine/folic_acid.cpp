@@ -1,4 +1,5 @@
 #include "core/interaction/glow.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
@@ -82,6 +83,7 @@ private:
         co_await seconds(1);
         controls().hide();
         props().drinkAudio->play();
+        log::info("Start Sound");
         co_await seconds(4.5F);
         props().drinkAudio->stop();
         drank();

@@ -1,4 +1,5 @@
 #include "core/interaction/look_ray.h"
+#include "engine/base/log.h"
 #include "levels/kit/reception_visit.h"
 
 namespace bloom {
@@ -36,6 +37,7 @@ private:
     }
 
     void objectPicked() {
+        log::info("slipPicked");
         actionHighlight->hide();
         succeedAfter(1);
     }

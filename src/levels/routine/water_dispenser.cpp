@@ -1,5 +1,6 @@
 #include "core/interaction/glow.h"
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
 #include "levels/kit/level_script.h"
 
 namespace bloom {
@@ -80,6 +81,7 @@ private:
     Routine waitSuccess() {
         co_await seconds(4.5F);
         drinkWaterSound->play();
+        log::info("Drink Start");
         co_await seconds(3.5F);
         drinkWaterSound->stop();
         succeed();
