@@ -9,6 +9,9 @@ public:
     Ref<Object> showerPerson, allAvatarsShower, checkPoint2, initPos, showerPos, showerParticles;
     Ref<AudioSource> showerSound;
     SCENE_FIELDS(showerPerson, allAvatarsShower, checkPoint2, initPos, showerPos, showerParticles, showerSound)
+    SCENE_OPERATIONS(levelSuccess)
+
+    void levelSuccess() { succeedAfter(1); }  // for a scene to end the level early
 
 private:
     void onStart() override {

@@ -36,7 +36,6 @@ void TabletSeat::checkReached() {
     momSitModel->placeAt(momSitPos);
     momSitModel->show();
     followCamera().hide();
-    seated();
 }
 
 bool TabletShop::bought(int product) const {

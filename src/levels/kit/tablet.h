@@ -18,7 +18,6 @@ public:
 protected:
     virtual Object& appButton() const = 0;  // on the tablet's home screen
     virtual void begin() { playFrom(initPos); }
-    virtual void seated() {}  // she is in her seat, with the tablet on her lap
 
 private:
     void onStart() override;

@@ -1,18 +1,21 @@
 #include "core/flow/level_conductor.h"
 #include "core/overlay/overlay.h"
 #include "core/player/event_helpers.h"
-#include "levels/kit/tablet.h"
+#include "levels/kit/level_script.h"
 
 namespace bloom {
 
 // She takes her tablet to a seat and plays a little music for the baby; ten seconds of it, and the tablet closes.
-class level13Script : public TabletSeat {
+class level13Script : public LevelScript {
 public:
-    Ref<Object> playButton, pauseButton, ipadInitPos;
+    Ref<Object> checkPoint;  // the seat
+    Ref<Object> playButton, pauseButton, initPos, momSitPos, ipadInitPos;
+    std::vector<std::string> instructions;
     std::vector<SoundClip> musicTracks;
     std::vector<Ref<Object>> musicImages;  // one for each track
     Ref<AudioSource> ipadMusicAudio;
-    SCENE_FIELDS_AFTER(TabletSeat, playButton, pauseButton, ipadInitPos, musicTracks, musicImages, ipadMusicAudio)
+    SCENE_FIELDS(checkPoint, playButton, pauseButton, initPos, momSitPos, ipadInitPos, instructions, musicTracks,
+                 musicImages, ipadMusicAudio)
     SCENE_OPERATIONS(NextSong, PreviousSong, PlayPause)
 
     void NextSong() { playTrack((_music + 1) % trackCount); }
@@ -34,15 +37,34 @@ public:
 private:
     static constexpr int trackCount = 3;
 
-    Object& appButton() const override { return props().musicButton; }
-
-    void begin() override {
+    void onStart() override {
+        Object& tablet = props().ipadMainModel;
+        refs().pickableFunc(tablet);
+        listen(tablet.get<pickableObject>()._objEvent, &level13Script::tabPicked);
+        listen(checkPoint->get<checkPointScript>()._checkEvent, &level13Script::checkReached);
         playFrom(initPos);
-        tablet->setPosition(ipadInitPos->position());
-        tablet->show();
+        instruct(instructions.at(0));
+        props().musicButton->show();
+        tablet.setPosition(ipadInitPos->position());
+        tablet.show();
     }
 
-    void seated() override { listen(refs().InvokeObject->_invokeEvent, &level13Script::playMusic); }
+    void tabPicked() {
+        sounds().pickUpSoundPlay();
+        checkPoint->show();
+        instruct(instructions.at(1));
+    }
+
+    void checkReached() {
+        props().mainCanvas->hide();
+        finishInstructions();  // she is in her seat: the line ticks off
+        freeHands();
+        showAt(posedMother(), momSitPos);  // the sitting model is her, posed
+        props().momSitModel->placeAt(momSitPos);
+        props().momSitModel->show();
+        followCamera().hide();
+        listen(refs().InvokeObject->_invokeEvent, &level13Script::playMusic);
+    }
 
     void playMusic() {
         sounds().BGStop();
