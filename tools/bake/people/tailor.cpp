@@ -112,7 +112,7 @@ void Tailor::weigh(Mesh& mesh) const {
         const float high = smoothStep(hip + 0.03F, build.joint(Chest).y + 0.04F, p.y), trunk = 1 - onArm;
         // The front of a skirt turns less than the thighs, and so comes to rest on them when she sits.
         const float front = smoothStep(-0.03F, 0.1F, p.z);
-        const float low = smoothStep(hip + 0.03F - 0.03F * front, hip - 0.15F, p.y) * (1 - 0.24F * front);
+        const float low = smoothStep(hip + 0.03F - 0.03F * front, hip - 0.15F, p.y) * (1 - 0.04F * front);
         const float right = smoothStep(-0.12F, 0.12F, p.x);
         std::array<std::pair<float, int>, 7> shares{{{onArm * (1 - elbow), arm},
                                                      {onArm * elbow, arm + 1},
