@@ -2,6 +2,7 @@
 
 #include "blocks/minigames/vacuum.h"
 #include "core/flow/level_conductor.h"
+#include "core/interaction/glow.h"
 #include "core/interaction/interactables.h"
 #include "engine/render/mesh_renderer.h"
 #include "playtest/tester.h"
@@ -53,6 +54,25 @@ TEST_F(HouseholdChores, DinnerComesOutOfTheMicrowaveRoasted) {
             for (const Colour& tint : tints) EXPECT_EQ(tint, roasted) << root << " " << dish->path();
         }
         EXPECT_TRUE(session.at(std::string(root) + "/" + served).activeInHierarchy()) << root;
+    }
+}
+
+// A clumsy player once shut the fridge again with the dish still inside, and nothing glowed to open it: the door now
+// stays open until the dish is out.
+TEST_F(HouseholdChores, TheFridgeCannotBeShutOnTheDishThatIsWanted) {
+    for (const auto& [level, dish] : {std::pair{34, "RoastChickenForDinner/Food"},
+                                      {63, "BakingTheFish/Food"},
+                                      {64, "FishAndSaladAreServed/Salad"}}) {
+        SCOPED_TRACE(level);
+        Session fresh;
+        fresh.game().openLevel(level);
+        Tester(fresh).playUntil([&] {
+            const Object* wanted = fresh.world().top().find(dish);
+            return wanted && wanted->get<GlowingMaterial_Setting>().glowing();
+        });
+        const Object& door = fresh.at("House/Kitchen/Fridge/Door");
+        EXPECT_TRUE(door.get<interactableObject>().action);
+        EXPECT_NE(door.tag, "interactable");
     }
 }
 

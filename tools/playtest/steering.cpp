@@ -158,6 +158,9 @@ bool Steering::use(Object& thing) {
     if (places.empty()) {
         trouble = "there is nowhere to stand and see it";
         floor_.reset();
+        // A shut door may be in between: on the way to it she meets the door, and opens it.
+        if (const auto near = floor().nearestPoint(flat(thing.position()), 1.5F)) walkTo(*near);
+        return false;
     }
     places.resize(std::min<std::size_t>(places.size(), 6));
     for (const vec3 place : places) {

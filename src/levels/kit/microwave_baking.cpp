@@ -24,8 +24,9 @@ void MicrowaveBaking::onStart() {
     instruct("Open the fridge door. ");
 }
 
+// The fridge stays open until the dish is out of it, so that it cannot be shut on the dish.
 void MicrowaveBaking::DoorOpened() {
-    fridgeDoor().get<GlowingMaterial_Setting>().Remove_Glowing();
+    unlight(fridgeDoor());
     fridgeDoor().get<interactableObject>()._firstEvent.clear();  // a later opening is nothing to this level
     armPick(food(), &MicrowaveBaking::PickChicken);
     instruct(texts().take);
@@ -34,6 +35,7 @@ void MicrowaveBaking::DoorOpened() {
 
 void MicrowaveBaking::PickChicken() {
     disarmPick(food());
+    fridgeDoor().tag = "interactable";
     armOpen(ovenDoor, &MicrowaveBaking::OvenOpened);
     instruct("Open the microwave. ");
 }
