@@ -1,6 +1,7 @@
 // Cuts an outfit on the tailor's form. Every change of colour is its own mesh, and each join hides under a trim.
 #include <cmath>
 
+#include "bake/people/figure.h"
 #include "bake/people/tailor.h"
 
 namespace bake {
