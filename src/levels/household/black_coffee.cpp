@@ -39,10 +39,7 @@ private:
     }
 
     Routine PouringCoffee() {
-        props().powderSound->play();
-        co_await seconds(3);
-        props().powderSound->stop();
-        pourDone(coffeeJar, coffeeGrains);
+        co_await shakeIn(coffeeJar, coffeeGrains, 3);
         armPick(sugarJar, &Level_BlackCoffee::SugarPicked);
         instruct("Pick sugar jar.");
     }
@@ -66,10 +63,7 @@ private:
     }
 
     Routine PouringSugar() {
-        props().powderSound->play();
-        co_await seconds(2);
-        props().powderSound->stop();
-        pourDone(sugarJar, sugarGrains);
+        co_await shakeIn(sugarJar, sugarGrains, 2);
         armSwitch();
     }
 };

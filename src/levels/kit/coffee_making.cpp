@@ -44,6 +44,13 @@ void CoffeeMaking::pourDone(Object& jar, Object& falling) {
     jar.setPose(jarHome_);
 }
 
+Routine CoffeeMaking::shakeIn(Ref<Object> jar, Ref<Object> falling, float duration) {
+    props().powderSound->play();
+    co_await seconds(duration);
+    props().powderSound->stop();
+    pourDone(jar, falling);
+}
+
 void CoffeeMaking::armSwitch() {
     armEngage(coffeeMachine, &CoffeeMaking::MachineStarted);
     instruct(texts_.switchOn);

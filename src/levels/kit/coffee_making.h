@@ -31,6 +31,8 @@ protected:
     // A jar leaves the hand for the pour pose, with what falls from it; `pourDone` puts it back where it stood.
     void pour(Object& jar, Object& jarHand, Object& falling, Object& spot, const std::string& text);
     void pourDone(Object& jar, Object& falling);
+    // The powder runs into the machine for `duration`, with its sound; then `pourDone`.
+    Routine shakeIn(Ref<Object> jar, Ref<Object> falling, float duration);
     void armSwitch();
     Object& kettleGrip() const { return cattleIK->object(); }
 

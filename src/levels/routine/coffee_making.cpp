@@ -39,10 +39,7 @@ private:
     Routine PouringCoffee() {
         co_await seconds(0.2F);
         coffeeJar->show();
-        props().powderSound->play();
-        co_await seconds(3);
-        props().powderSound->stop();
-        pourDone(coffeeJar, coffeeGrains);
+        co_await shakeIn(coffeeJar, coffeeGrains, 3);
         armPick(sugarJar, &Level9CoffeeMaking::SugarPicked);
         instruct("Pick up the sugar jar.");
     }
@@ -56,10 +53,7 @@ private:
     Routine SugarWait() {
         co_await seconds(0.5F);
         pour(sugarJar, sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
-        props().powderSound->play();
-        co_await seconds(2);
-        props().powderSound->stop();
-        pourDone(sugarJar, sugarGrains);
+        co_await shakeIn(sugarJar, sugarGrains, 2);
         armPick(dryMilkJar, &Level9CoffeeMaking::MilkPicked);
         instruct("Pick up the milk can.");
     }
