@@ -53,8 +53,8 @@ FURNISHING("clinic/ward_bed") {
     }
     makeUp(bed, 0.84F, white);
     if (!with.flag("quilt")) return bed.add(foldedBlanket(0.84F, colour));
-    // Plump enough to cover a patient's legs.
-    Mesh quilt = box(0.9F, 0.44F, 1.12F, 0.17F, 0.6F).paint(colour.glowing(0.15F)).at(0, 0.33F, 0.42F);
+    // Plump and long enough to cover a patient from her bump to her toes.
+    Mesh quilt = box(0.9F, 0.46F, 1.3F, 0.17F, 0.6F).paint(colour.glowing(0.15F)).at(0, 0.34F, 0.33F);
     quilt.each([](Vertex& vertex) { vertex.position.x *= 1 - 0.5F * std::max(vertex.position.y - 0.5F, 0.F); });
     return bed.add(quilt.pattern("patterns/dots", 0.2F));
 }
