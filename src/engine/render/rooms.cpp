@@ -69,6 +69,12 @@ Sight::Sight(World& world, const View& view) : view_(view), screen_(opening(vec2
         enter(place, screen_, Running<Doorway>::in(world));
     }
     if (indoors) return;
+    // A plan from outside, drawn without perspective, shows every room.
+    const bool orthographic = view.toClip[2][3] == 0;
+    if (orthographic) {
+        places_.clear();
+        return;
+    }
     // From outdoors, a room shows through its windows and outer doors, and whole from above its ceiling.
     const std::vector<Room*>& rooms = Running<Room>::in(world);
     for (std::size_t index = 0; index < rooms.size(); ++index) {

@@ -97,6 +97,10 @@ children:
     EXPECT_FALSE(sees(besideIt)) << "the window is out of sight";
     eye.setPose({{0, 20, 0}, euler(90, 0, 0)});
     EXPECT_TRUE(sees(besideIt)) << "from above the roof";
+    eye.get<Camera>().orthographic = true;
+    eye.get<Camera>().orthographicSize = 8;
+    eye.setPose({{0, 2, -6}, euler(0, 0, 0)});
+    EXPECT_TRUE(sees(besideIt)) << "a plan shows every room";
 }
 
 }  // namespace
