@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -96,6 +98,39 @@ void writePng(const std::string& file, const Bitmap& bitmap) {
 Bitmap drawSvg(std::string_view svg) {
     if (auto bitmap = decode(svg, IMG_LoadSVG_RW)) return std::move(*bitmap);
     throw ContentError("the drawing is not an SVG document with a width and a height");
+}
+
+Bitmap halved(const Bitmap& bitmap) {
+    struct Tap {
+        int low, high;
+        unsigned weight;  // of `high`, in 256ths
+    };
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> found;
+        for (int i = 0; i < to; ++i) {
+            const float at = std::clamp((float(i) + 0.5F) * float(from) / float(to) - 0.5F, 0.F, float(from - 1));
+            const int low = int(at);
+            found.push_back({low, std::min(low + 1, from - 1), unsigned(std::lround((at - float(low)) * 256))});
+        }
+        return found;
+    };
+    Bitmap smaller(std::max(1, bitmap.width / 2), std::max(1, bitmap.height / 2));
+    const std::vector<Tap> across = taps(bitmap.width, smaller.width), down = taps(bitmap.height, smaller.height);
+    for (int y = 0; y < smaller.height; ++y) {
+        const Tap& v = down[std::size_t(y)];
+        for (int x = 0; x < smaller.width; ++x) {
+            const Tap& u = across[std::size_t(x)];
+            const Bitmap::Pixel &a = bitmap.at(u.low, v.low), &b = bitmap.at(u.high, v.low);
+            const Bitmap::Pixel &c = bitmap.at(u.low, v.high), &d = bitmap.at(u.high, v.high);
+            Bitmap::Pixel& out = smaller.at(x, y);
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const unsigned top = a[channel] * (256 - u.weight) + b[channel] * u.weight;
+                const unsigned bottom = c[channel] * (256 - u.weight) + d[channel] * u.weight;
+                out[channel] = std::uint8_t((top * (256 - v.weight) + bottom * v.weight + (1U << 15)) >> 16);
+            }
+        }
+    }
+    return smaller;
 }
 
 std::optional<Bitmap> decodeBitmap(std::string_view bytes, int longestSide) {

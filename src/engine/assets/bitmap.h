@@ -29,6 +29,10 @@ Bitmap readBitmap(const std::string& file);
 void writePng(const std::string& file, const Bitmap& bitmap);
 Bitmap drawSvg(std::string_view svg);  // at the width and height that the document states
 
+// Half the size (each side halved and rounded down, but at least 1), each pixel blended from the two by two it covers.
+// Where a side is odd the pixels are taken where the smaller one's centres fall, between the larger one's.
+Bitmap halved(const Bitmap& bitmap);
+
 // For bytes from outside: PNG or JPEG only, and nothing if they are damaged or a side is longer than `longestSide`.
 std::optional<Bitmap> decodeBitmap(std::string_view bytes, int longestSide);
 

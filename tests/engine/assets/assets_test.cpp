@@ -89,5 +89,33 @@ TEST_F(AssetFiles, OnlyWholePicturesOfAnAllowedSizeAreDecoded) {
     }
 }
 
+TEST(SmallerCopies, EachPixelBlendsWhatItCovers) {
+    using Pixel = Bitmap::Pixel;
+    const auto row = [](std::vector<Pixel> pixels, int width) {
+        Bitmap bitmap(width, int(pixels.size()) / width);
+        bitmap.pixels = std::move(pixels);
+        return bitmap;
+    };
+    const Pixel black{0, 0, 0, 0}, white{255, 255, 255, 255}, grey{100, 100, 100, 100};
+    const struct {
+        const char* what;
+        Bitmap from;
+        int width, height;
+        std::vector<Pixel> expected;
+    } cases[] = {
+        {"two by two", row({black, white, grey, {255, 0, 0, 0}}, 2), 1, 1, {{153, 89, 89, 89}}},
+        {"pairs side by side", row({black, white, grey, grey}, 4), 2, 1, {{128, 128, 128, 128}, grey}},
+        {"an odd row keeps its middle", row({black, grey, white}, 3), 1, 1, {grey}},
+        {"one pixel stays one", row({grey}, 1), 1, 1, {grey}},
+        {"a column", row({white, white, black, black}, 1), 1, 2, {white, black}},
+    };
+    for (const auto& [what, from, width, height, expected] : cases) {
+        const Bitmap smaller = halved(from);
+        EXPECT_EQ(smaller.width, width) << what;
+        EXPECT_EQ(smaller.height, height) << what;
+        EXPECT_EQ(smaller.pixels, expected) << what;
+    }
+}
+
 }  // namespace
 }  // namespace engine

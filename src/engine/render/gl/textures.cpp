@@ -9,10 +9,16 @@ void upload(Bitmap bitmap, bool withSmallerCopies) {
     for (Bitmap::Pixel& pixel : bitmap.pixels)
         for (std::size_t channel = 0; channel < 3; ++channel)
             pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, withSmallerCopies ? 16 : 0);
-    if (withSmallerCopies) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller copies are made here rather than by the driver, which on a software renderer draws each one as a
+    // picture of its own and takes many times as long.
+    int level = 0;
+    for (;; bitmap = halved(bitmap)) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+        if (!withSmallerCopies || (bitmap.width == 1 && bitmap.height == 1)) break;
+        ++level;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
 }
 
 }  // namespace
