@@ -115,6 +115,18 @@ Bitmap halved(const Bitmap& bitmap) {
         return found;
     };
     Bitmap smaller(std::max(1, bitmap.width / 2), std::max(1, bitmap.height / 2));
+    if (bitmap.width % 2 == 0 && bitmap.height % 2 == 0) {  // the usual case, where each takes an even share of four
+        for (int y = 0; y < smaller.height; ++y) {
+            const Bitmap::Pixel *top = &bitmap.at(0, 2 * y), *bottom = &bitmap.at(0, 2 * y + 1);
+            Bitmap::Pixel* out = &smaller.at(0, y);
+            for (int x = 0; x < smaller.width; ++x, top += 2, bottom += 2, ++out)
+                for (std::size_t channel = 0; channel < 4; ++channel)
+                    (*out)[channel] = std::uint8_t(
+                        (unsigned(top[0][channel]) + top[1][channel] + bottom[0][channel] + bottom[1][channel] + 2) >>
+                        2);
+        }
+        return smaller;
+    }
     const std::vector<Tap> across = taps(bitmap.width, smaller.width), down = taps(bitmap.height, smaller.height);
     for (int y = 0; y < smaller.height; ++y) {
         const Tap& v = down[std::size_t(y)];

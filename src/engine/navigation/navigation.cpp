@@ -31,7 +31,7 @@ std::unique_ptr<NavigationMesh> Navigation::buildMesh(const Walker& walker) {
         collider->placed().appendTriangles(solids.emplace_back());
         if (!builtFrom) builtFrom = collider;
     }
-    return std::make_unique<NavigationMesh>(solids, 0.F, walker);
+    return std::make_unique<NavigationMesh>(solids, 0.F, walker, &floors);
 }
 
 void NavigationAgent::onCreate() {

@@ -26,6 +26,7 @@ private:
     std::unique_ptr<NavigationMesh> built;
     Ref<Collider> builtFrom;  // one of the scene's solids: when it has gone, so has the scene
     std::vector<NavigationAgent*> agents;
+    OpenFloors floors;
 };
 
 // Walks its object over the floor to a destination, facing the way it goes and stepping round other agents.

@@ -35,12 +35,34 @@ void addSolid(rcContext& context, rcHeightfield& field, const TriangleMesh& soli
     rcRasterizeTriangles(&context, points, int(solid.points.size()), indices.data(), areas.data(), count, field, 0);
 }
 
-Owned<rcPolyMesh> buildPolygons(const std::vector<TriangleMesh>& solids, float floorHeight, const Walker& walker) {
-    Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+bool same(const TriangleMesh& a, const TriangleMesh& b) { return a.points == b.points && a.indices == b.indices; }
+
+}  // namespace
+
+struct OpenFloors::Floor {
+    std::vector<TriangleMesh> solids;
+    float floorHeight = 0, height = 0, step = 0;
+    Owned<rcCompactHeightfield> open{rcAllocCompactHeightfield(), rcFreeCompactHeightfield};
+    std::vector<unsigned char> areas;  // as laid out: narrowing for a walker's width overwrites them
+
+    bool fits(const std::vector<TriangleMesh>& others, float otherFloor, const Walker& walker) const {
+        return floorHeight == otherFloor && height == walker.height && step == walker.step &&
+               std::ranges::equal(solids, others, same);
+    }
+};
+
+OpenFloors::OpenFloors() = default;
+OpenFloors::~OpenFloors() = default;
+
+namespace {
+
+// The open floor over the solids, or nothing if they leave none.
+std::unique_ptr<OpenFloors::Floor> layFloor(const std::vector<TriangleMesh>& solids, float floorHeight,
+                                            const Walker& walker) {
     Bounds bounds;
     for (const TriangleMesh& solid : solids)
         for (vec3 point : solid.points) bounds.include(point);
-    if (bounds.empty()) return polygons;
+    if (bounds.empty()) return nullptr;
     bounds.low.y = floorHeight - 0.5F;
     bounds.high.y = floorHeight + walker.height;
 
@@ -61,16 +83,37 @@ Owned<rcPolyMesh> buildPolygons(const std::vector<TriangleMesh>& solids, float f
 
     const int headRoom = cells(walker.height, cellHeight);
     rcFilterWalkableLowHeightSpans(&context, headRoom, *field);
-    Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+    auto floor = std::make_unique<OpenFloors::Floor>();
+    if (!rcBuildCompactHeightfield(&context, headRoom, cells(walker.step, cellHeight), *field, *floor->open))
+        return nullptr;
+    floor->solids = solids;
+    floor->floorHeight = floorHeight;
+    floor->height = walker.height;
+    floor->step = walker.step;
+    floor->areas.assign(floor->open->areas, floor->open->areas + floor->open->spanCount);
+    return floor;
+}
+
+Owned<rcPolyMesh> buildPolygons(const std::vector<TriangleMesh>& solids, float floorHeight, const Walker& walker,
+                                OpenFloors* floors) {
+    Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+    std::unique_ptr<OpenFloors::Floor> laid;
+    OpenFloors::Floor* floor = floors && floors->last && floors->last->fits(solids, floorHeight, walker)
+                                   ? floors->last.get()
+                                   : (laid = layFloor(solids, floorHeight, walker)).get();
+    if (!floor) return polygons;
+    rcCompactHeightfield& open = *floor->open;
+    std::ranges::copy(floor->areas, open.areas);
+
+    rcContext context(false);
     Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
     constexpr int smallestIsland = 64;
-    const bool built = rcBuildCompactHeightfield(&context, headRoom, cells(walker.step, cellHeight), *field, *open) &&
-                       rcErodeWalkableArea(&context, cells(walker.radius, cellSize), *open) &&
-                       rcBuildDistanceField(&context, *open) &&
-                       rcBuildRegions(&context, *open, 0, smallestIsland, 400) &&
-                       rcBuildContours(&context, *open, 0.9F, cells(2.5F, cellSize), *contours) &&
+    const bool built = rcErodeWalkableArea(&context, cells(walker.radius, cellSize), open) &&
+                       rcBuildDistanceField(&context, open) && rcBuildRegions(&context, open, 0, smallestIsland, 400) &&
+                       rcBuildContours(&context, open, 0.9F, cells(2.5F, cellSize), *contours) &&
                        rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons);
     if (!built) polygons->npolys = 0;
+    if (floors && laid) floors->last = std::move(laid);
     return polygons;
 }
 
@@ -119,10 +162,11 @@ struct NavigationMesh::Library {
     dtQueryFilter filter;
 };
 
-NavigationMesh::NavigationMesh(const std::vector<TriangleMesh>& solids, float floorHeight, const Walker& walker)
+NavigationMesh::NavigationMesh(const std::vector<TriangleMesh>& solids, float floorHeight, const Walker& walker,
+                               OpenFloors* floors)
     : library(std::make_unique<Library>()) {
     library->floorHeight = floorHeight;
-    const Owned<rcPolyMesh> polygons = buildPolygons(solids, floorHeight, walker);
+    const Owned<rcPolyMesh> polygons = buildPolygons(solids, floorHeight, walker, floors);
     if (polygons->npolys == 0) return;
     std::fill_n(polygons->flags, polygons->npolys, 1);
 

@@ -32,10 +32,24 @@ struct Path {
     float length() const;
 };
 
+// Keeps the floor that the solids last left open, before it is narrowed to a walker's width, so that a mesh for a
+// walker of another width over the same solids (or the same scene loaded again) need not lay it out anew.
+class OpenFloors {
+public:
+    OpenFloors();
+    OpenFloors(const OpenFloors&) = delete;
+    OpenFloors& operator=(const OpenFloors&) = delete;
+    ~OpenFloors();
+
+    struct Floor;  // known only to the mesh
+    std::unique_ptr<Floor> last;
+};
+
 class NavigationMesh {
 public:
     // Only ground at most a step above `floorHeight` is walkable: nobody strolls over beds and tables.
-    NavigationMesh(const std::vector<TriangleMesh>& solids, float floorHeight, const Walker& walker = {});
+    NavigationMesh(const std::vector<TriangleMesh>& solids, float floorHeight, const Walker& walker = {},
+                   OpenFloors* floors = nullptr);
     ~NavigationMesh();
 
     std::optional<vec3> nearestPoint(vec3 point, float reach = 2) const;

@@ -52,6 +52,22 @@ TEST_F(NavigationTest, PathsLeadThroughDoorwaysAndNameTheirFailures) {
     EXPECT_EQ(empty.system<Navigation>().findPath({}, {}).status, PathStatus::noMesh);
 }
 
+// The floor laid out for one width is kept for the next; each mesh must still come out as if it were built alone.
+TEST_F(NavigationTest, MeshesOverTheSameSolidsComeOutAsIfEachWereBuiltAlone) {
+    const auto alone = [&](const Walker& walker) {
+        std::vector<TriangleMesh> solids;
+        for (Collider* collider : world.findAll<Collider>())
+            if (collider->blocksPaths) collider->placed().appendTriangles(solids.emplace_back());
+        return NavigationMesh(solids, 0, walker).outline();
+    };
+    const Walker wide{.radius = 0.5F}, short_{.radius = 0.1F, .height = 1};
+    EXPECT_NE(alone(wide), alone({}));
+    for (const Walker& walker : {Walker{}, wide, Walker{}, short_, wide})
+        EXPECT_EQ(navigation.buildMesh(walker)->outline(), alone(walker)) << walker.radius << " " << walker.height;
+    solid({{-1, 0, -3}, {1, 1, -2}});  // furniture moved in
+    EXPECT_EQ(navigation.buildMesh({})->outline(), alone({}));
+}
+
 TEST_F(NavigationTest, AnAgentSnapsToTheMeshSetsOffAtOnceAndStopsAtItsStoppingDistance) {
     NavigationAgent& agent = agentAt({-2, 0.4F, -0.1F});
     EXPECT_EQ(agent.object().position().y, 0);
