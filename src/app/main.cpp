@@ -4,6 +4,7 @@
 #include "app/screen_size.h"
 #include "engine/base/log.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a misspelt option name throws before the try, on the first run
 int main(int argc, char** argv) {
     bloom::DesktopOptions options;
     std::string size = "1280x720";

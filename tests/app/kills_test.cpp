@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>
@@ -234,7 +234,7 @@ private:
 
     void take(std::string_view told) {
         buffer_ += told;
-        for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos; buffer_.erase(0, end + 1)) {
+        for (std::size_t end = 0; (end = buffer_.find('\n')) != std::string::npos; buffer_.erase(0, end + 1)) {
             const std::string_view line = std::string_view(buffer_).substr(0, end);
             if (line == "S") {
                 stored_ = pending_;
@@ -278,9 +278,11 @@ TEST(Kills, NothingStoredIsLostAndNoPurchaseIsHalfDone) {
     std::vector<std::unique_ptr<SavedGame>> games;
     for (std::uint64_t seed = 1; seed <= 4; ++seed) games.push_back(std::make_unique<SavedGame>(seed, keys));
     std::vector<SavedGame*> playing;
+    playing.reserve(games.size());
     for (const auto& game : games) playing.push_back(game.get());
     while (!playing.empty()) {
         std::vector<pollfd> watched;
+        watched.reserve(playing.size());
         for (const SavedGame* game : playing) watched.push_back({game->pipe(), POLLIN, 0});
         poll(watched.data(), watched.size(), 1);
         for (std::size_t i = 0; i < playing.size(); ++i)

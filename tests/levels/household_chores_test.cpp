@@ -66,7 +66,7 @@ TEST_F(HouseholdChores, TheFridgeCannotBeShutOnTheDishThatIsWanted) {
         SCOPED_TRACE(level);
         Session fresh;
         fresh.game().openLevel(level);
-        Tester(fresh).playUntil([&] {
+        Tester(fresh).playUntil([&, &dish = dish] {
             const Object* wanted = fresh.world().top().find(dish);
             return wanted && wanted->get<GlowingMaterial_Setting>().glowing();
         });

@@ -14,6 +14,7 @@ using bake::Order;
 
 void keepOnly(std::vector<Order>& orders, const std::vector<std::string>& wanted) {
     std::vector<std::string> names;
+    names.reserve(orders.size());
     for (const Order& order : orders) names.push_back(order.name);
     const auto matches = [](const std::string& name, const std::string& part) { return name.find(part) != name.npos; };
     for (const std::string& part : wanted)

@@ -4,6 +4,7 @@
 
 #include "view/studio.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a misspelt option name throws before the try, on the first run
 int main(int argc, char** argv) {
     view::Request request;
     CLI::App app("Writes a PNG of models, templates, a scene or a level. Paths are as in scene files.");

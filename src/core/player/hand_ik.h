@@ -18,7 +18,7 @@ public:
     OptionalRef<Animator> animator;  // the one on this object, unless set
     bool ikActive = false;
     OptionalRef<Object> rightHandObj, LeftHandObj, lookObj;
-    void sceneFields(Fields& fields) override;
+    void sceneFields(Fields&) override;
     SCENE_OPERATIONS(release)
 
     void release();  // off, and both hands free

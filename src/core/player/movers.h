@@ -75,7 +75,7 @@ private:
 class DraggingControl : public Component {
 public:
     Ref<Camera> camera;
-    void sceneFields(Fields& fields) override;
+    void sceneFields(Fields&) override;
 
     void OnDrag(vec3 TouchPos, vec3 Direction);
 

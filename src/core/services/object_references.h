@@ -63,7 +63,7 @@ public:
     OptionalRef<AudioSource> tapWater, shakeSound, babyGiggle;
     std::vector<Ref<Object>> cleaningDummy;
 
-    void sceneFields(Fields& fields) override;
+    void sceneFields(Fields&) override;
 };
 
 }  // namespace bloom

@@ -46,7 +46,7 @@ public:
         rubbingHands;
     SoundClip whipSoundAudio, eggBreakSound, partyPopperSound;
 
-    void sceneFields(Fields& fields) override;
+    void sceneFields(Fields&) override;
     SCENE_OPERATIONS(pickableFunc, UnpickableFunc, engageFunc, UnEngageFunc, refreshIK, ResetIK, FeetToggling,
                      whipSoundPlay, CallStore)
 

@@ -17,8 +17,8 @@ public:
         iceCubeSound, doorBellSound, waterPourSound, iamPregnantSound, phoneRingSound, vegetableCut, energyUpSound,
         vomitSound;
     OptionalRef<Object> houseBGSound;
-    void sceneFields(Fields& fields) override;
-    void sceneOperations(Operations& operations) override;
+    void sceneFields(Fields&) override;
+    void sceneOperations(Operations&) override;
 
     void play(const SoundClip& sound) { _mainMenu->playOnce(sound); }
     void pickUpSoundPlay();  // at most twice a second

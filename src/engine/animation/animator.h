@@ -36,10 +36,10 @@ public:
     ~Animator() override;
 
     // In each layer the state asked for last wins, whether by flag, trigger or name.
-    void setFlag(std::string_view flag, bool raised);
+    void setFlag(std::string_view name, bool raised);
     void raiseFlag(std::string_view flag) { setFlag(flag, true); }
     void clearFlag(std::string_view flag) { setFlag(flag, false); }
-    bool flag(std::string_view flag) const;
+    bool flag(std::string_view name) const;
     void trigger(std::string_view name);
     void play(std::string_view state);  // on the first layer that has it; a state that is playing continues
     bool hasState(std::string_view state) const;

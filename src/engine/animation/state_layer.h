@@ -27,7 +27,7 @@ public:
     void reset();
 
     // These three tell whether the layer knows the name.
-    bool setFlag(std::string_view flag, bool raised);
+    bool setFlag(std::string_view name, bool raised);
     bool trigger(std::string_view name);
     bool play(std::string_view state);
     bool flag(std::string_view flag) const;
@@ -40,15 +40,15 @@ public:
 private:
     // A raised flag, or the one request that has no flag: the state to rest in.
     struct Request {
-        const GraphState* state;
+        const GraphState* state = nullptr;
         std::string flag;
         bool guest = false;
     };
     enum class Phase { enter, main, exit };
     struct Playing {
-        const GraphState* state;
-        Phase phase;
-        BoundClip* bound;  // null when there is nothing to play
+        const GraphState* state = nullptr;
+        Phase phase = Phase::enter;
+        BoundClip* bound = nullptr;  // null when there is nothing to play
         float time = 0, stride = 0, weight = 0, fade = 0;
 
         bool ended() const { return !bound || time >= bound->clip.length(); }

@@ -32,9 +32,9 @@ private:
 
     struct Voice {
         Ref<AudioSource> source;
-        bool isOneShot, loops, heldByPause;
-        float loudness, secondsLeft;
-        int channel;
+        bool isOneShot = false, loops = false, heldByPause = false;
+        float loudness = 0, secondsLeft = 0;
+        int channel = 0;
     };
 
     void begin(AudioSource* source, const SoundClip& clip, bool isOneShot, float loudness);

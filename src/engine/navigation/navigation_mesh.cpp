@@ -239,7 +239,7 @@ std::vector<vec3> NavigationMesh::outline() const {
         const dtPoly& polygon = tile.polys[i];
         for (int edge = 0; edge < polygon.vertCount; ++edge)
             for (int corner : {edge, (edge + 1) % polygon.vertCount}) {
-                const float* point = &tile.verts[3 * polygon.verts[corner]];
+                const float* point = &tile.verts[3 * std::size_t(polygon.verts[corner])];
                 ends.emplace_back(point[0], point[1], point[2]);
             }
     }

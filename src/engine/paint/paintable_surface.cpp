@@ -81,7 +81,7 @@ void PaintableSurface::findTexels(const MeshRenderer& renderer) {
             for (int x = low.x; x <= high.x; ++x) {
                 const vec2 at = vec2(x, y) + 0.5F;
                 const vec3 share = vec3(cross(b - at, c - at), cross(c - at, a - at), cross(a - at, b - at)) / area;
-                auto isTaken = taken[std::size_t(y * resolution + x)];
+                auto isTaken = taken[std::size_t(y) * resolution + x];
                 if (isTaken || std::min({share.x, share.y, share.z}) < -1e-4F) continue;
                 isTaken = true;
                 texels_.push_back({mat3(corner(0).position, corner(1).position, corner(2).position) * share,

@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, and the base destructor is protected
 struct InLayers final : CollisionSpace::Filter {
     InLayers(LayerMask layers, Triggers triggers) : layers(layers), triggers(triggers) {}
     bool accepts(const Collider& collider) const override {
@@ -16,6 +17,7 @@ struct InLayers final : CollisionSpace::Filter {
     Triggers triggers;
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, and the base destructor is protected
 struct CanReportTo final : CollisionSpace::Filter {
     explicit CanReportTo(const Collider& mover) : mover(mover) {}
     bool accepts(const Collider& other) const override {

@@ -1,11 +1,13 @@
 #include "engine/render/painter.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
 std::array<std::uint8_t, 4> premultiplied(Colour colour) {
     const float alpha = clamp01(colour.a);
-    auto byte = [&](float value) { return std::uint8_t(clamp01(value) * alpha * 255 + 0.5F); };
+    auto byte = [&](float value) { return std::uint8_t(std::lround(clamp01(value) * alpha * 255)); };
     return {byte(colour.r), byte(colour.g), byte(colour.b), byte(1)};
 }
 

@@ -31,14 +31,14 @@ void blend(Bitmap& bitmap, const Coverage& glyph, int penX, int penY, Colour col
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             const int column = penX + glyph.left + x, row = penY - glyph.top + y;
-            const float alpha = colour.a * float(glyph.amounts[std::size_t(y * glyph.width + x)]) / 255;
+            const float alpha = colour.a * float(glyph.amounts[std::size_t(y) * glyph.width + x]) / 255;
             if (alpha == 0 || column < 0 || row < 0 || column >= bitmap.width || row >= bitmap.height) continue;
             Bitmap::Pixel& pixel = bitmap.at(column, row);
             const float below = float(pixel[3]) / 255 * (1 - alpha);
             const vec3 rgb =
                 (colour.rgb() * 255.0F * alpha + vec3(pixel[0], pixel[1], pixel[2]) * below) / (alpha + below);
-            pixel = {std::uint8_t(rgb.r + 0.5F), std::uint8_t(rgb.g + 0.5F), std::uint8_t(rgb.b + 0.5F),
-                     std::uint8_t((alpha + below) * 255 + 0.5F)};
+            pixel = {std::uint8_t(std::lround(rgb.r)), std::uint8_t(std::lround(rgb.g)),
+                     std::uint8_t(std::lround(rgb.b)), std::uint8_t(std::lround((alpha + below) * 255))};
         }
     }
 }

@@ -69,8 +69,9 @@ private:
         const std::string type = argument(true).text();
         std::vector<std::string> types;
         for (const auto& component : target_->components()) {
-            if (isOfType(*component, type)) return component.get();
-            types.push_back(typeName(typeid(*component.get())));
+            const Component& present = *component;
+            if (isOfType(present, type)) return component.get();
+            types.push_back(typeName(typeid(present)));
         }
         value_.fail(fmt::format("{} has {}", target_->path(), unknownName("component", type, types)));
     }

@@ -158,8 +158,10 @@ void SceneBuilder::addComponent(ObjectPlan& plan, const Value& fields) {
     const auto hash = fields.key().find('#');
     int skip = hash == std::string::npos ? 0 : std::atoi(fields.key().c_str() + hash + 1) - 1;
     Component* component = nullptr;
-    for (const auto& present : object.components_)
-        if (typeid(*present.get()) == *type.type && skip-- == 0) component = present.get();
+    for (const auto& present : object.components_) {
+        const Component& existing = *present;
+        if (typeid(existing) == *type.type && skip-- == 0) component = present.get();
+    }
     if (!component) {
         component = object.components_.emplace_back(type.make()).get();
         component->object_ = &object;
@@ -179,8 +181,8 @@ void SceneBuilder::applyModel(Object& object) {
 
     // What the file says about a renderer or a collider is meant for the one that the model has just brought.
     for (ComponentPlan& planned : plan.components) {
-        const auto brought =
-            std::find_if(object.components_.begin() + written, object.components_.end(), [&](const auto& c) {
+        const auto brought = std::find_if(
+            object.components_.begin() + std::ptrdiff_t(written), object.components_.end(), [&](const auto& c) {
                 return typeid(*c.get()) == typeid(*planned.component) && c.get() != planned.component;
             });
         if (brought == object.components_.end() || planned.component->created_ ||

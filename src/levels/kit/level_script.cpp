@@ -157,7 +157,8 @@ void LevelScript::carry(Object& copyInHand, Object& rightGrip, Object* leftGrip)
     hands().ikActive = true;
 }
 
-void LevelScript::holdOnPick(Object& thing, Object& copyInHand, Object& rightGrip, OptionalRef<Object> leftGrip) const {
+void LevelScript::holdOnPick(Object& thing, Object& copyInHand, Object& rightGrip,
+                             const OptionalRef<Object>& leftGrip) const {
     auto& pickable = thing.get<pickableObject>();
     pickable._IK = hands();
     pickable.handChildObject = copyInHand;

@@ -81,7 +81,8 @@ protected:
     static void setFlag(const Object& person, std::string_view flag, bool raised = true);
     void carry(Object& copyInHand, Object& rightGrip, Object* leftGrip = nullptr) const;
     // Once picked, `thing` shows as `copyInHand` in her hands, held at these grips.
-    void holdOnPick(Object& thing, Object& copyInHand, Object& rightGrip, OptionalRef<Object> leftGrip = {}) const;
+    void holdOnPick(Object& thing, Object& copyInHand, Object& rightGrip,
+                    const OptionalRef<Object>& leftGrip = {}) const;
     void freeHands() const { hands().release(); }
 
     // Other people.

@@ -44,7 +44,7 @@ bool TabletShop::bought(int product) const {
 
 void TabletShop::onStart() {
     // Slot 0 stays empty, so that a product index of 0 never counts as a purchase of its own.
-    savedPurchased.assign(std::size_t(1 + std::max(balance, 0) / price), 0);
+    savedPurchased.assign(1 + std::size_t(std::max(balance, 0) / price), 0);
     showBalance();
     homeButton->interactable = true;
 }

@@ -39,7 +39,8 @@ Product readProduct(const Data& category, const Data& item) {
 Catalogue::Catalogue(World& world) : world_(world) {
     for (const Data& entry : world.contentFile("store").map()) {
         entry.allowKeys({"title", "store", "tints", "pictures", "model", "items"});
-        Category& category = categories_.emplace_back(entry.key, entry["title"].text(), entry["store"].text());
+        Category& category =
+            categories_.emplace_back(Category{entry.key, entry["title"].text(), entry["store"].text()});
         for (const Data& item : entry["items"].list()) category.products.push_back(readProduct(entry, item));
         if (category.products.empty() || category.products.size() > mostItems)
             entry.fail(fmt::format("a category has 1 to {} items", mostItems));

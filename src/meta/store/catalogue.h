@@ -57,7 +57,7 @@ public:
 
     bool owned(StoreItem item) const;
     bool locked(StoreItem item) const;
-    std::optional<StoreItem> selected(std::string_view category) const;
+    std::optional<StoreItem> selected(std::string_view key) const;
 
     void own(StoreItem item);
     void select(StoreItem item);  // in place of any other of its category

@@ -41,7 +41,7 @@ public:
     void MainPageFunc();
     void goToStore(const Store& store);
     void goToCategory(const Category& category);
-    void showProducts(std::string_view category);  // draws the page again without turning it
+    void showProducts(std::string_view key);  // draws the page again without turning it
     void offer(StoreItem item);
 
 private:

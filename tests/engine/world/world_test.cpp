@@ -248,7 +248,8 @@ TEST_F(WorldTest, AWrongFileSaysWhereAndWhy) {
         {"a: b\n c: [", "test.yaml:2"},
     };
     for (const auto& [yaml, message] : cases)
-        EXPECT_THAT([&] { load(yaml); }, testing::ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+        EXPECT_THAT(([&, &yaml = yaml] { load(yaml); }), testing::ThrowsMessage<ContentError>(HasSubstr(message)))
+            << yaml;
     run(1);
     EXPECT_EQ(world.top().childCount(), 0);
 }

@@ -84,7 +84,7 @@ TEST_F(Economy, EachDailyGiftOpensOnlyAfterAWholeDayAndTheSeventhIsTheLast) {
         clock.time += number == 2 ? 1 : day + 1;
         EXPECT_TRUE(claimDay(number)) << number;
     }
-    clock.time += 2 * day;
+    clock.time += std::int64_t{2} * day;
     EXPECT_FALSE(claimDay(7) || claimDay(1));
     EXPECT_EQ(gems(), 2800);
 }

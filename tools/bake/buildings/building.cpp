@@ -44,6 +44,7 @@ Model furnishedRoom(const RoomPlan& room) {
 
     std::vector<Mesh> surfaces = roomSurfaces(room);
     std::vector<Mesh*> shell;
+    shell.reserve(surfaces.size());
     for (Mesh& surface : surfaces) shell.push_back(&surface);
     std::vector<const Mesh*> furniture;
     gatherStill(model, furniture);

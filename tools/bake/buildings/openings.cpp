@@ -90,7 +90,7 @@ Model doorwayNode(const Opening& opening) {
     } else if (hinge == "left" || hinge == "right") {
         hangLeaf(doorway, opening, "Leaf", hinge == "left" ? 1 : -1, clear);
     } else {
-        given->fail(engine::unknownName("hinge", hinge, {"left", "right", "both"}));
+        opening.written["hinge"].fail(engine::unknownName("hinge", hinge, {"left", "right", "both"}));
     }
     return doorway;
 }

@@ -226,7 +226,7 @@ Mesh& Mesh::bind(int bone) {
 Mesh& Mesh::blendTo(std::string name, const Mesh& target) {
     if (target.vertices.size() != vertices.size())
         throw std::invalid_argument("the blend shape \"" + name + "\" has another number of vertices than its mesh");
-    auto& shape = blendShapes.emplace_back(std::move(name));
+    auto& shape = blendShapes.emplace_back(engine::BlendShapeData{std::move(name)});
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         shape.positions.push_back(target.vertices[i].position - vertices[i].position);
         shape.normals.push_back(target.vertices[i].normal - vertices[i].normal);

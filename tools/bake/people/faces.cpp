@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/assets/bitmap.h"
 
 namespace bake {
@@ -13,8 +15,8 @@ using fmt::format;
 enum class Lids { open, shut, laughing, squeezed };
 
 struct Eyes {
-    const char* name;
-    Lids lids;
+    const char* name = "";
+    Lids lids{};
     float browSlant = 0, browLift = 0, size = 1;
     bool tears = false;
 };
@@ -76,7 +78,7 @@ void layOver(Bitmap& under, const Bitmap& over, const Bitmap* mask = nullptr) {
         const float bottom = float(pixel[3]) / 255 * (1 - top);
         for (int c = 0; c < 3; ++c)
             pixel[c] = std::uint8_t((float(over.pixels[i][c]) * top + float(pixel[c]) * bottom) / (top + bottom));
-        pixel[3] = std::uint8_t((top + bottom) * 255 + 0.5F);
+        pixel[3] = std::uint8_t(std::lround((top + bottom) * 255));
     }
 }
 

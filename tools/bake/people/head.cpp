@@ -124,6 +124,7 @@ std::vector<vec2> ovalOutline(vec2 radii, int steps) {
 
 Mesh spectacles(Paint frame, const std::vector<vec2>& rim, float thickness, int sides) {
     std::vector<vec3> loop;
+    loop.reserve(rim.size() + 1);
     for (const vec2 point : rim) loop.emplace_back(point, 0);
     loop.push_back(loop.front());
     Mesh half = sweep([&](float t) { return spline(loop, t); }, [&](float) { return vec2(thickness); },

@@ -78,6 +78,7 @@ Mesh Tailor::patch(vec2 centre, vec2 halfSize, float lift, float squareness, flo
 
 Mesh Tailor::piping(const std::vector<vec2>& places, vec2 radii, float lift) const {
     std::vector<vec3> path;
+    path.reserve(places.size());
     for (const vec2 place : places) path.push_back(point(place, lift));
     return sweep([&](float t) { return spline(path, t); }, [&](float) { return radii; },
                  [&](vec3 p) { return form_.normal(p, 0.01F); }, person_.detail < 1 ? 4 : 6,

@@ -16,6 +16,7 @@ template <class T>
 const T& lookUp(const std::map<std::string, T>& table, const Data& name, const char* kind) {
     if (table.contains(name.text())) return table.at(name.text());
     std::vector<std::string> names;
+    names.reserve(table.size());
     for (const auto& entry : table) names.push_back(entry.first);
     name.fail(engine::unknownName(kind, name.text(), names));
 }

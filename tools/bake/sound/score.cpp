@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -72,7 +73,7 @@ float walk(const Data& line, float beatsInBar, const Sound& sound) {
     for (const std::string& word : split(line.text(), ' ')) {
         if (word == "|") {
             if (std::abs(std::remainder(beat, beatsInBar)) > 0.01F)
-                line.fail(fmt::format("bar {} has the wrong length", int(beat / beatsInBar + 0.5F)));
+                line.fail(fmt::format("bar {} has the wrong length", int(std::lround(beat / beatsInBar))));
             continue;
         }
         const std::size_t colon = word.find(':');
@@ -123,6 +124,7 @@ int programOf(const Data& name) {
     };
     if (programs.contains(name.text())) return programs.at(name.text());
     std::vector<std::string> names;
+    names.reserve(programs.size());
     for (const auto& entry : programs) names.push_back(entry.first);
     name.fail(engine::unknownName("instrument", name.text(), names));
 }

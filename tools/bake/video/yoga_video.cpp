@@ -12,7 +12,6 @@ namespace bake {
 namespace {
 
 constexpr float loopSeconds = 10;
-constexpr int width = 448, height = 256;
 constexpr float floorY = 214, centreX = 224;
 
 // Where each limb points, in degrees on the screen: 0 straight down, 90 to the right, 180 straight up.

@@ -86,7 +86,7 @@ private:
                 for (const auto& row : shelf.emptyRows) {
                     if (std::ranges::any_of(chosen, [&](const auto& pair) { return pair.second == &row.emptyObjects; }))
                         continue;
-                    const int here = int(std::ranges::count_if(row.emptyObjects, [&](const Object& slot) {
+                    const int here = int(std::ranges::count_if(row.emptyObjects, [&, &tag = tag](const Object& slot) {
                         const Object* book = bookIn(slot);
                         return book && book->tag == tag;
                     }));

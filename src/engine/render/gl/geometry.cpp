@@ -73,6 +73,7 @@ Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices
 void Geometry::draw(int first, int count) const {
     glBindVertexArray(layout_);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
                    reinterpret_cast<const void*>(std::size_t(first) * sizeof(std::uint32_t)));
 }
 

@@ -34,8 +34,10 @@ using GlRenderbuffer = GlHandle<glGenRenderbuffers, glDeleteRenderbuffers>;
 inline void vertexField(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset,
                         bool whole = false) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT && !whole, GLsizei(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        location, count, type, type != GL_FLOAT && !whole, GLsizei(stride),
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
+        reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace engine

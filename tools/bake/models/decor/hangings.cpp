@@ -33,7 +33,7 @@ FURNISHING("decor/picture") {
 FURNISHING("decor/sign") {
     const float width = with.number("width", 1.2F), height = with.number("height", 0.28F);
     const std::string arrow = with.text("arrow");
-    const float side = arrow.empty() ? 0 : (arrow == "left" ? 1 : -1);  // the reader's left is +x
+    const float side = arrow.empty() ? 0.0F : (arrow == "left" ? 1.0F : -1.0F);  // the reader's left is +x
     Model board(plaque(width, height, 0.03F, height * 0.45F).paint(white.glowing(0.6F)));
     board.add(plaque(width - 0.04F, height - 0.04F, 0.04F, height * 0.39F)
                   .paint(with.colour(teal).glowing(0.6F))

@@ -1,6 +1,7 @@
 #include "bake/models/decor/parts.h"
 
 #include <array>
+#include <cmath>
 
 namespace bake {
 
@@ -12,7 +13,7 @@ Paint accent(int index) {
 }
 
 Mesh bookRow(float width, int seed, float height) {
-    const int count = std::max(1, int(width / 0.042F + 0.5F));
+    const int count = std::max(1, int(std::lround(width / 0.042F)));
     const float thick = width / float(count), half = thick * 0.48F;
     const std::vector<vec2> cover{{-half, -0.065F}, {-half, 0.055F}, {0, 0.068F}, {half, 0.055F}, {half, -0.065F}};
     Mesh row;

@@ -19,7 +19,7 @@ Mesh pinnedNote(Paint drawing, Paint magnet, float tilt) {
 Model& addDoor(Model& fridge, std::string name, float bottom, float top, float handle) {
     Model& door = fridge.movingPart(std::move(name), {-width / 2 + 0.02, bottom, front + 0.02});
     door.add(box(width, top - bottom, 0.11, 0.052, 0.4).paint(enamel).at(0, bottom, front + 0.05));
-    door.add(box(width - 0.14, top - bottom - 0.12, 0.02, 0.009, 1).paint(lit).at(0, bottom + 0.06, front - 0.004));
+    door.add(box(width - 0.14F, top - bottom - 0.12F, 0.02, 0.009, 1).paint(lit).at(0, bottom + 0.06F, front - 0.004));
     return door.add(box(0.04, 0.26, 0.05, 0.018).paint(white.glossy()).at(0.33, handle, front + 0.12));
 }
 

@@ -49,7 +49,7 @@ FURNISHING("furniture/wall_cupboard") {
     const Paint paint = with.colour(mint);
     const float width = float(count) * unit;
     Model cupboard(box(width, 0.7, 0.3, 0.012, 0.5).paint(paint.darker(0.12)));
-    cupboard.add(box(width + 0.04, 0.04, 0.33, 0.015, 1).paint(white).at(0, 0.69, 0.015));
+    cupboard.add(box(width + 0.04F, 0.04, 0.33, 0.015, 1).paint(white).at(0, 0.69, 0.015));
     for (int i = 0; i < count; ++i)
         cupboard.add(cupboardDoor(i, 0.66, 0.08, paint).at(unitMiddle(i, count), 0.015, 0.15));
     cupboard.spot("Top", {0, 0.73, 0});

@@ -62,13 +62,13 @@ FURNISHING("furniture/sideboard") {
     const int count = with.count(3);
     const Paint paint = with.colour(sky);
     const float width = float(count) * 0.45F + 0.04F, height = with.number("height", counterHeight);
-    Model board(box(width, height - 0.17, 0.42, 0.015, 0.6).paint(paint.darker(0.12)).at(0, 0.14, 0));
+    Model board(box(width, height - 0.17F, 0.42, 0.015, 0.6).paint(paint.darker(0.12)).at(0, 0.14, 0));
     board.add(legs(width / 2 - 0.08F, 0.14, 0.16, 0.03))
-        .add(box(width + 0.05, 0.04, 0.47, 0.015, 0.16).paint(oak).at(0, height - 0.04, 0.015));
-    board.add(panelled(0.43, height - 0.22, paint)
-                  .add(knob().at(0, height - 0.25, 0.028))
+        .add(box(width + 0.05F, 0.04, 0.47, 0.015, 0.16).paint(oak).at(0, height - 0.04F, 0.015));
+    board.add(panelled(0.43, height - 0.22F, paint)
+                  .add(knob().at(0, height - 0.25F, 0.028))
                   .repeat(count, {0.45, 0, 0})
-                  .at(0.245 - width / 2, 0.16, 0.21));
+                  .at(0.245F - width / 2, 0.16, 0.21));
     addWorktop(board, height, width, 0.25);
     return board.collider({-width / 2, 0, -0.22}, {width / 2, height, 0.24});
 }

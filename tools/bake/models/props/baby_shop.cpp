@@ -79,7 +79,7 @@ MODEL("props/toy_blocks") {
     const float side = 0.09F;
     const auto block = [&](Paint colour, std::vector<vec2> mark, Paint markColour, vec3 at, float yaw) {
         Mesh cube = box(side, side, side, 0.014F).paint(colour);
-        Mesh marks = slab(mark, 0.006F).paint(markColour).at(0, side / 2, side / 2);
+        Mesh marks = slab(std::move(mark), 0.006F).paint(markColour).at(0, side / 2, side / 2);
         marks.add(Mesh(marks).turnY(90)).add(Mesh(marks).turnY(180)).add(Mesh(marks).turnY(270));
         cube.add(marks);
         blocks.add(cube.turnY(yaw).at(at));
