@@ -48,6 +48,9 @@ struct SurfaceData {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<BlendShapeData> blendShapes;
+    // Fewer triangles over the same vertices, for when the surface is far away; empty if it has none. Sharing the
+    // vertices keeps the skin weights, the blend shapes and the material just as they are close up.
+    std::vector<std::uint32_t> farIndices;
 };
 
 // Every node becomes a scene object of the same name: a moving part, a bone, or an empty named spot.

@@ -106,16 +106,22 @@ MaterialData materialFrom(const tinygltf::Material& material) {
 
 SurfaceData loadSurface(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive) {
     SurfaceData surface{materialFrom(gltf.materials.at(primitive.material)), loadVertices(gltf, primitive)};
-    if (gltf.accessors.at(primitive.indices).componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) {
-        const auto narrow = load<std::uint16_t>(gltf, primitive.indices);
-        surface.indices.assign(narrow.begin(), narrow.end());
-    } else {
-        surface.indices = load<std::uint32_t>(gltf, primitive.indices);
-    }
-    require(!surface.indices.empty() && surface.indices.size() % 3 == 0 &&
-                std::ranges::max(surface.indices) < surface.vertices.size(),
-            "a triangle lacks a vertex");
-    rewind(surface.indices);
+    const auto loadIndices = [&](int accessor) {
+        std::vector<std::uint32_t> indices;
+        if (gltf.accessors.at(std::size_t(accessor)).componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) {
+            const auto narrow = load<std::uint16_t>(gltf, accessor);
+            indices.assign(narrow.begin(), narrow.end());
+        } else {
+            indices = load<std::uint32_t>(gltf, accessor);
+        }
+        require(!indices.empty() && indices.size() % 3 == 0 && std::ranges::max(indices) < surface.vertices.size(),
+                "a triangle lacks a vertex");
+        rewind(indices);
+        return indices;
+    };
+    surface.indices = loadIndices(primitive.indices);
+    if (primitive.extras.Has("farIndices"))
+        surface.farIndices = loadIndices(extra(primitive.extras, "farIndices").GetNumberAsInt());
 
     const auto& names = extra(primitive.extras, "targetNames").Get<Value::Array>();
     for (const auto& target : primitive.targets) {

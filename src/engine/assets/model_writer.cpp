@@ -125,12 +125,16 @@ private:
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = addMaterial(surface.material);
         storeVertices(surface.vertices, skinned, primitive.attributes);
-        auto indices = surface.indices;
-        rewind(indices);
-        primitive.indices = surface.vertices.size() < 65535
-                                ? store(std::vector<std::uint16_t>(indices.begin(), indices.end()),
-                                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR)
-                                : store(indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR);
+        const auto storeIndices = [&](std::vector<std::uint32_t> indices) {
+            rewind(indices);
+            return surface.vertices.size() < 65535
+                       ? store(std::vector<std::uint16_t>(indices.begin(), indices.end()),
+                               TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR)
+                       : store(indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR);
+        };
+        primitive.indices = storeIndices(surface.indices);
+        Value::Object extras;
+        if (!surface.farIndices.empty()) extras["farIndices"] = Value(storeIndices(surface.farIndices));
         Value::Array names;
         for (const BlendShapeData& shape : surface.blendShapes) {
             auto& target = primitive.targets.emplace_back();
@@ -138,7 +142,8 @@ private:
             if (!shape.normals.empty()) target["NORMAL"] = storeVectors(shape.normals);
             names.emplace_back(shape.name);
         }
-        if (!names.empty()) primitive.extras = Value(Value::Object{{"targetNames", Value(std::move(names))}});
+        if (!names.empty()) extras["targetNames"] = Value(std::move(names));
+        if (!extras.empty()) primitive.extras = Value(std::move(extras));
         return primitive;
     }
 

@@ -64,7 +64,9 @@ const SharedSurface& MeshRenderer::shapedSurface(std::size_t slot) {
     for (const BlendShapeData& shape : plain->blendShapes) {
         const float share = blendShape(shape.name) / 100;
         if (share == 0) continue;
-        if (!shaped) shaped = std::make_shared<SurfaceData>(SurfaceData{{}, plain->vertices, plain->indices});
+        if (!shaped)
+            shaped =
+                std::make_shared<SurfaceData>(SurfaceData{{}, plain->vertices, plain->indices, {}, plain->farIndices});
         for (std::size_t index = 0; index < shaped->vertices.size(); ++index) {
             shaped->vertices[index].position += shape.positions[index] * share;
             if (!shape.normals.empty()) shaped->vertices[index].normal += shape.normals[index] * share;

@@ -66,7 +66,41 @@ void tidy(Mesh& mesh) {
     mesh.indices = std::move(kept);
 }
 
-void flatten(const Model& node, int parent, const Pose& parentPose, engine::ModelData& data) {
+// A cheaper copy of a surface's triangles for when it is far away, never more than 1.5 cm off. Its open edges stay
+// put where that still saves enough, so that seams between materials and the edges of clothes keep closed; so does
+// whatever a blend shape moves, so that it swells just as the whole surface does.
+void thinOut(Mesh& mesh) {
+    constexpr float keepShare = 0.25F, mostError = 0.015F, movedByShape = 0.005F;
+    std::vector<bool> moved(mesh.vertices.size(), false);
+    for (const engine::BlendShapeData& shape : mesh.blendShapes)
+        for (std::size_t index = 0; index < moved.size(); ++index)
+            if (glm::length(shape.positions[index]) > movedByShape) moved[index] = true;
+    std::vector<std::uint32_t> loose, fixed;
+    for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
+        auto& into = moved[corner[0]] || moved[corner[1]] || moved[corner[2]] ? fixed : loose;
+        into.insert(into.end(), corner, corner + 3);
+    }
+    if (loose.empty()) return;
+    const float* positions = &mesh.vertices[0].position.x;
+    const float error = mostError / meshopt_simplifyScale(positions, mesh.vertices.size(), sizeof(Vertex));
+    const std::size_t target = std::size_t(float(loose.size() / 3) * keepShare) * 3;
+    // Not worth a second copy unless it saves a good share.
+    const auto worthIt = [&](std::size_t kept) { return kept + fixed.size() < mesh.indices.size() * 4 / 5; };
+    std::vector<std::uint32_t> thinned(loose.size());
+    std::size_t kept = meshopt_simplify(thinned.data(), loose.data(), loose.size(), positions, mesh.vertices.size(),
+                                        sizeof(Vertex), target, error, meshopt_SimplifyLockBorder);
+    // Many small open pieces, such as curls, only thin out if their edges may move too.
+    if (!worthIt(kept) && fixed.empty())
+        kept = meshopt_simplify(thinned.data(), loose.data(), loose.size(), positions, mesh.vertices.size(),
+                                sizeof(Vertex), target, error, 0);
+    if (!worthIt(kept)) return;
+    thinned.resize(kept);
+    thinned.insert(thinned.end(), fixed.begin(), fixed.end());
+    mesh.farIndices = std::move(thinned);
+}
+
+void flatten(const Model& node, int parent, const Pose& parentPose, engine::ModelData& data, bool farCopy) {
+    farCopy |= node.farCopy;
     const quat undo = glm::inverse(parentPose.rotation);
     const Pose pose = parent < 0 ? Pose{} : node.pose;
     engine::NodeData flat{.name = node.name,
@@ -80,11 +114,13 @@ void flatten(const Model& node, int parent, const Pose& parentPose, engine::Mode
     for (Mesh mesh : node.meshes) {
         if (!node.skinned) mesh.transform(glm::inverse(matrixOf(pose)));
         tidy(mesh);
-        if (!mesh.indices.empty()) flat.surfaces.push_back(std::move(mesh));
+        if (mesh.indices.empty()) continue;
+        if (farCopy) thinOut(mesh);
+        flat.surfaces.push_back(std::move(mesh));
     }
     const int index = int(data.nodes.size());
     data.nodes.push_back(std::move(flat));
-    for (const Model& child : node.children) flatten(child, index, pose, data);
+    for (const Model& child : node.children) flatten(child, index, pose, data, farCopy);
 }
 
 void meltInto(Model& target, const Model& node) {
@@ -221,7 +257,7 @@ int Model::triangles() const {
 
 engine::ModelData Model::toData() const {
     engine::ModelData data{.clips = clips};
-    flatten(*this, -1, {}, data);
+    flatten(*this, -1, {}, data, false);
     for (const std::string& bone : bones) {
         const auto node = std::ranges::find(data.nodes, bone, &engine::NodeData::name);
         if (node == data.nodes.end()) throw std::invalid_argument("no node for the bone \"" + bone + "\"");

@@ -94,6 +94,7 @@ Mesh& asSkin(Mesh& mesh, const Person& person, const char* part) {
 Model bareSkeleton(const Build& build) {
     Model figure;
     figure.occluded = true;
+    figure.farCopy = true;
     figure.part("Body").skinned = true;
     for (int bone = 0; bone < boneCount; ++bone) {
         Model& parent = bone == Hips ? figure : boneNode(figure, boneParents[bone]);

@@ -41,7 +41,8 @@ bool farApart(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices.size())) {
+Geometry::Geometry(const SurfaceData& surface)
+    : indexCount_(int(surface.indices.size())), farCount_(int(surface.farIndices.size())) {
     std::vector<PackedVertex> vertices(surface.vertices.size());
     std::transform(surface.vertices.begin(), surface.vertices.end(), vertices.begin(), packed);
     constexpr std::size_t stride = sizeof(PackedVertex);
@@ -49,8 +50,10 @@ Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * stride), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(surface.indices.size() * sizeof(std::uint32_t)),
-                 surface.indices.data(), GL_STATIC_DRAW);
+    std::vector<std::uint32_t> indices = surface.indices;
+    indices.insert(indices.end(), surface.farIndices.begin(), surface.farIndices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     vertexField(0, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));
     vertexField(1, 2, GL_FLOAT, stride, offsetof(PackedVertex, uv));
     vertexField(2, 4, GL_SHORT, stride, offsetof(PackedVertex, normal));

@@ -100,16 +100,28 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
                     style.tint.value_or(material->tint),
                     distance};
         const bool whole = !thing.bones.empty() || glm::length(bounds.size()) < 0.6F;
-        for (const Geometry::Run& run : piece.geometry->runs()) {
-            if (!whole && !sight.sees(run.bounds.transformed(*thing.toWorld))) continue;
-            if (piece.spans.empty() || piece.spans.back().first + piece.spans.back().second != run.first)
-                piece.spans.emplace_back(run.first, 0);
-            piece.spans.back().second += run.count;
+        if (const auto [first, count] = piece.geometry->farSpan(); count > 0 && far(thing.centre)) {
+            piece.spans.emplace_back(first, count);
+        } else {
+            for (const Geometry::Run& run : piece.geometry->runs()) {
+                if (!whole && !sight.sees(run.bounds.transformed(*thing.toWorld))) continue;
+                if (piece.spans.empty() || piece.spans.back().first + piece.spans.back().second != run.first)
+                    piece.spans.emplace_back(run.first, 0);
+                piece.spans.back().second += run.count;
+            }
         }
         const bool seeThrough = material->transparent || piece.tint.a < 1;
         if (!piece.spans.empty()) (seeThrough ? transparent_ : opaque_).push_back(std::move(piece));
     }
     things_.push_back(std::move(thing));
+}
+
+bool SurfacePass::far(vec3 point) const {
+    // Beyond this many metres at a zoom of 1 (a quarter turn from the top of the view to the bottom), a person is
+    // under half the screen's height, and side by side the far triangles look the same as the close ones.
+    constexpr float farAtZoomOne = 1.6F;
+    const float zoom = glm::length(vec3(glm::transpose(view_.toClip)[1]));
+    return glm::distance(view_.pose.position, point) > farAtZoomOne * zoom;
 }
 
 const SurfacePass::Shader& SurfacePass::prepare(const Thing& thing, unsigned features) {

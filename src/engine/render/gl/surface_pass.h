@@ -53,6 +53,7 @@ private:
     };
 
     void gather(MeshRenderer& renderer, const Bounds& bounds, const Sight& sight);
+    bool far(vec3 point) const;  // too small on the screen for a surface's far triangles to show
     const Shader& prepare(const Thing& thing, unsigned features);
     void draw(const Piece& piece);
     void drawSpans(const Piece& piece);
