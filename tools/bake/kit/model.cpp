@@ -83,7 +83,8 @@ void thinOut(Mesh& mesh) {
     if (loose.empty()) return;
     const float* positions = &mesh.vertices[0].position.x;
     const float error = mostError / meshopt_simplifyScale(positions, mesh.vertices.size(), sizeof(Vertex));
-    const std::size_t target = std::size_t(float(loose.size() / 3) * keepShare) * 3;
+    const std::size_t looseTriangles = loose.size() / 3;
+    const std::size_t target = std::size_t(float(looseTriangles) * keepShare) * 3;
     // Not worth a second copy unless it saves a good share.
     const auto worthIt = [&](std::size_t kept) { return kept + fixed.size() < mesh.indices.size() * 4 / 5; };
     std::vector<std::uint32_t> thinned(loose.size());
