@@ -58,16 +58,8 @@ private:
     }
 
     void StartApplying() {
-        bodyPainter->show();
-        refs().casualButton->hide();
-        instruct("Swipe on baby's body gently to apply lotion.");
-        setFlag(refs().casualCam, "body");
-        generalArms->hide();
-        cleaningArms->show();
-        refs().maskControlBody->show();
-        bodyDriver().hitObjTransform = bodyHit;
-        bodyDriver().brush = rightt;
-        listen(bodyPainter->get<BabyCleaningProgress>()._successEvent, &Level39_LotionApply::LotionApplyingDone);
+        rubBody({*bodyPainter, *generalArms, *cleaningArms, *bodyHit, *rightt},
+                "Swipe on baby's body gently to apply lotion.", &Level39_LotionApply::LotionApplyingDone);
     }
 
     Routine LotionApplyingDone() {

@@ -48,17 +48,9 @@ private:
     // The little heaps of powder go into the rubbing at once.
     void StartApplying() {
         refs().bodyUpper->show();
-        bodyPainter->show();
         for (const Ref<Object>& heap : powderBodySprites) heap->hide();
-        refs().casualButton->hide();
-        instruct("Swipe on baby's body to apply powder.");
-        setFlag(refs().casualCam, "body");
-        generalArms->hide();
-        cleaningArms->show();
-        refs().maskControlBody->show();
-        bodyDriver().hitObjTransform = bodyHit;
-        bodyDriver().brush = rightt;
-        listen(bodyPainter->get<BabyCleaningProgress>()._successEvent, &Level41_PowderApply::PowderApplyingDone);
+        rubBody({*bodyPainter, *generalArms, *cleaningArms, *bodyHit, *rightt}, "Swipe on baby's body to apply powder.",
+                &Level41_PowderApply::PowderApplyingDone);
     }
 
     Routine PowderApplyingDone() {

@@ -40,6 +40,19 @@ void BabyCloseUp::onTheTable(Object& babyCasual, const Object& marker) const {
     refs().babyBlend->show();
 }
 
+void BabyCloseUp::rubBody(const Rubbing& rubbing, const std::string& instruction, const Step& done) {
+    rubbing.painter.show();
+    refs().casualButton->hide();
+    instruct(instruction);
+    setFlag(refs().casualCam, "body");
+    rubbing.hands.hide();
+    rubbing.rubbingHands.show();
+    refs().maskControlBody->show();
+    bodyDriver().hitObjTransform = rubbing.height;
+    bodyDriver().brush = rubbing.brush;
+    listen(rubbing.painter.get<BabyCleaningProgress>()._successEvent, done);
+}
+
 void BabyCloseUp::startFrom(Object& layer, const Picture& picture) { layer.get<PaintableSurface>().startFrom(picture); }
 
 }  // namespace bloom

@@ -23,7 +23,14 @@ protected:
     // The close-ups of her body alone, on the table in her diaper: the controls go, and her head is not painted.
     void onTheTable(Object& babyCasual, const Object& marker) const;
     bool instructionLine() const { return bool(world().instance<InstructionsController>()); }
-    static void startFrom(Object& layer, const Picture& picture);  // of its paint, forgetting what was painted
+    static void startFrom(Object& layer, const Picture& picture);
+    // Rubbing something into her body: the close-up turns to it and the rubbing hands take over from the others;
+    // `done` runs once the painter's bar is full.
+    struct Rubbing {
+        Object &painter, &hands, &rubbingHands, &height, &brush;
+    };
+    void rubBody(const Rubbing& rubbing, const std::string& instruction,
+                 const Step& done);  // of its paint, forgetting what was painted
 };
 
 }  // namespace bloom
