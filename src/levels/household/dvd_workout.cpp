@@ -54,10 +54,11 @@ private:
 
     Routine SittingSofa() {
         disarmEngage(sitSofaArea);
+        finishInstructions();  // the close-up needs no words
         cutTo(sofaCam);
         rig().hide();
         controls().hide();
-        co_await seconds(1);
+        co_await seconds(0.5F);  // as she presses the remote
         VideoPlayer->object().show();
         VideoPlayer->play();
         co_await seconds(5);

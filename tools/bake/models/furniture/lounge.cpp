@@ -30,8 +30,11 @@ MODEL("furniture/television") {
     Model set(box(1.5, 0.88, 0.08, 0.035, 0.6).paint(cream.glossy(0.3)).at(0, 0.08, 0));
     set.add(rod({0.45, 0.12, 0}, {0.52, 0, 0.1}, 0.016, 0, 6).pairX().pairZ().paint(walnut));
     set.add(knob(coral.glowing(0.6), 0.01).at(-0.6, 0.112, 0.036));
+    // Switched off it is dark glass, with the room's light lying across it in two soft streaks.
     set.part("Screen", {0, 0.53, 0.043})
-        .add(panel(1.38, 0.776).gradient(Paint(0x5f5680, 0.6, 0.4), 0x8c88b8).named("screen").at(0, 0.53, 0.043));
+        .add(panel(1.38, 0.776).gradient(Paint(0x1f1c2b, 0.9), Paint(0x3a3550, 0.9)).named("screen").at(0, 0.53, 0.043))
+        .add(panel(0.2, 0.66).turnZ(-34).paint(white).glass(0.06).at(-0.3, 0.55, 0.045))
+        .add(panel(0.07, 0.52).turnZ(-34).paint(white).glass(0.045).at(-0.08, 0.55, 0.045));
     return set;
 }
 
