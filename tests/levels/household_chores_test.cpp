@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "blocks/minigames/slot_sorting.h"
 #include "blocks/minigames/vacuum.h"
 #include "core/flow/level_conductor.h"
 #include "core/interaction/glow.h"
@@ -73,6 +76,37 @@ TEST_F(HouseholdChores, TheFridgeCannotBeShutOnTheDishThatIsWanted) {
         const Object& door = fresh.at("House/Kitchen/Fridge/Door");
         EXPECT_TRUE(door.get<interactableObject>().action);
         EXPECT_NE(door.tag, "interactable");
+    }
+}
+
+// The bag and the case shut as the last thing settles in, and stay shut in view for a moment before the success.
+TEST_F(HouseholdChores, ThePackedCaseShutsInViewBeforeTheSuccess) {
+    for (const auto& [level, root, lid] : {std::tuple{75, "PackingTheBabysBag", "Bag/Lid"},
+                                           std::tuple{76, "PackingForTheHospital", "Puzzle/Case/Lid"}}) {
+        SCOPED_TRACE(level);
+        Session fresh;
+        fresh.game().openLevel(level);
+        const auto at = [&](const std::string& path) -> Object& { return fresh.at(std::string(root) + "/" + path); };
+        const auto packed = [&] {
+            const Object* puzzle = fresh.world().top().find(std::string(root) + "/Puzzle");
+            if (!puzzle || !puzzle->activeInHierarchy()) return false;
+            const auto pieces = puzzle->allBelow<DragObject>();
+            return SortChecker::IsAllTypeDone(puzzle->get<SortChecker>().emptyRows.at(0).emptyObjects) &&
+                   std::ranges::all_of(pieces, &DragObject::atRest);
+        };
+        const auto shut = [&] { return std::abs(at(lid).localRotation().w) > 0.9997F; };  // within 3 degrees
+        const auto succeeded = [&] { return fresh.world().instance<GamePlayManager>()->successCalls > 0; };
+
+        Tester(fresh).playUntil(packed);
+        EXPECT_FALSE(shut());
+        const double lastIn = fresh.clock();
+        ASSERT_TRUE(fresh.runUntil(shut, 2));
+        EXPECT_LT(fresh.clock() - lastIn, 1) << "the lid waited";
+        EXPECT_FALSE(succeeded()) << "the success came with the lid";
+        const double closed = fresh.clock();
+        ASSERT_TRUE(fresh.runUntil(succeeded, 5));
+        EXPECT_GT(fresh.clock() - closed, 1) << "the shut case was not seen";
+        EXPECT_TRUE(shut());
     }
 }
 

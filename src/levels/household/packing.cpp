@@ -18,25 +18,28 @@ private:
         briefcaseDummy->get<Animator>().trigger("open");
     }
     Routine Succeed() override {
-        co_await seconds(0.5F);
-        if (std::exchange(close, false)) briefcaseDummy->get<Animator>().trigger("close");
-        co_await seconds(1);
+        briefcaseDummy->get<Animator>().trigger("close");
+        co_await seconds(2);  // the lid comes down, and she sees it zipped
         succeed();
     }
-
-    bool close = true;  // until the bag has been shut
 };
 REGISTER_COMPONENT(Level_BabyFoodBag)
 
 // She packs her own case for the hospital; the puzzle has a case of its own, so the one in the room steps aside.
 class Level_SuitcasePacking : public Packing {
+public:
+    Ref<Animator> packedCase;  // the puzzle's own, with the trigger "close"
+    SCENE_FIELDS_AFTER(Packing, packedCase)
+
+private:
     void begin() override {
         Packing::begin();
         instruct("Go to your room and arrange items in the suitcase.");
     }
     void unpacking() override { briefcaseDummy->hide(); }
     Routine Succeed() override {
-        co_await seconds(1);
+        packedCase->trigger("close");
+        co_await seconds(2);
         succeed();
     }
 };

@@ -1,5 +1,7 @@
 #include "levels/kit/packing.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 
@@ -11,6 +13,22 @@ void Packing::onStart() {
     begin();
     armEngage(briefcaseDummy, &Packing::ArrangeItems);
     listen(sortChecker->DoneEvent, &Packing::PackingDone);
+}
+
+// The checker reports a moment after the last thing lands; the lid comes down as it lands.
+void Packing::onUpdate() {
+    if (!packed && packingLevel->activeInHierarchy() && everythingIn()) PackingDone();
+}
+
+void Packing::PackingDone() {
+    if (!std::exchange(packed, true)) start(Succeed());
+}
+
+bool Packing::everythingIn() const {
+    const auto& rows = sortChecker->emptyRows;
+    return !rows.empty() &&
+           std::ranges::all_of(rows, [](const auto& row) { return SortChecker::IsAllTypeDone(row.emptyObjects); }) &&
+           std::ranges::all_of(packingLevel->allBelow<DragObject>(), &DragObject::atRest);
 }
 
 void Packing::ArrangeItems() {
