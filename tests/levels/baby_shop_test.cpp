@@ -121,6 +121,8 @@ TEST(BabyParcel, DeliversWhatFitsAndEndsEvenWhenEmpty) {
         for (const auto& [product, value] : each.keys)
             session.saved().setInt("BabyItem" + std::to_string(product), value);
         EXPECT_EQ(unpack(session), each.delivered);
+        EXPECT_EQ(session.at("TheBabysParcel/Card").activeInHierarchy(), each.delivered.empty())
+            << "the shop's card is what an empty parcel holds, and only then";
     }
 }
 

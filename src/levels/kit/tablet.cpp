@@ -148,6 +148,7 @@ mainMenuAudio& TabletShop::sounds() const { return world().instance<ReferenceMan
 
 void ParcelUnpacking::onCreate() {
     for (const Ref<Object>& item : totalProducts) item->hide();
+    emptyNote->hide();
     auto& saved = world().service<Preferences>();
     for (int a = 1; a < std::ssize(totalProducts); ++a) {
         const std::string key = words_.keyPrefix + std::to_string(a);
@@ -190,8 +191,21 @@ Routine ParcelUnpacking::parcelPlaced() {
     parcelBoxHand->hide();
     parcelDummy->hide();
     parcelRoom->show();
+    if (loadedProducts.empty()) {
+        start(nothingToUnpack());
+        co_return;
+    }
     co_await seconds(1.5F);
     unpackingBegins();
+    pickingCalled();
+}
+
+// The card sits in the box from the moment it opens, and she is told what it says before the level ends.
+Routine ParcelUnpacking::nothingToUnpack() {
+    emptyNote->show();
+    co_await seconds(1.5F);
+    instruct(words_.nothingInside);
+    co_await seconds(3);
     pickingCalled();
 }
 

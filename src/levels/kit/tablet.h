@@ -73,18 +73,21 @@ private:
 };
 
 // The parcel of what was bought on the tablet: the bell rings, she carries it from the door to its room, and puts
-// the things inside in their places one by one.
+// the things inside in their places one by one. When nothing was bought, the shop's card lies in the box alone and
+// says so kindly, and the level ends as after the last thing.
 class ParcelUnpacking : public LevelScript {
 public:
     Ref<Object> initPos, parcelBox, parcelBoxHand, parcelDummy, parcelRoom;
     std::vector<Ref<Object>> totalProducts, placedProducts;  // by product index, as in the shop; index 0 is nobody's
-    SCENE_FIELDS(initPos, parcelBox, parcelBoxHand, parcelDummy, parcelRoom, totalProducts, placedProducts)
+    Ref<Object> emptyNote;                                   // in the open parcel, shown only when it holds nothing
+    SCENE_FIELDS(initPos, parcelBox, parcelBoxHand, parcelDummy, parcelRoom, totalProducts, placedProducts, emptyNote)
 
 protected:
     struct Words {
         std::string keyPrefix;  // of the shop's purchases
         int roomFor;            // things in one parcel
         std::string toTheRoom, done;
+        std::string nothingInside;  // what the card in an empty parcel says
     };
     explicit ParcelUnpacking(Words words) : words_(std::move(words)) {}
 
@@ -103,6 +106,7 @@ private:
     void pickedUp();
     void objectPlaced();
     Routine levelCompleted();
+    Routine nothingToUnpack();
 
     Words words_;
     std::vector<Ref<Object>> loadedProducts;  // what the parcel holds, in unpacking order

@@ -18,10 +18,12 @@ REGISTER_COMPONENT(babyObjectDescription)
 class level17Script : public ParcelUnpacking {
 public:
     level17Script()
-        : ParcelUnpacking({.keyPrefix = "BabyItem",
-                           .roomFor = 4,  // as many things as the shop's credit buys
-                           .toTheRoom = "Go to baby room & place the parcel on floor. ",
-                           .done = "Tasks Completed"}) {}
+        : ParcelUnpacking(
+              {.keyPrefix = "BabyItem",
+               .roomFor = 4,  // as many things as the shop's credit buys
+               .toTheRoom = "Go to baby room & place the parcel on floor. ",
+               .done = "Tasks Completed",
+               .nothingInside = "Only a thank-you card from Tiny Toes: nothing was in the basket this time."}) {}
 
 private:
     std::string unpackText(Object& item) const override {

@@ -10,10 +10,12 @@ public:
     SCENE_FIELDS_AFTER(ParcelUnpacking, cupboardDoorRight)
 
     levelMotherBox()
-        : ParcelUnpacking({.keyPrefix = "MotherItem",
-                           .roomFor = 5,
-                           .toTheRoom = "Go to your room & place the parcel on floor. ",
-                           .done = "Task Completed"}) {}
+        : ParcelUnpacking(
+              {.keyPrefix = "MotherItem",
+               .roomFor = 5,
+               .toTheRoom = "Go to your room & place the parcel on floor. ",
+               .done = "Task Completed",
+               .nothingInside = "Only a thank-you card from Bloom Boutique: nothing was in the basket this time."}) {}
 
 private:
     std::string unpackText(Object& item) const override {

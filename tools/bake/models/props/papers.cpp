@@ -31,6 +31,14 @@ MODEL("props/slip") {
     return slip;
 }
 
+// The shop's thank-you card, which comes in a parcel when nothing was in the basket.
+MODEL("props/shop_card") {
+    Model card;
+    card.add(flatSlab(roundedRectangle(0.17F, 0.12F, 0.01F), 0.004F).paint(blush));
+    card.add(page(0.152F, 0.102F, 0.0045F, "papers/shop_card"));
+    return card;
+}
+
 MODEL("props/report") { return clipboard(teal, "papers/report"); }
 MODEL("props/scan_report") { return clipboard(lilac, "papers/scan"); }
 
