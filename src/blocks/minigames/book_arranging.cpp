@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "blocks/minigames/hint_hand.h"
+
 #include "core/flow/level_conductor.h"
 #include "core/flow/level_start.h"
 #include "core/interaction/glow.h"
@@ -86,6 +88,44 @@ void NewBookArrange::onLoad() {
 void NewBookArrange::onStart() {
     if (const auto levels = world().instance<LevelManager>()) levels->noEvent = noEvent;
     after(0.5F, [this] { GlowThem(); });
+    after(1.6F, [this] { ShowHelp(); });  // with the instruction, once the loading panel has gone
+}
+
+// The move that the hand shows: a book to a free place in another row, where its colour gains the most.
+void NewBookArrange::ShowHelp() {
+    if (!helpingHand || ended) return;
+    const auto count = [](const EmptyRowClass& row, const std::string& colour) {
+        return std::ranges::count_if(row.emptyObjects, [&](const Object& slot) {
+            const auto& book = slot.get<CheckObjectFlagNew>().holdingObject;
+            return book && book->tag == colour;
+        });
+    };
+    Object *book = nullptr, *place = nullptr;
+    std::ptrdiff_t best = 0;
+    for (const auto& row : emptyRows) {
+        const auto free = std::ranges::find_if(
+            row.emptyObjects, [](const Object& slot) { return slot.get<CheckObjectFlagNew>().free(); });
+        if (free == row.emptyObjects.end()) continue;
+        for (const auto& other : emptyRows)
+            for (const Object& slot : other.emptyObjects) {
+                Object* standing = slot.get<CheckObjectFlagNew>().holdingObject.get();
+                if (&other == &row || !standing) continue;
+                const auto gain = count(row, standing->tag) - count(other, standing->tag);
+                if (book && gain <= best) continue;
+                book = standing;
+                place = free->get();
+                best = gain;
+            }
+    }
+    if (!book) return;
+    auto& hint = helpingHand->get<ExampleClass>();
+    hint.startPos = *book;
+    hint.targetPos = *place;
+    helpingHand->show();
+}
+
+void NewBookArrange::HideHelp() const {
+    if (helpingHand) helpingHand->hide();
 }
 
 bool NewBookArrange::solved() const {
@@ -143,6 +183,7 @@ void NewBookArrange::AnimateBooks() {
 
 Routine NewBookArrange::AnimCo() {
     RemoveGlow();
+    HideHelp();
     // Play ends here: a book in the hand goes back to its place, and none can be taken again.
     for (auto* book : object().allBelow<DragBook>()) {
         book->onPointerUp();
@@ -175,6 +216,7 @@ bool DragBook::mayBeTaken() const { return !shelf().finished(); }
 
 void DragBook::onTaken() {
     detectedGameObject = nullptr;
+    leftFrom = slot;
     if (slot) slot->get<CheckObjectFlagNew>().letGo();
     shelf().GlowThem();  // the place that it leaves
 }
@@ -195,6 +237,7 @@ void DragBook::onLetGo() {
     // book can go there meanwhile.
     if (detectedGameObject && detectedGameObject->get<CheckObjectFlagNew>().free()) slot = detectedGameObject;
     detectedGameObject = nullptr;
+    if (slot != leftFrom) shelf().HideHelp();  // the player has the way of it
     Pose goal = home;
     if (slot) {
         slot->get<CheckObjectFlagNew>().hold(object());

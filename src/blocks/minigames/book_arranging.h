@@ -30,7 +30,9 @@ public:
     std::vector<Ref<Object>> allEmptyObjects;
     int typesOfBooks = 2;  // red and green, then yellow, then blue
     bool noEvent = false;  // no level-start event
-    SCENE_FIELDS(emptyRows, allEmptyObjects, typesOfBooks, noEvent)
+    // A hand with an `ExampleClass` that shows one helpful move until a book is first put in another place.
+    OptionalRef<Object> helpingHand;
+    SCENE_FIELDS(emptyRows, allEmptyObjects, typesOfBooks, noEvent, helpingHand)
     SCENE_OPERATIONS(CheckFunc, GlowThem, RemoveGlow, AnimateBooks)
 
     bool redDone = false, yellowDone = false, blueDone = false, greenDone = false;
@@ -42,6 +44,8 @@ public:
     void RemoveGlow();
     void AnimateBooks();
     bool finished() const { return ended; }
+    void ShowHelp();
+    void HideHelp() const;
 
     static bool IsAllRed(const std::vector<Ref<Object>>& slots);
     static bool IsAllBlue(const std::vector<Ref<Object>>& slots);
@@ -78,6 +82,8 @@ private:
     void onLetGo() override;
     void onLanded() override;
     Routine waving();
+
+    Ref<Object> leftFrom;  // the slot that it stood in when it was taken
 
     NewBookArrange& shelf() const;
     Ref<Object> detectedGameObject;  // the free slot nearest to it in this drag

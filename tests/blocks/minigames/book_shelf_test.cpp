@@ -3,6 +3,7 @@
 #include <set>
 
 #include "blocks/minigames/book_arranging.h"
+#include "blocks/minigames/hint_hand.h"
 #include "core/flow/campaign.h"
 #include "core/flow/level_conductor.h"
 #include "core/flow/level_start.h"
@@ -84,6 +85,33 @@ TEST_F(BookShelf, ABookWhoseDragIsCutShortGoesToASlotAndCanBeTakenAgain) {
     }
     Tester(session).playUntil([&] { return world.instance<GamePlayManager>()->successCalls > 0; }, 90);
     EXPECT_TRUE(shelf().redDone && shelf().greenDone && shelf().yellowDone);
+}
+
+// As in the other puzzles, a hand shows a first move, and no bad one: a book goes to a free place in a row that holds
+// as many of its colour as its own row does, or more. It goes once a book has been put somewhere new.
+TEST_F(BookShelf, AHandShowsAHelpfulMoveUntilABookIsPutElsewhere) {
+    Object& hand = session.at("Hud/Help/DragHint");
+    ASSERT_TRUE(hand.activeInHierarchy());
+    const auto& hint = hand.get<ExampleClass>();
+    Object& book = *hint.startPos;
+    Object& place = *hint.targetPos;
+    ASSERT_TRUE(book.tryGet<DragBook>());
+    EXPECT_TRUE(place.get<CheckObjectFlagNew>().free());
+    const auto alike = [&](const Object& row) {
+        int count = 0;
+        for (const auto* slot : row.allBelow<CheckObjectFlagNew>())
+            count += slot->holdingObject && slot->holdingObject->tag == book.tag;
+        return count;
+    };
+    EXPECT_GE(alike(*place.parent()), alike(*book.get<DragBook>().slot->parent()));
+
+    Object& home = book.get<DragBook>().slot;
+    ASSERT_TRUE(carry(session, book, [&] { return &home; }));
+    session.run(0.5F);
+    EXPECT_TRUE(hand.activeInHierarchy()) << "put back where it was, and the hand went";
+    ASSERT_TRUE(carry(session, book, [&] { return &place; }));
+    session.run(0.5F);
+    EXPECT_FALSE(hand.activeInHierarchy());
 }
 
 // From the chapter map the first shelf skips David's walk through the house.
