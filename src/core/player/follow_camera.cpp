@@ -25,7 +25,7 @@ REGISTER_COMPONENT(ThirdPersonCamera)
 
 void ThirdPersonCamera::onCreate() {
     currentTarget = target;
-    shoulder = rightOffset * defaultDistance;
+    shoulder = wantedAside(restingPitch);
 }
 
 void ThirdPersonCamera::onEnable() {
@@ -105,13 +105,32 @@ Routine ThirdPersonCamera::turnTowards(Ref<Object> goal, float duration, bool un
     Cam_Changing_Pos = false;
 }
 
+// The dot lies on the line through the point beside her head. How far beside depends on the pitch itself, so a few
+// rounds settle it; a wall at her side keeps its share of the room.
 vec2 ThirdPersonCamera::anglesTowards(vec3 point) const {
     const vec3 offset = point - head();
     const float across = std::hypot(offset.x, offset.z);
-    const float aside = std::asin(std::min(shoulder / std::max(across, 0.01F), 0.95F));
-    const float turn = glm::degrees(std::atan2(offset.x, offset.z) - aside);
-    const float pitch = glm::degrees(std::atan2(lift - offset.y, across * std::cos(aside)));
-    return {std::clamp(pitch, yMinLimit, yMaxLimit), turn};
+    const float now = wantedAside(angles.x), room = now > 0.001F ? std::min(shoulder / now, 1.F) : 1;
+    vec2 towards{angles.x, 0};
+    for (int round = 0; round < 6; ++round) {
+        const float besideHer = room * wantedAside(towards.x);
+        const float aside = std::asin(std::min(besideHer / std::max(across, 0.01F), 0.95F));
+        const float pitch = glm::degrees(std::atan2(lift - offset.y, across * std::cos(aside)));
+        towards = {std::clamp(pitch, yMinLimit, yMaxLimit), glm::degrees(std::atan2(offset.x, offset.z) - aside)};
+    }
+    return towards;
+}
+
+float ThirdPersonCamera::leaning(float pitch) const {
+    return leanFrom < yMaxLimit ? smoothStep(leanFrom, yMaxLimit, pitch) : 0;
+}
+
+float ThirdPersonCamera::wantedAside(float pitch) const {
+    return mixClamped(rightOffset * defaultDistance, leanAside, leaning(pitch));
+}
+
+float ThirdPersonCamera::wantedDistance(float pitch) const {
+    return mixClamped(defaultDistance, leanDistance, leaning(pitch));
 }
 
 void ThirdPersonCamera::onLateUpdate() {
@@ -156,13 +175,13 @@ vec2 ThirdPersonCamera::roomFrom(vec3 from, float yawDegrees, float mostAside) c
     const quat view = euler(angles.x, yawDegrees, 0);
     const vec3 right = view * axisRight, back = view * -axisForward;
     const float aside = freeLength(from, right, mostAside);
-    return {aside, freeLength(from + right * aside, back, defaultDistance)};
+    return {aside, freeLength(from + right * aside, back, wantedDistance(angles.x))};
 }
 
 // It looks a moment ahead along her walk and the turn, and starts to glide in before a door post cuts across.
 void ThirdPersonCamera::keepOutOfWalls(float elapsed) {
     const vec3 from = head() + axisUp * lift;
-    const float wanted = rightOffset * defaultDistance, pace = glm::length(walking);
+    const float wanted = wantedAside(angles.x), pace = glm::length(walking);
     vec2 goal = roomFrom(from, angles.y, wanted);
     if (pace > 0.1F || std::abs(turningRate) > 5)
         for (float ahead : {0.12F, 0.28F}) {
@@ -191,7 +210,11 @@ void ThirdPersonCamera::adjustLens(float blend) {
     const float change = (widerUpClose * smoothStep(0.15F, 0.7F, 1 - distance / defaultDistance) - widened) * blend;
     widened += change;
     camera->fieldOfView += change;
-    const bool inHerHair = glm::distance(object().position(), head()) < tooClose;
+    // Close up, or looking down past her head from over it, she is left out of the picture.
+    const vec3 toHead = head() - object().position();
+    const bool headOnTheDot = glm::dot(toHead, object().forward()) > 0 &&
+                              glm::length(glm::cross(toHead, object().forward())) < headClearance * 0.7F;
+    const bool inHerHair = glm::length(toHead) < tooClose || headOnTheDot;
     camera->layers.bits =
         inHerHair ? camera->layers.bits & ~hiddenUpClose.bits : camera->layers.bits | hiddenUpClose.bits;
 }

@@ -22,10 +22,13 @@ public:
     float yMinLimit = -40, yMaxLimit = 80;
     float restingPitch = 0;  // how far it looks down when it is given a level rotation
     float widerUpClose = 0;  // degrees of view that it gains when walls push it in
+    // Looking down past `leanFrom` degrees it comes in over her shoulder, until at `yMaxLimit` it is `leanDistance`
+    // metres from the pivot and `leanAside` to her right: so it sees what lies at her feet.
+    float leanFrom = 90, leanDistance = 0, leanAside = 0;
     bool lockCamera = false;
     SCENE_FIELDS(target, body, cullingLayer, hiddenUpClose, defaultDistance, height, offSetPlayerPivot, rightOffset,
                  smoothCameraRotation, smoothFollow, xMouseSensitivity, yMouseSensitivity, yMinLimit, yMaxLimit,
-                 restingPitch, widerUpClose, lockCamera)
+                 restingPitch, widerUpClose, leanFrom, leanDistance, leanAside, lockCamera)
     SCENE_OPERATIONS(LockCamMovement, SetMainTarget)
 
     bool Cam_Changing_Pos = false;  // a Lerp_To turn is under way
@@ -41,6 +44,9 @@ public:
     void Lerp_To(Object& goal, float seconds, bool unlock);
 
     vec2 anglesTowards(vec3 point) const;  // the pitch and yaw that put a point under the centre dot
+    // Where it would like to be at a pitch, with nothing in the way: how far to her right and how far back.
+    float wantedAside(float pitch) const;
+    float wantedDistance(float pitch) const;
     float yaw() const { return angles.y; }
 
 private:
@@ -56,6 +62,7 @@ private:
     void keepOutOfWalls(float elapsed);
     void adjustLens(float blend);
     vec2 roomFrom(vec3 from, float yawDegrees, float mostAside) const;
+    float leaning(float pitch) const;
     float freeLength(vec3 from, vec3 direction, float wanted) const;
     vec3 head() const;
 

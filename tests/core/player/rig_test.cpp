@@ -29,7 +29,7 @@ TEST_F(RigTest, InACornerTheCameraStaysIndoorsAndHerHeadNeverCoversTheDot) {
     add("{components: {BoxCollider: {size: [9, 3, 1], centre: [0, 1.5, -0.73]}}}");
     add("{components: {BoxCollider: {size: [1, 3, 9], centre: [0.73, 1.5, 0]}}}");
     const vec3 head{0, 1.4F, 0};
-    for (float pitch : {-25.F, 10.F, 55.F})
+    for (float pitch : {-25.F, 10.F, 55.F, 80.F})
         for (int step = 0; step < 24; ++step) {
             camera().mouseX = pitch;
             camera().mouseY += 15;
@@ -42,6 +42,28 @@ TEST_F(RigTest, InACornerTheCameraStaysIndoorsAndHerHeadNeverCoversTheDot) {
             EXPECT_GT(glm::distance(lens.position(), head), 0.5F);
             EXPECT_GT(glm::length(glm::cross(head - lens.position(), lens.forward())), 0.2F);
         }
+}
+
+// Up against a chest of drawers under a low ceiling, a slow drag down comes to the drawer by her knees.
+TEST_F(RigTest, LookingDownItLeansOverHerShoulderUntilTheDrawerAtHerFeetIsUnderTheDot) {
+    add("{components: {BoxCollider: {size: [1.2, 0.8, 0.5], centre: [0, 0.4, 0.55]}}}");
+    add("{components: {BoxCollider: {size: [9, 0.2, 9], centre: [0, 2.5, 0]}}}");
+    Object& drawer =
+        add("{tag: interactable, layer: interactables, position: [0, 0.55, 0.4], components: {BoxCollider: "
+            "{size: [0.8, 0.36, 0.36]}}}");
+    const Object& lens = camera().object();
+    const vec3 head{0, 1.4F, 0};
+    bool found = false;
+    for (int step = 0; step < 160 && !found; ++step) {
+        camera().RotateCamera(0, -4);
+        run(0.05F);
+        found = registry().currentRaycast->target() == &drawer;
+        EXPECT_LT(lens.position().y, 2.4F - 0.1F);
+        if (lens.get<Camera>().layers.has(world.layer("Player"))) {
+            EXPECT_GT(glm::length(glm::cross(head - lens.position(), lens.forward())), 0.2F);
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(RigTest, TheCameraGlidesInAheadOfADoorPostInsteadOfJumping) {
