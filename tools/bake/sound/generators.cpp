@@ -89,10 +89,14 @@ void strike(Mono& out, const Data& layer, float pitch, Dice& dice) {
                       std::exp(-time * std::sqrt(overtone) / material.ring);
         }
     }
-    Filter contact;
-    contact.tune(std::min(lowest * 4, 6000.0F), 0.7F);
+    // The touch itself, a breath of noise that is rounded off above so that it knocks rather than ticks.
+    Filter contact, soften;
+    const float touch = std::min(lowest * 4, 6000.0F);
+    contact.tune(touch, 0.7F);
+    soften.tune(touch * 1.5F, 0.6F);
     for (std::size_t i = 0; i < std::min(out.size(), samplesIn(0.05F)); ++i)
-        out[i] += contact.band(dice.signedUnit()) * 4 * material.click * std::exp(-float(i) / (0.005F * sampleRate));
+        out[i] += soften.low(contact.band(dice.signedUnit())) * 4 * material.click *
+                  std::exp(-float(i) / (0.005F * sampleRate));
 }
 
 // A buzzing throat and its breath, through the three resonances of a mouth that moves from vowel to vowel.
@@ -111,6 +115,8 @@ void voice(Mono& out, const Data& layer, float pitch, Dice& dice) {
 
     const Glide glide(layer, layer["voice"], pitch);
     std::array<Filter, 3> mouth;
+    Filter hush;  // breath is air through lips: it has little above the throat's highest overtones
+    hush.tune(6000, 0.6F);
     double phase = 0;
     float waver = 0, wantedWaver = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -121,7 +127,7 @@ void voice(Mono& out, const Data& layer, float pitch, Dice& dice) {
         float throat = 0;
         for (float n = 1; n * hertz < 6000; ++n)
             throat += float(std::sin(phase * n)) / n * engine::clamp01((6000 - n * hertz) / 1500);
-        const float air = dice.signedUnit() * (3 + float(std::sin(phase)));
+        const float air = hush.low(dice.signedUnit()) * (3 + float(std::sin(phase)));
         const float source = glm::mix(throat * (1 + waver * 5), air, breath);
         for (std::size_t n = 0; n < 3; ++n) {
             mouth[n].tune(along(paths[n], float(i) / float(out.size())), 4.5F + 2 * float(n));

@@ -1,6 +1,7 @@
 #include "bake/sound/signal.h"
 
 #include <algorithm>
+#include <array>
 
 namespace bake::sound {
 
@@ -97,6 +98,20 @@ void wrapIntoLoop(Stereo& sound, std::size_t length) {
     sound.resize(length, vec2(0));
 }
 
+void removeRumble(Stereo& sound, bool loops) {
+    constexpr float below = 20;
+    std::array<Filter, 2> filters;
+    for (Filter& filter : filters) filter.tune(below, 0.7F);
+    const auto pass = [&](bool keep) {
+        for (vec2& sample : sound) {
+            const vec2 filtered(filters[0].high(sample.x), filters[1].high(sample.y));
+            if (keep) sample = filtered;
+        }
+    };
+    if (loops) pass(false);  // the end of the loop leads into its beginning
+    pass(true);
+}
+
 void trimSilence(Stereo& sound) {
     const float floor = peakOf(sound) * fromDecibels(-48);
     while (!sound.empty() && peakOf(sound.back()) < floor) sound.pop_back();
@@ -104,7 +119,7 @@ void trimSilence(Stereo& sound) {
     for (std::size_t i = 0; i < fade; ++i) sound[sound.size() - 1 - i] *= float(i) / float(fade);
 }
 
-void setLoudness(Stereo& sound, float decibels, float window) {
+float setLoudness(Stereo& sound, float decibels, float window) {
     // The ear makes little of the bass and much of the treble.
     Filter bass, treble;
     bass.tune(110, 0.6F);
@@ -122,6 +137,7 @@ void setLoudness(Stereo& sound, float decibels, float window) {
     const float wanted = fromDecibels(decibels) / float(std::sqrt(loudest / double(span)));
     const float gain = std::min(wanted, fromDecibels(-3) / peakOf(sound));
     for (vec2& sample : sound) sample *= gain;
+    return 20 * std::log10(wanted / gain);
 }
 
 }  // namespace bake::sound

@@ -47,9 +47,12 @@ float along(const std::vector<float>& points, float fraction);
 
 void addReverb(Stereo& sound, float amount);
 void wrapIntoLoop(Stereo& sound, std::size_t length);  // what rings on past the end is heard at the beginning
+// Takes out what lies below hearing, so that no sound sits off centre. A loop is filtered as if it went round forever.
+void removeRumble(Stereo& sound, bool loops);
 void trimSilence(Stereo& sound);
-// Brings the loudest stretch of `window` seconds to `decibels`, or as near as it can get without clipping.
-void setLoudness(Stereo& sound, float decibels, float window);
+// Brings the loudest stretch of `window` seconds to `decibels`, or as near as it can get without clipping. Gives the
+// decibels by which it fell short.
+float setLoudness(Stereo& sound, float decibels, float window);
 
 std::string encodeOgg(const Stereo& sound, int channels);
 

@@ -1,5 +1,7 @@
 #include "bake/sound/sound_source.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "bake/sound/generators.h"
@@ -93,11 +95,14 @@ std::string render(const Data& source) {
     if (sound.empty()) source.fail("a sound needs layers or parts");
 
     addReverb(sound, numberOr(source, "room", isMusic ? 0.55F : 0.1F));
-    if (loopLength > 0)
-        wrapIntoLoop(sound, loopLength);
-    else
-        trimSilence(sound);
-    setLoudness(sound, numberOr(source, "level", -24), isMusic ? 3 : 0.2F);
+    if (loopLength > 0) wrapIntoLoop(sound, loopLength);
+    removeRumble(sound, loopLength > 0);
+    if (loopLength == 0) trimSilence(sound);
+    const float level = numberOr(source, "level", -24);
+    // A sound whose peaks stand far above the rest cannot be as loud as its family without clipping.
+    if (const float shortfall = setLoudness(sound, level, isMusic ? 3 : 0.2F); shortfall > 2)
+        source.fail(
+            fmt::format("its peaks let it reach only {:.0f} dB, not its level of {:.0f}", level - shortfall, level));
     return encodeOgg(sound, source.find("parts") ? 2 : 1);
 }
 
