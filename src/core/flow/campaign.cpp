@@ -109,11 +109,18 @@ std::optional<SceneIndex> LevelRoad::advance() {
     return done == chapterOf(done).last ? menuScene : sceneOfLevel(done + 1);
 }
 
-void LevelRoad::fallBack(int levels) {
-    // A replay stays inside its chapter: from the last level of the one before, it would end at the menu.
-    const int earliest = onFrontierRoad() ? 0 : chapterOf(level()).first;
-    setLevel(std::max(level() - levels - 1, earliest));
-    if (!onFrontierRoad() && !testLevel) recordSkip();
+std::optional<SceneIndex> LevelRoad::fallBack(int levels) {
+    if (!isLevel(level())) return {};
+    if (onFrontierRoad() || testLevel) {
+        setLevel(std::max(level() - levels - 1, 0));
+        return advance();
+    }
+    // A replay stays inside its chapter, and starts again at its beginning at the earliest.
+    const Chapter& chapter = chapterOf(level());
+    const int back = std::max(level() - levels, chapter.first);
+    setLevel(back);
+    saved_.setInt(replayCounter(chapter.number), back - chapter.first);
+    return sceneOfLevel(back);
 }
 
 }  // namespace bloom

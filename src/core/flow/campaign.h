@@ -52,8 +52,8 @@ public:
     std::optional<int> enter(const Chapter& chapter);
     void recordSuccess();
     void recordSkip();
-    std::optional<SceneIndex> advance();  // to the next level; gives the scene to load
-    void fallBack(int levels);            // so that `advance` arrives that many levels before this one
+    std::optional<SceneIndex> advance();             // to the next level; gives the scene to load
+    std::optional<SceneIndex> fallBack(int levels);  // that many levels before this one; gives the scene to load
 
 private:
     void setLevel(int level);

@@ -134,16 +134,17 @@ void GamePlayManager::ipadPanelSuccess() {
 }
 
 void GamePlayManager::nextLevel() {
-    if (movingOn_) return;
-    world().instance<PersistentCanvas>()->levelCompleteParticles->hide();
-    letTimeRun();
-    if (const auto scene = world().system<LevelRoad>().advance()) loadScene(*scene);
+    if (!movingOn_) moveOn(world().system<LevelRoad>().advance());
 }
 
 void GamePlayManager::goBackThreeLevels() {
-    if (movingOn_) return;
-    world().system<LevelRoad>().fallBack(3);
-    nextLevel();
+    if (!movingOn_) moveOn(world().system<LevelRoad>().fallBack(3));
+}
+
+void GamePlayManager::moveOn(std::optional<int> scene) {
+    world().instance<PersistentCanvas>()->levelCompleteParticles->hide();
+    letTimeRun();
+    if (scene) loadScene(*scene);
 }
 
 void GamePlayManager::loadScene(int scene) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/world/component.h"
 
@@ -40,6 +42,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void letTimeRun();
+    void moveOn(std::optional<int> scene);
     void quietenScene();
     void askForReview(int level);
     void reportLevelComplete();

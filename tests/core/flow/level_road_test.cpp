@@ -100,11 +100,14 @@ TEST_F(Flow, TheRoadLeadsThroughEveryLevelAndThenLetsTheLastChapterBeReplayed) {
     }
     EXPECT_THAT(beforeMenu, testing::ElementsAre(5, 22, 55, 82, 97));
     EXPECT_EQ(road.frontier(), 97);
-    EXPECT_EQ(road.enter(chapters[4]), 82);
-
-    road.fallBack(3);
-    road.advance();
-    EXPECT_EQ(road.level(), 83) << "a replay never falls back out of its chapter";
+    // A replay falls back three levels, but never out of its chapter, and never forwards.
+    for (const auto& [from, to] : {std::pair{82, 82}, {84, 82}, {85, 82}, {90, 87}, {97, 94}}) {
+        saved.setInt("localLevel5", from - 82);
+        ASSERT_EQ(road.enter(chapters[4]), from);
+        EXPECT_EQ(road.fallBack(3), houseScene);
+        EXPECT_EQ(road.level(), to) << "from " << from;
+        EXPECT_EQ(road.enter(chapters[4]), to) << "the chapter's next replay begins there too";
+    }
 }
 
 TEST_F(Flow, ASceneMovesOnOnceHoweverManyWaysItIsTold) {
