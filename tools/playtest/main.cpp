@@ -10,6 +10,7 @@
 #include "core/flow/campaign.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
+#include "playtest/leaving.h"
 #include "playtest/tester.h"
 
 namespace bloom {
@@ -51,18 +52,22 @@ bool report(int level, const std::function<float()>& play) {
     return ok;
 }
 
-bool playLevel(int level, Session::Options setup, const Tester::Options& manner) {
+bool playLevel(int level, Session::Options setup, const Tester::Options& manner, bool leave) {
     return report(level, [&] {
         if (!setup.dataFolder.empty()) setup.dataFolder += fmt::format("/level-{:03}", level);
         Session session(setup);
         session.saved().removeAll();
+        if (leave)
+            return Leaving(session, manner, setup.seed * 1000 + static_cast<std::uint64_t>(level))
+                .leaveAndReplay(level);
         session.game().openLevel(level);
         return Tester(session, manner).finishLevel();
     });
 }
 
 // A process for each level: they run side by side, and one that crashes fails alone.
-Tally playLevels(const std::vector<int>& levels, const Session::Options& setup, const Tester::Options& manner) {
+Tally playLevels(const std::vector<int>& levels, const Session::Options& setup, const Tester::Options& manner,
+                 bool leave) {
     constexpr int failedStatus = 3;
     Tally tally;
     std::map<pid_t, int> running;
@@ -77,7 +82,7 @@ Tally playLevels(const std::vector<int>& levels, const Session::Options& setup, 
         if (running.size() >= std::max(std::thread::hardware_concurrency(), 1U)) reap();
         const pid_t child = fork();
         if (child < 0) throw std::runtime_error("cannot start another process");
-        if (child == 0) std::exit(playLevel(level, setup, manner) ? 0 : failedStatus);
+        if (child == 0) std::exit(playLevel(level, setup, manner, leave) ? 0 : failedStatus);
         running[child] = level;
     }
     while (!running.empty()) reap();
@@ -106,13 +111,14 @@ int main(int argc, char** argv) {
     using namespace bloom;
     std::string levels, size = "1280x720";
     int campaign = 0;
-    bool verbose = false;
+    bool verbose = false, leave = false;
     Session::Options setup;
     Tester::Options manner;
 
     CLI::App command("Plays Little Bloom through touches alone.", "playtest");
     auto* what = command.add_option_group("what to play")->require_option(1);
-    what->add_option("--levels", levels, "Such as 0-4,81 or all; each from a fresh save placed at that level");
+    auto* levelsOption =
+        what->add_option("--levels", levels, "Such as 0-4,81 or all; each from a fresh save placed at that level");
     what->add_option("--campaign", campaign, "From the first launch to the success of this level, on one save")
         ->check(CLI::Range(0, lastLevel));
     command.add_option("--fps", setup.fps, "Frames a second")->check(CLI::Range(10, 60));
@@ -120,6 +126,11 @@ int main(int argc, char** argv) {
     command.add_option("--seed", setup.seed, "For everything that is left to chance");
     command.add_option("--data-dir", setup.dataFolder, "Keep the saved game here, in place of any that is there");
     command.add_flag("--fumble", manner.fumble, "Mix in random taps, drags, walks, pauses and wrong objects");
+    command
+        .add_flag("--leave", leave,
+                  "Leave each level at a random moment by Home, skip or a declined refill, check "
+                  "where that leads, then play it again to its end")
+        ->needs(levelsOption);
     command.add_option("--shots", manner.shotsFolder, "Put pictures of the play in this folder");
     command.add_flag("--verbose", verbose, "Write the game's log");
 
@@ -128,8 +139,8 @@ int main(int argc, char** argv) {
         if (verbose) log::setLevel(log::Level::info);
         setup.size = parseScreenSize(size);
         setup.pictures = !manner.shotsFolder.empty();
-        const Tally tally =
-            levels.empty() ? playCampaign(campaign, setup, manner) : playLevels(parseLevels(levels), setup, manner);
+        const Tally tally = levels.empty() ? playCampaign(campaign, setup, manner)
+                                           : playLevels(parseLevels(levels), setup, manner, leave);
         fmt::print("{} passed, {} failed\n", tally.passed, tally.failed);
         return tally.failed == 0 ? 0 : 1;
     } catch (const CLI::Success& help) {

@@ -110,9 +110,9 @@ void Tester::watch() {
     if (fumbling_) fumbling_->slip();
 }
 
-void Tester::checkInstructions(int level) const {
+std::vector<std::vector<std::string>> Tester::expectedInstructions(const World& world, int level) {
     const Data table =
-        Data::load(world_.folders().project + "/tests/levels/instructions.yaml", "tests/levels/instructions.yaml");
+        Data::load(world.folders().project + "/tests/levels/instructions.yaml", "tests/levels/instructions.yaml");
     // A level whose words depend on what was done before it lists a row for each way that it may go.
     const std::vector<Data>& row = table[std::to_string(level)].list();
     std::vector<std::vector<std::string>> expected;
@@ -121,6 +121,11 @@ void Tester::checkInstructions(int level) const {
         expected.emplace_back();
         for (const Data& text : way.list()) expected.back().push_back(text.text());
     }
+    return expected;
+}
+
+void Tester::checkInstructions(int level) const {
+    const auto expected = expectedInstructions(world_, level);
     if (std::ranges::find(expected, instructions_) == expected.end())
         throw Failure(fmt::format("its row in tests/levels/instructions.yaml is not what it showed: [\"{}\"]",
                                   fmt::join(instructions_, "\", \"")));

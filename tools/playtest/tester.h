@@ -29,6 +29,10 @@ public:
 
     int levelInPlay() const;  // -1 in the menu
 
+    // The instructions that a level must show in order, from tests/levels/instructions.yaml: one row for each way that
+    // it may go.
+    static std::vector<std::vector<std::string>> expectedInstructions(const World& world, int level);
+
 private:
     static constexpr float longestLevel = 600;
 

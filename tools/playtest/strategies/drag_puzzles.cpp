@@ -46,8 +46,11 @@ private:
     static bool free(const Object& slot) { return slot.get<CheckObjectFlagNew>().free(); }
 
     bool move(NewBookArrange& shelf) {
-        // Chosen once, so that the plan does not change halfway.
-        if (rows.empty()) rows = rowsOfColours(shelf);
+        // Chosen once for each shelf, so that the plan does not change halfway; a level played again brings a new one.
+        if (rows.empty() || plannedFor != &shelf) {
+            rows = rowsOfColours(shelf);
+            plannedFor = shelf;
+        }
         const auto rowOf = [&](const Object& slot) -> const Row* {
             for (const auto& [colour, row] : rows)
                 if (std::ranges::find(*row, &slot, &Ref<Object>::get) != row->end()) return row;
@@ -105,6 +108,7 @@ private:
     }
 
     std::map<std::string, const Row*> rows;
+    Ref<NewBookArrange> plannedFor;
 };
 REGISTER_STRATEGY(ArrangingBooks, puzzle)
 

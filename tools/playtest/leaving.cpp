@@ -1,0 +1,300 @@
+#include "playtest/leaving.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/flow/campaign.h"
+#include "core/flow/level_conductor.h"
+#include "core/flow/level_start.h"
+#include "core/player/shared_statics.h"
+#include "core/services/instruction_line.h"
+#include "core/services/reference_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "meta/needs/need_meter.h"
+
+namespace bloom {
+namespace {
+
+constexpr std::array wayNames{"Home", "skip", "declining a refill"};
+
+// What the overlay may show in either place, however the player came there.
+bool mayDiffer(const std::string& path) {
+    for (const char* part : {"/FlyingGems/", "/Notice", "/Tutorial", "/Spotlight", "/LoadingPanel/Hint",
+                             "/InstructionLine/", "/SkipButton"})
+        if (path.find(part) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+Leaving::Leaving(Session& session, const Tester::Options& manner, std::uint64_t seed)
+    : session_(session), world_(session.world()), manner_(manner), luck_(seed) {}
+
+// Home goes to the menu. A skip goes on to the next level, and a declined refill to three levels back, each by way of
+// the menu when the level before it ends a chapter; but a replay falls back no further than its chapter's start.
+Leaving::Landing Leaving::landingOf(Way way, int level, bool replay) {
+    if (way == Way::home) return {};
+    if (way == Way::decline && replay) {
+        const int back = std::max(level - 3, chapterOf(level).first);
+        return {sceneOfLevel(back), back};
+    }
+    const int before = way == Way::skip ? level : std::max(level - 4, 0);
+    if (before == chapterOf(before).last) return {};
+    return {sceneOfLevel(before + 1), before + 1};
+}
+
+float Leaving::leaveAndReplay(int level) {
+    level_ = level;
+    // What the overlay shows in the menu, on the map that follows a chapter's end, and in a level, each opened the
+    // ordinary way, to set the others beside.
+    session_.saved().setInt("unlockedMax", chapters[1].first);
+    session_.game().openMenu();
+    session_.run(3);
+    mapOverlay_ = overlayShown();
+    session_.saved().removeAll();
+    session_.game().openMenu();
+    session_.run(3);
+    menuOverlay_ = overlayShown();
+    session_.game().openLevel(level);
+    session_.run(2.5F);
+    levelOverlay_ = overlayShown();
+    session_.game().openLevel(level);
+
+    // No skip is offered in the last level, and the puzzle scene has no needs to refill.
+    way_ = static_cast<Way>(luck_.range(0, 3));
+    if (way_ == Way::skip && level == lastLevel) way_ = Way::decline;
+    if (way_ == Way::decline && sceneOfLevel(level) == puzzleScene) way_ = Way::home;
+    const auto rows = Tester::expectedInstructions(world_, level);
+    lastStage_ = static_cast<int>(rows.front().size());
+    stage_ = luck_.range(0, lastStage_ + 1);
+    delay_ = luck_.range(0.F, stage_ == lastStage_ ? 5.F : 8.F);
+    tapsMeter_ = luck_.unit() < 0.5F;
+    {
+        Tester tester(session_, manner_);
+        tester.playUntil([this] { return momentCame(); });
+        // A refill is offered when a need runs low, or when she taps its bar; either needs a meter at work. The
+        // husband's levels have none, and a level may move on to a scene without one before the panel comes: then it is
+        // offered in a later level.
+        for (int tries = 0; way_ == Way::decline && !canLeave() && tries < 10; ++tries) {
+            tester.playUntil(
+                [this] {
+                    const NeedMeter* meter = NeedMeter::of(world_, Need::water);
+                    return canLeave() || (meter && meter->running());
+                },
+                600);
+            if (canLeave()) break;
+            runNeedLow();
+            const double askedAt = session_.clock();
+            tester.playUntil([&] { return canLeave() || session_.clock() > askedAt + 5; });
+        }
+        tester.playUntil([this] { return canLeave(); }, 120);
+    }
+    leave();
+    settle();
+    checkLanding();
+    checkWhole();
+    playOn();
+    fmt::print("level {} left by {} {}\n", level, wayNames[static_cast<std::size_t>(way_)], moment());
+
+    session_.game().openLevel(level);
+    return Tester(session_, manner_).finishLevel();
+}
+
+bool Leaving::momentCame() {
+    const auto conductor = world_.instance<GamePlayManager>();
+    const auto line = world_.instance<InstructionsController>();
+    const auto manager = world_.instance<LevelManager>();
+    const bool ended = conductor && conductor->successCalls > 0;
+    const bool inLevel = manager && manager->i == level_ && !ended;
+    const bool reached = stage_ == lastStage_ ? ended : inLevel && line && line->instructionNumber >= stage_;
+    if (stageSeenAt_ < 0 && (reached || ended)) stageSeenAt_ = session_.clock();
+    return stageSeenAt_ >= 0 && session_.clock() >= stageSeenAt_ + delay_;
+}
+
+bool Leaving::canLeave() {
+    const auto conductor = world_.instance<GamePlayManager>();
+    if (!conductor || conductor->movingOn() || !world_.instance<LevelManager>()) return false;
+    const auto& canvases = session_.canvases();
+    const auto shown = [&](const char* path) {
+        const Object* button = world_.top().find(path);
+        return button && canvases.pointToPress(*button);
+    };
+    switch (way_) {
+        case Way::home: {
+            const auto refs = world_.instance<ReferenceManager>();
+            return !conductor->panelOn && refs && refs->pauseButton && canvases.pointToPress(refs->pauseButton);
+        }
+        case Way::skip: return shown("Overlay/SkipButton");
+        case Way::decline: return shown("Overlay/Needs/WaterPanel/Decline") || shown("Overlay/Needs/FoodPanel/Decline");
+    }
+    return false;
+}
+
+// Through the bar, or by running the water down to where the panel opens by itself.
+void Leaving::runNeedLow() {
+    NeedMeter* meter = NeedMeter::of(world_, Need::water);
+    if (tapsMeter_ && session_.tryPress(meter->energyFillBar)) return;
+    ranLow_ = true;
+    meter->level = meter->maxLevel * 0.08F;
+    session_.saved().setFloat(keysOf(Need::water).level, meter->level);
+}
+
+void Leaving::leave() {
+    const auto manager = world_.instance<LevelManager>();
+    leftLevel_ = manager->i;
+    replay_ = !world_.system<LevelRoad>().onFrontierRoad();
+    leftAt_ = session_.clock();
+    const auto camera = Camera::main(world_);
+    camera_ = camera ? camera->object().name : "no camera";
+    const auto conductor = world_.instance<GamePlayManager>();
+    // A second tap where the first was not taken, as a player would.
+    for (int attempt = 0; attempt < 12 && !conductor->movingOn(); ++attempt) {
+        if (way_ == Way::skip) {
+            session_.press("Overlay/SkipButton");
+            break;
+        }
+        if (way_ == Way::decline) {
+            for (const char* path : {"Overlay/Needs/WaterPanel/Decline", "Overlay/Needs/FoodPanel/Decline"})
+                if (const Object* button = world_.top().find(path); button && session_.tryPress(*button)) break;
+            continue;
+        }
+        const auto refs = world_.instance<ReferenceManager>();
+        if (const Object* home = world_.top().find("Overlay/PausePanel/Home");
+            home && session_.canvases().pointToPress(*home)) {
+            // Now and then before the panel has finished stopping the game.
+            session_.run(luck_.range(0.F, 1.5F));
+            session_.tryPress(*home);
+        } else if (refs->pauseButton && session_.canvases().pointToPress(refs->pauseButton)) {
+            session_.tryPress(refs->pauseButton);
+            session_.run(luck_.range(0.F, 0.6F));
+        } else {
+            session_.run(0.25F);
+        }
+    }
+}
+
+// Watches the skip's video to its end, and waits for the loading panel to come and go.
+void Leaving::settle() {
+    const Landing want = landingOf(way_, leftLevel_, replay_);
+    const auto arrived = [&] {
+        const auto manager = world_.instance<LevelManager>();
+        const auto conductor = world_.instance<GamePlayManager>();
+        const bool there = world_.sceneIndex() == want.scene && (manager ? manager->i : -1) == want.level;
+        return there && conductor && !conductor->movingOn() && !session_.at("Overlay/LoadingPanel").activeSelf();
+    };
+    for (const double end = session_.clock() + 30; !arrived() && session_.clock() < end;) {
+        const Object* next = world_.top().find("Services/AdvertCard/Continue");
+        if (next && session_.canvases().pointToPress(*next))
+            session_.tryPress(*next);
+        else
+            session_.step();
+    }
+    session_.run(1);
+}
+
+void Leaving::checkLanding() {
+    const Landing want = landingOf(way_, leftLevel_, replay_);
+    const auto manager = world_.instance<LevelManager>();
+    const int level = manager ? manager->i : -1;
+    const auto where = [](int scene, int level) {
+        return level < 0 ? fmt::format("the menu (scene {})", scene)
+                         : fmt::format("level {} in scene {}", level, scene);
+    };
+    if (world_.sceneIndex() != want.scene || level != want.level)
+        throw failure(fmt::format("the game is at {}, where the rules send the player to {}",
+                                  where(world_.sceneIndex(), level), where(want.scene, want.level)));
+    if (session_.at("Overlay/LoadingPanel").activeSelf()) throw failure("the loading panel is still up");
+}
+
+void Leaving::checkWhole() {
+    if (world_.timeScale != 1) throw failure(fmt::format("time runs at {}", world_.timeScale));
+    const Audio& audio = world_.system<Audio>();
+    if (audio.paused()) throw failure("the sound is paused");
+    if (audio.muted) throw failure("the sound is muted");
+    if (audio.volume != 1) throw failure(fmt::format("the sound's volume is {}", audio.volume));
+
+    const Input& input = session_.input();
+    if (input.touchCount() > 0) throw failure("a finger is still held down");
+    if (input.enteringText) throw failure("a text field still holds the keyboard");
+    const SharedStatics& controls = world_.system<SharedStatics>();
+    if (controls.Joy_Stick_Input != vec2(0)) throw failure("the stick is still pushed");
+    if (controls.Is_In_Dialog_Mode || controls.Is_Level_Complete || controls.Is_Level_Fail)
+        throw failure("the controls are still held by the last level");
+    if (!session_.canvases().acceptsInput()) throw failure("the screen takes no touches");
+
+    const std::set<std::string> now = overlayShown();
+    const int frontier = session_.saved().getInt("unlockedMax");
+    const bool onMap = frontier > 0 && frontier == chapterOf(frontier).first;
+    const std::set<std::string>& clean = landingOf(way_, leftLevel_, replay_).level >= 0 ? levelOverlay_
+                                         : onMap                                         ? mapOverlay_
+                                                                                         : menuOverlay_;
+    std::vector<std::string> left, missing;
+    std::ranges::set_difference(now, clean, std::back_inserter(left));
+    std::ranges::set_difference(clean, now, std::back_inserter(missing));
+    std::erase_if(left, mayDiffer);
+    std::erase_if(missing, mayDiffer);
+    const Landing landing = landingOf(way_, leftLevel_, replay_);
+    if (session_.at("Overlay/SkipButton").activeSelf() != (landing.level >= 0 && landing.level < lastLevel))
+        throw failure("the skip button is shown where it should not be, or hidden where it should be");
+    if (!left.empty()) throw failure(fmt::format("still shown: {}", fmt::join(left, ", ")));
+    if (!missing.empty()) throw failure(fmt::format("not shown: {}", fmt::join(missing, ", ")));
+}
+
+// The menu's play leads into a level, the frontier's unless the story is done, and a level shows its first instruction.
+void Leaving::playOn() {
+    Tester tester(session_, manner_);
+    if (landingOf(way_, leftLevel_, replay_).level < 0) {
+        const LevelRoad& road = world_.system<LevelRoad>();
+        const bool storyDone = road.finished(chapters.back());
+        try {
+            tester.playUntil(
+                [&] {
+                    const auto conductor = world_.instance<GamePlayManager>();
+                    return tester.levelInPlay() >= 0 && !conductor->movingOn();
+                },
+                120);
+        } catch (const Failure& error) {
+            throw failure(fmt::format("the menu's play leads into no level: {}", error.what()));
+        }
+        if (!storyDone && tester.levelInPlay() != road.frontier())
+            throw failure(fmt::format("the menu's play leads into level {}, not the frontier's {}",
+                                      tester.levelInPlay(), road.frontier()));
+    }
+    try {
+        tester.playUntil(
+            [this] {
+                const auto line = world_.instance<InstructionsController>();
+                return line && line->running() && line->instructionNumber > 0;
+            },
+            90);
+    } catch (const Failure& error) {
+        throw failure(fmt::format("the next level does not go on: {}", error.what()));
+    }
+}
+
+// Everything that the overlay and the services show, as paths.
+std::set<std::string> Leaving::overlayShown() const {
+    std::set<std::string> shown;
+    for (const char* root : {"Overlay", "Services"})
+        for (const Object* object : session_.at(root).objectsBelow(true)) shown.insert(object->path());
+    return shown;
+}
+
+std::string Leaving::moment() const {
+    const std::string stage = stage_ == lastStage_ ? "its success"
+                              : stage_ == 0        ? "its start"
+                                                   : fmt::format("its instruction {}", stage_);
+    std::string text = fmt::format("in level {}, {:.1f} s after {} of level {}, with {} on", leftLevel_,
+                                   leftAt_ - stageSeenAt_, stage, level_, camera_);
+    if (way_ == Way::decline) text += tapsMeter_ && !ranLow_ ? ", the panel opened from its bar" : ", water run low";
+    return text;
+}
+
+Failure Leaving::failure(const std::string& what) const {
+    return Failure(fmt::format("after {} {}: {}", wayNames[static_cast<std::size_t>(way_)], moment(), what));
+}
+
+}  // namespace bloom
