@@ -17,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr Colour blankScreen = Colour::hex(0xfff4e4);
+// A busy view has 60,000 to 80,000 triangles: four or five parts keep the filling close behind the setting up, and
+// each part costs the software renderer a little on every tile it touches.
+constexpr int handOverEvery = 15000;
 
 void clear(Colour colour, GLbitfield buffers) {
     glDepthMask(GL_TRUE);
@@ -66,7 +69,9 @@ struct Drawing::Passes {
     }
 };
 
-Drawing::Drawing(World& world, Window& window) : world_(world), window_(window), passes_(std::make_unique<Passes>()) {}
+Drawing::Drawing(World& world, Window& window) : world_(world), window_(window), passes_(std::make_unique<Passes>()) {
+    if (window.software()) passes_->surfaces.handOverEvery = handOverEvery;
+}
 Drawing::~Drawing() = default;
 
 int Drawing::trianglesDrawn() const { return passes_->surfaces.trianglesDrawn; }
@@ -83,7 +88,7 @@ Bitmap Drawing::screenshot() {
 }
 
 void Drawing::draw() {
-    passes_->surfaces.trianglesDrawn = 0;
+    passes_->surfaces.startFrame();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     for (VideoPlayer* player : Running<VideoPlayer>::in(world_))

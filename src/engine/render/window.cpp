@@ -39,7 +39,7 @@ struct Window::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::optional<FrameBuffer> offScreen;
-    bool smooth = false;
+    bool smooth = false, software = false;
 
     explicit State(bool withoutDisplay) {
         if (withoutDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -90,7 +90,7 @@ Window::Window(const Options& options) : state_(std::make_unique<State>(options.
     };
     require(state_->open(options, 0));
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    bool software = false;
+    bool& software = state_->software;
     for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"})
         software |= renderer.find(name) != std::string_view::npos;
 
@@ -122,6 +122,7 @@ int Window::height() const {
 
 bool Window::minimised() const { return (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_MINIMIZED) != 0; }
 bool Window::smoothed() const { return state_->smooth; }
+bool Window::software() const { return state_->software; }
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::setFullscreen(bool fullscreen) {

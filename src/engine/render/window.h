@@ -33,6 +33,7 @@ public:
     int height() const;
     bool minimised() const;
     bool smoothed() const;
+    bool software() const;  // drawn by the processor, with no graphics card
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
     void setIcon(const Bitmap& icon);

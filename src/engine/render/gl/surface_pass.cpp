@@ -151,6 +151,10 @@ void SurfacePass::drawSpans(const Piece& piece) {
         piece.geometry->draw(first, count);
         trianglesDrawn += count / 3;
     }
+    if (handOverEvery > 0 && trianglesDrawn - handedOver_ >= handOverEvery) {
+        glFlush();
+        handedOver_ = trianglesDrawn;
+    }
 }
 
 void SurfacePass::draw(const Piece& piece) {

@@ -24,8 +24,13 @@ public:
     void drawTransparent();
     void drawOutlines();
 
+    void startFrame() { trianglesDrawn = handedOver_ = 0; }
     void forgetUnused() { geometries_.forgetUnused(); }
     int trianglesDrawn = 0;
+    // A software renderer sets up every triangle on this thread and only then fills them in on its own threads, so
+    // handing over the view in parts lets the filling of one part go on while the next is set up. On a graphics card
+    // this only costs, so it is 0 there: never.
+    int handOverEvery = 0;  // triangles
 
 private:
     struct Shader {
@@ -66,6 +71,7 @@ private:
     View view_;
     Colour haze_;
     unsigned viewNumber_ = 0;
+    int handedOver_ = 0;  // of the triangles drawn so far
     bool upsideDown_ = false;
 };
 
