@@ -52,6 +52,20 @@ bool report(int level, const std::function<float()>& play) {
     return ok;
 }
 
+void listSounds(int level, const Session& session) {
+    std::vector<std::pair<std::string, int>> played;
+    for (const Session::Heard& sound : session.heard) {
+        const auto seen = std::ranges::find(played, sound.clip, &std::pair<std::string, int>::first);
+        if (seen == played.end())
+            played.emplace_back(sound.clip, 1);
+        else
+            ++seen->second;
+    }
+    std::string line;
+    for (const auto& [clip, times] : played) line += times > 1 ? fmt::format(" {} x{}", clip, times) : " " + clip;
+    fmt::print("level {} plays{}\n", level, line);
+}
+
 bool playLevel(int level, Session::Options setup, const Tester::Options& manner, bool leave) {
     return report(level, [&] {
         if (!setup.dataFolder.empty()) setup.dataFolder += fmt::format("/level-{:03}", level);
@@ -61,7 +75,9 @@ bool playLevel(int level, Session::Options setup, const Tester::Options& manner,
             return Leaving(session, manner, setup.seed * 1000 + static_cast<std::uint64_t>(level))
                 .leaveAndReplay(level);
         session.game().openLevel(level);
-        return Tester(session, manner).finishLevel();
+        const float took = Tester(session, manner).finishLevel();
+        if (manner.listSounds) listSounds(level, session);
+        return took;
     });
 }
 
@@ -132,6 +148,7 @@ int main(int argc, char** argv) {
                   "where that leads, then play it again to its end")
         ->needs(levelsOption);
     command.add_option("--shots", manner.shotsFolder, "Put pictures of the play in this folder");
+    command.add_flag("--sounds", manner.listSounds, "List the sounds that each level played");
     command.add_flag("--verbose", verbose, "Write the game's log");
 
     try {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/assets/bitmap.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "engine/render/drawing.h"
 #include "engine/render/window.h"
@@ -21,6 +22,7 @@ Session::Session(const Options& options) : frameSeconds_(1 / static_cast<float>(
     game_ = std::make_unique<Game>(std::move(platform),
                                    Game::Setup{options.seed, options.size, window_.get(), nullptr, options.folders});
     if (window_) world().service<Drawing>().everyFrame = false;
+    world().system<Audio>().onSound = [this](const SoundClip& clip) { heard.push_back({clock(), clip.name}); };
 }
 
 Session::~Session() = default;

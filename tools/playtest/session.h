@@ -42,6 +42,12 @@ public:
     double clock() { return world().realTime(); }
     float frameSeconds() const { return frameSeconds_; }
 
+    struct Heard {
+        double at;
+        std::string clip;
+    };
+    std::vector<Heard> heard;  // every sound that began, by the clock
+
     std::function<void()> afterFrame;
     float lastFrameCost = 0;  // milliseconds of real time
     void step();

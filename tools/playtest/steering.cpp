@@ -193,6 +193,7 @@ bool Steering::aimAndPress(Object& thing) {
         return false;
     }
     trouble = "the action button cannot be pressed";
+    pressedAt = session_.clock();
     return session_.tryPress(ray->actionButton);
 }
 

@@ -18,7 +18,8 @@ public:
     bool walkTo(vec3 place, const std::function<bool()>& arrived = {});
     bool use(Object& thing);  // walks up to it, aims, and presses the action button
 
-    std::string trouble;  // why the last one failed
+    std::string trouble;    // why the last one failed
+    double pressedAt = -1;  // when the action button was last pressed, by the session's clock
 
 private:
     template <class Handler>

@@ -14,6 +14,7 @@ public:
     struct Options {
         std::string shotsFolder;
         bool fumble = false;
+        bool listSounds = false;  // print the sounds that each level played
     };
 
     explicit Tester(Session& session) : Tester(session, Options()) {}

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "core/interaction/glow.h"
 #include "core/interaction/interactables.h"
@@ -24,7 +25,8 @@ public:
 
         session.run(1.3F);  // reading the instruction
         if (!goal || !steering.hasControls()) return true;
-        const bool done = goal->tryGet<checkPointScript>()
+        const bool walking = goal->tryGet<checkPointScript>() != nullptr;
+        const bool done = walking
                               ? steering.walkTo(goal->position(), [&] { return !goal || !goal->activeInHierarchy(); })
                               : steering.use(goal);
         if (done)
@@ -32,11 +34,27 @@ public:
         else if (steering.hasControls())
             ++setbacks[path];
         session.run(0.4F);
+        if (done && !walking) listenAfterUsing(path);
         return true;
     }
 
 private:
     static constexpr int mostSetbacks = 8, mostTries = 30;
+    static constexpr float heardWithin = 1.2F;
+
+    // Whatever she uses is heard: a drawer slides, a tap runs, a thing is picked up. Her steps, the music and the
+    // chime of the next instruction are not its sound.
+    void listenAfterUsing(const std::string& path) {
+        const double pressed = steering.pressedAt;
+        session.runUntil([&] { return session.clock() > pressed + heardWithin; }, heardWithin);
+        const auto its = [&](const Session::Heard& sound) {
+            return sound.at >= pressed &&
+                   !std::ranges::any_of(notItsSound, [&](const char* kind) { return sound.clip.starts_with(kind); });
+        };
+        if (!std::ranges::any_of(session.heard, its)) throw Failure(path + " was used and made no sound");
+    }
+    static constexpr std::array notItsSound{"body/step_",     "music/",       "ambience/",
+                                            "ui/instruction", "ui/task_done", "ui/checkpoint"};
 
     std::vector<Object*> goalsInSight() const {
         std::vector<Object*> goals;
