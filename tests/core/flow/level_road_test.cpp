@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/empty_levels.h"
@@ -28,6 +30,9 @@ TEST_F(Flow, ANewPlayerNamesHerPlaysAChapterAndComesBackToTheMap) {
     session.press("DailyReward/Close");
     session.press("NameField");
     session.input().type("\b\b\b\b\b\bWilhelmina the First");
+    session.run(0.1F);
+    EXPECT_TRUE(std::ranges::any_of(session.heard, [](const Session::Heard& sound) { return sound.clip == "ui/type"; }))
+        << "her keys are heard";
     playChapter(1);
     awaitNextScene();
     EXPECT_EQ(saved.getString("player"), "Wilhelmina");
