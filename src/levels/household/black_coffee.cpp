@@ -34,12 +34,12 @@ private:
     }
 
     void PourCoffee() {
-        pour(coffeeJar, coffeeJarHand, coffeeGrains, pourObject, "Adding coffee powder.");
+        pour(coffeeJarHand, coffeeGrains, pourObject, "Adding coffee powder.");
         start(PouringCoffee());
     }
 
     Routine PouringCoffee() {
-        co_await shakeIn(coffeeJar, coffeeGrains, 3);
+        co_await shakeIn(coffeeJar, coffeeJarHand, coffeeGrains, 3);
         armPick(sugarJar, &Level_BlackCoffee::SugarPicked);
         instruct("Pick sugar jar.");
     }
@@ -58,12 +58,12 @@ private:
     }
 
     void PourSugar() {
-        pour(sugarJar, sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
+        pour(sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
         start(PouringSugar());
     }
 
     Routine PouringSugar() {
-        co_await shakeIn(sugarJar, sugarGrains, 2);
+        co_await shakeIn(sugarJar, sugarJarHand, sugarGrains, 2);
         armSwitch();
     }
 };

@@ -28,27 +28,30 @@ void CoffeeMaking::MachineInteracted() {
     instruct(texts_.firstJar);
 }
 
-void CoffeeMaking::pour(Object& jar, Object& jarHand, Object& falling, Object& spot, const std::string& text) {
+void CoffeeMaking::pour(Object& jarHand, Object& falling, Object& spot, const std::string& text) {
     disarmEngage(spot);
-    jarHome_ = jar.pose();
-    jar.setPose(objectPourPos->pose());
-    jar.show();
-    jarHand.hide();
-    cookHands().ikActive = false;
+    if (pourStand) placeRig(*pourStand);
+    jarHand.show();
+    pourGrip->show();
+    cookHands().rightHandObj = pourGrip;
+    cookHands().ikActive = true;
     falling.show();
     instruct(text);
 }
 
-void CoffeeMaking::pourDone(Object& jar, Object& falling) {
+void CoffeeMaking::pourDone(Object& jar, Object& jarHand, Object& falling) {
     falling.hide();
-    jar.setPose(jarHome_);
+    jarHand.hide();
+    pourGrip->hide();
+    cookHands().release();
+    jar.show();
 }
 
-Routine CoffeeMaking::shakeIn(Ref<Object> jar, Ref<Object> falling, float duration) {
+Routine CoffeeMaking::shakeIn(Ref<Object> jar, Ref<Object> jarHand, Ref<Object> falling, float duration) {
     props().powderSound->play();
     co_await seconds(duration);
     props().powderSound->stop();
-    pourDone(jar, falling);
+    pourDone(jar, jarHand, falling);
 }
 
 void CoffeeMaking::armSwitch() {

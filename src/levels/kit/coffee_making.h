@@ -10,12 +10,13 @@ namespace bloom {
 class CoffeeMaking : public LevelScript {
 public:
     Ref<Object> initPos, coffeeMachine, cattle, cattleHand, cattlePos, timer, makerOn, coffeeCup, camCoffeePos;
-    Ref<Object> objectPourPos;             // the pose of a jar pouring into the machine
+    Ref<Object> pourGrip;                  // where the hand goes to tip a jar over the machine; it tips as it shows
+    OptionalRef<Object> pourStand;         // where she stands to pour, if she is seen from behind
     Ref<ClipPlayer> cattleIK, coffeeFill;  // the kettle tilting, and the coffee rising in the cup
     Ref<Object> coffeeParticlesHand;       // the stream from the kettle
     Clip cattlePourAnim, coffeeFillAnim;
     SCENE_FIELDS(initPos, coffeeMachine, cattle, cattleHand, cattlePos, timer, makerOn, coffeeCup, camCoffeePos,
-                 objectPourPos, cattleIK, coffeeFill, coffeeParticlesHand, cattlePourAnim, coffeeFillAnim)
+                 pourGrip, pourStand, cattleIK, coffeeFill, coffeeParticlesHand, cattlePourAnim, coffeeFillAnim)
 
 protected:
     struct Texts {
@@ -28,11 +29,12 @@ protected:
     virtual IKControl& cookHands() const { return hands(); }  // of whoever makes the coffee
     virtual Object& view() const { return followCamera(); }   // what glides in to the cup
 
-    // A jar leaves the hand for the pour pose, with what falls from it; `pourDone` puts it back where it stood.
-    void pour(Object& jar, Object& jarHand, Object& falling, Object& spot, const std::string& text);
-    void pourDone(Object& jar, Object& falling);
+    // The hand that holds a jar tips it over the machine, and what falls from it shows; `pourDone` puts the jar back
+    // where it stood. A jar that was picked in this frame is not in the hand yet.
+    void pour(Object& jarHand, Object& falling, Object& spot, const std::string& text);
+    void pourDone(Object& jar, Object& jarHand, Object& falling);
     // The powder runs into the machine for `duration`, with its sound; then `pourDone`.
-    Routine shakeIn(Ref<Object> jar, Ref<Object> falling, float duration);
+    Routine shakeIn(Ref<Object> jar, Ref<Object> jarHand, Ref<Object> falling, float duration);
     void armSwitch();
     Object& kettleGrip() const { return cattleIK->object(); }
 
@@ -48,7 +50,6 @@ private:
     Routine FillingCup();
 
     Texts texts_;
-    Pose jarHome_;  // where the jar being poured stood
 };
 
 }  // namespace bloom

@@ -30,16 +30,14 @@ private:
 
     void CoffeePicked() {
         disarmPick(coffeeJar);
-        coffeeJar->show();
-        pour(coffeeJar, coffeeJarHand, coffeeGrains, pourObject, "Adding Coffee Powder.");
         start(PouringCoffee());
     }
 
-    // The pick hides the jar just after this frame's handlers, so it is shown again a moment later.
+    // The pick puts the jar in her hand just after this frame's handlers, so she tips it a moment later.
     Routine PouringCoffee() {
         co_await seconds(0.2F);
-        coffeeJar->show();
-        co_await shakeIn(coffeeJar, coffeeGrains, 3);
+        pour(coffeeJarHand, coffeeGrains, pourObject, "Adding Coffee Powder.");
+        co_await shakeIn(coffeeJar, coffeeJarHand, coffeeGrains, 3);
         armPick(sugarJar, &Level9CoffeeMaking::SugarPicked);
         instruct("Pick up the sugar jar.");
     }
@@ -52,8 +50,8 @@ private:
 
     Routine SugarWait() {
         co_await seconds(0.5F);
-        pour(sugarJar, sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
-        co_await shakeIn(sugarJar, sugarGrains, 2);
+        pour(sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
+        co_await shakeIn(sugarJar, sugarJarHand, sugarGrains, 2);
         armPick(dryMilkJar, &Level9CoffeeMaking::MilkPicked);
         instruct("Pick up the milk can.");
     }
@@ -61,18 +59,18 @@ private:
     void MilkPicked() {
         disarmPick(dryMilkJar);
         milkPourDummy->show();
-        packCap->hide();
-        pour(dryMilkJar, dryMilkJarHand, milkGrains, milkPourDummy, "Pouring milk. ");
         start(PouringMilk());
-        props().pourSound->play();
     }
 
     Routine PouringMilk() {
-        co_await seconds(0.1F);
-        dryMilkJar->show();
+        co_await seconds(0.2F);
+        packCap->hide();
+        pour(dryMilkJarHand, milkGrains, milkPourDummy, "Pouring milk. ");
+        props().pourSound->play();
         co_await seconds(2);
         props().pourSound->stop();
-        pourDone(dryMilkJar, milkGrains);
+        packCap->show();  // the lid goes back on before the can goes back
+        pourDone(dryMilkJar, dryMilkJarHand, milkGrains);
         armSwitch();
     }
 };
