@@ -71,6 +71,7 @@ private:
     Routine sinkReached() {
         props().tapWater->play();
         followCamera().hide();
+        finishInstructions();
         sinkCam->show();
         sinkAvatar->get<IKControl>().rightHandObj = sinkFeederIK;
         sinkFeeder->show();

@@ -48,6 +48,7 @@ private:
     Routine tapPressed() {
         disarmEngage(tap);
         props().tapWater->play();
+        finishInstructions();
         sinkCam->show();
         followCamera().hide();
         feederSink->show();
@@ -117,6 +118,7 @@ private:
         spoonHand->show();
         shelfHands().rightHandObj = spoonIK;
         shelfHands().LeftHandObj = jarIK;
+        finishInstructions();
         shelfCam->show();
         shelfHands().ikActive = true;
         followCamera().hide();
@@ -138,6 +140,7 @@ private:
         sounds().pickUpSoundPlay();
         disarmPick(feederShelf());
         followCamera().hide();
+        finishInstructions();
         shelfCam->show();
         shelfHands().rightHandObj = waterCanIK;
         shelfHands().LeftHandObj = nullptr;
@@ -165,6 +168,7 @@ private:
     }
 
     Routine feederPickedShake() {
+        finishInstructions();
         setFlag(baby(), "suck", false);
         refs().feedSound->stop();
         props().feederIK->show();

@@ -52,6 +52,7 @@ private:
     }
 
     Routine sootherEngage() {
+        finishInstructions();
         props().sootherHand->hide();
         sootherBaby().get<MeshRenderer>().enable();
         refs().refreshIK();

@@ -31,6 +31,7 @@ private:
         husbandModelLay->setPosition(husbandPos->position());
         husbandModelLay->show();
         setFlag(husbandModelLay, "lay");
+        finishInstructions();
         roomCam->show();
         refs().husbandArms->hide();
         succeedAfter(5);

@@ -49,6 +49,7 @@ private:
         showAt(who.model, husbandSitPos);
         setFlag(who.model, "read");
         settle();
+        finishInstructions();
         cutTo(readingCam);
         refs().husbandArms->hide();
         who.ikActivator.show();

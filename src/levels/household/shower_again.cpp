@@ -25,6 +25,7 @@ private:
         showerParticles->show();
         showerSound->play();
         rig().hide();
+        finishInstructions();
         cutTo(showerPerson);
         followCamera().placeAt(showerPos);  // she steps out there afterwards
         setFlag(allAvatarsShower, "shower");

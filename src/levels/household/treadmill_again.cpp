@@ -29,6 +29,7 @@ private:
         posedMother().show();
         setFlag(posedMother(), "jog");
         props().timer->show();
+        finishInstructions();
         cutTo(exerciseCam);
         start(levelSuccess());
     }

@@ -22,6 +22,7 @@ void CallingHusband::layingAnimfunc() {
 Routine CallingHusband::layAnim() {
     shoes->show();
     refs().FeetToggling();
+    finishInstructions();
     cutTo(roomCam);
     co_await seconds(5.5F);
     succeed();

@@ -20,6 +20,7 @@ void PhoneCall::afterObjectPick() {
 }
 
 Routine PhoneCall::narrationWait() {
+    finishInstructions();
     cutTo(blendCam);
     setFlag(posedMother(), "call");
     handPhone->show();

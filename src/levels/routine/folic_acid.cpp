@@ -72,6 +72,7 @@ private:
         sounds().pickUpSoundPlay();
         posedMother().placeAt(momPos2);
         posedMother().show();
+        finishInstructions();
         drinkCam->show();
         props().waterBottleHand->show();
         followCamera().hide();

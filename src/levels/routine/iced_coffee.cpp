@@ -54,6 +54,7 @@ private:
     }
 
     void coffeePicked() {
+        finishInstructions();
         stirringCloseUp(coffeeHandNew, coffeeJar);
         start(waitCoffee());
     }

@@ -52,6 +52,7 @@ private:
     Routine waitBath() {
         showerParticles->show();
         showerSound->play();
+        finishInstructions();
         cutTo(showerPerson);
         followCamera().placeAt(showerPos);
         setFlag(allAvatarsShower, "shower");
@@ -67,6 +68,7 @@ private:
         toothPaste->show();
         toothBrush->show();
         showAt(posedMother(), washroomPosition);
+        finishInstructions();
         cutTo(basinCam);
         setFlag(posedMother(), "brushing");
         co_await seconds(1.5F);

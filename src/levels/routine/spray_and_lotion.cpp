@@ -43,6 +43,7 @@ private:
 
     void closeUp(std::string_view activity) {
         freeHands();
+        finishInstructions();
         cutTo(washroomCam);
         posedMother().show();
         setFlag(posedMother(), activity);

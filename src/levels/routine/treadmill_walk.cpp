@@ -7,6 +7,7 @@ class level11Script : public TreadmillWalk {
     void onMachine() override {
         showAt(posedMother(), exercisePos);
         setFlag(posedMother(), "jog");
+        finishInstructions();
         cutTo(exerciseCam);
         start(levelSuccess());
     }

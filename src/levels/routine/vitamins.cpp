@@ -57,6 +57,7 @@ private:
     void thirdObjectPicked() {
         sounds().pickUpSoundPlay();
         posedMother().placeAt(momPos1);
+        finishInstructions();
         cutTo(roomCam);
         posedMother().show();
         glassHand->show();

@@ -72,6 +72,7 @@ private:
     // She sits down with the bottle, and the level ends on her drinking.
     void checkEvent() {
         showAt(posedMother(), momSitPos);
+        finishInstructions();
         cutTo(sitCam);
         setFlag(posedMother(), "sitDown");
         waterBottleHand->show();
