@@ -72,27 +72,9 @@ float Leaving::leaveAndReplay(int level) {
     stage_ = luck_.range(0, lastStage_ + 1);
     delay_ = luck_.range(0.F, stage_ == lastStage_ ? 5.F : 8.F);
     tapsMeter_ = luck_.unit() < 0.5F;
-    {
-        Tester tester(session_, manner_);
-        tester.playUntil([this] { return momentCame(); });
-        // A refill is offered when a need runs low, or when she taps its bar; either needs a meter at work. The
-        // husband's levels have none, and a level may move on to a scene without one before the panel comes: then it is
-        // offered in a later level.
-        for (int tries = 0; way_ == Way::decline && !canLeave() && tries < 10; ++tries) {
-            tester.playUntil(
-                [this] {
-                    const NeedMeter* meter = NeedMeter::of(world_, Need::water);
-                    return canLeave() || (meter && meter->running());
-                },
-                600);
-            if (canLeave()) break;
-            runNeedLow();
-            const double askedAt = session_.clock();
-            tester.playUntil([&] { return canLeave() || session_.clock() > askedAt + 5; });
-        }
-        tester.playUntil([this] { return canLeave(); }, 120);
-    }
-    leave();
+    // An offer may be taken away before her finger lands, by a purchase or a level's end: then she waits for another.
+    for (int tries = 0; approach(), !leave(); ++tries)
+        if (tries == 3) throw failure("the offer was never there to be taken up");
     settle();
     checkLanding();
     checkWhole();
@@ -101,6 +83,28 @@ float Leaving::leaveAndReplay(int level) {
 
     session_.game().openLevel(level);
     return Tester(session_, manner_).finishLevel();
+}
+
+// Plays until the moment has come and the way out is there to be taken.
+void Leaving::approach() {
+    Tester tester(session_, manner_);
+    tester.playUntil([this] { return momentCame(); });
+    // A refill is offered when a need runs low, or when she taps its bar; either needs a meter at work. The husband's
+    // levels have none, and a level may move on to a scene without one before the panel comes: then it is offered in
+    // a later level.
+    for (int tries = 0; way_ == Way::decline && !canLeave() && tries < 10; ++tries) {
+        tester.playUntil(
+            [this] {
+                const NeedMeter* meter = NeedMeter::of(world_, Need::water);
+                return canLeave() || (meter && meter->running());
+            },
+            600);
+        if (canLeave()) break;
+        runNeedLow();
+        const double askedAt = session_.clock();
+        tester.playUntil([&] { return canLeave() || session_.clock() > askedAt + 5; });
+    }
+    tester.playUntil([this] { return canLeave(); }, 120);
 }
 
 bool Leaving::momentCame() {
@@ -128,7 +132,21 @@ bool Leaving::canLeave() {
             return !conductor->panelOn && refs && refs->pauseButton && canvases.pointToPress(refs->pauseButton);
         }
         case Way::skip: return shown("Overlay/SkipButton");
-        case Way::decline: return shown("Overlay/Needs/WaterPanel/Decline") || shown("Overlay/Needs/FoodPanel/Decline");
+        // While a bought refill counts down, the panel is closing and no longer offers anything. The first that she
+        // opens leads her to a purchase, and keeps the rest out of reach meanwhile; a player waits for the panel to
+        // come to rest before she taps.
+        case Way::decline: {
+            const auto offer = [&](const std::string& panel) -> std::optional<vec2> {
+                const Object* close = world_.top().find(panel + "/CloseRefill");
+                const Object* decline = world_.top().find(panel + "/Decline");
+                if (!close || !canvases.pointToPress(*close) || !decline) return std::nullopt;
+                return canvases.pointToPress(*decline);
+            };
+            auto point = offer("Overlay/Needs/WaterPanel");
+            if (!point) point = offer("Overlay/Needs/FoodPanel");
+            const auto before = std::exchange(declineSeenAt_, point);
+            return point && before && glm::distance(*point, *before) < 3;
+        }
     }
     return false;
 }
@@ -142,7 +160,7 @@ void Leaving::runNeedLow() {
     session_.saved().setFloat(keysOf(Need::water).level, meter->level);
 }
 
-void Leaving::leave() {
+bool Leaving::leave() {
     const auto manager = world_.instance<LevelManager>();
     leftLevel_ = manager->i;
     replay_ = !world_.system<LevelRoad>().onFrontierRoad();
@@ -157,8 +175,11 @@ void Leaving::leave() {
             break;
         }
         if (way_ == Way::decline) {
-            for (const char* path : {"Overlay/Needs/WaterPanel/Decline", "Overlay/Needs/FoodPanel/Decline"})
-                if (const Object* button = world_.top().find(path); button && session_.tryPress(*button)) break;
+            // Where canLeave saw it come to rest: a tap beside a button that is still growing lands on its shade.
+            if (canLeave() && declineSeenAt_)
+                session_.tap(*declineSeenAt_);
+            else
+                session_.run(0.25F);
             continue;
         }
         const auto refs = world_.instance<ReferenceManager>();
@@ -174,6 +195,7 @@ void Leaving::leave() {
             session_.run(0.25F);
         }
     }
+    return way_ == Way::skip || conductor->movingOn();
 }
 
 // Watches the skip's video to its end, and waits for the loading panel to come and go.
@@ -235,6 +257,13 @@ void Leaving::checkWhole() {
     std::ranges::set_difference(now, clean, std::back_inserter(left));
     std::ranges::set_difference(clean, now, std::back_inserter(missing));
     std::erase_if(left, mayDiffer);
+    // A need that is still low opens its panel again in the next level, by the rules.
+    for (const auto& [need, panel] :
+         {std::pair{Need::water, "/Overlay/Needs/WaterPanel"}, {Need::food, "/Overlay/Needs/FoodPanel"}}) {
+        const Preferences& saved = session_.saved();
+        if (saved.getFloat(keysOf(need).level) > saved.getFloat(keysOf(need).maximum) * 0.1F) continue;
+        std::erase_if(left, [&](const std::string& path) { return path.starts_with(panel); });
+    }
     std::erase_if(missing, mayDiffer);
     const Landing landing = landingOf(way_, leftLevel_, replay_);
     if (session_.at("Overlay/SkipButton").activeSelf() != (landing.level >= 0 && landing.level < lastLevel))

@@ -25,9 +25,10 @@ private:
     // Where the game's rules send the player who leaves `level` this way.
     static Landing landingOf(Way way, int level, bool replay);
 
+    void approach();
     bool momentCame();
     bool canLeave();
-    void leave();
+    bool leave();  // false if the way out was gone before the finger landed
     void runNeedLow();
     void settle();
     void checkLanding();
@@ -51,6 +52,7 @@ private:
     double stageSeenAt_ = -1, leftAt_ = 0;
     bool tapsMeter_ = false, ranLow_ = false, replay_ = false;
     std::string camera_;
+    std::optional<vec2> declineSeenAt_;  // where the offer's decline button was in the last frame
 };
 
 }  // namespace bloom
