@@ -258,10 +258,10 @@ void Leaving::checkWhole() {
     std::ranges::set_difference(clean, now, std::back_inserter(missing));
     std::erase_if(left, mayDiffer);
     // A need that is still low opens its panel again in the next level, by the rules.
-    for (const auto& [need, panel] :
-         {std::pair{Need::water, "/Overlay/Needs/WaterPanel"}, {Need::food, "/Overlay/Needs/FoodPanel"}}) {
+    for (const Need need : {Need::water, Need::food}) {
         const Preferences& saved = session_.saved();
         if (saved.getFloat(keysOf(need).level) > saved.getFloat(keysOf(need).maximum) * 0.1F) continue;
+        const std::string panel = need == Need::water ? "/Overlay/Needs/WaterPanel" : "/Overlay/Needs/FoodPanel";
         std::erase_if(left, [&](const std::string& path) { return path.starts_with(panel); });
     }
     std::erase_if(missing, mayDiffer);
