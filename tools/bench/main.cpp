@@ -1,5 +1,6 @@
 // Measures the real scenes on this machine, at 1280x720 without multisampling. Prints `name value unit` lines.
 #include <fmt/core.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr std::string_view firstFrameOnly = "--first-frame";
 constexpr int hospitalLevel = 49, houseLevel = 22, puzzleLevel = 70;
+constexpr int settlingLoads = 60;
 
 float milliseconds(const std::function<void()>& work) {
     const auto began = std::chrono::steady_clock::now();
@@ -42,6 +44,12 @@ float residentMegabytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<float>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// What the allocator has handed out and not had back, from its pools or mapped on its own, whatever it keeps aside.
+float heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<float>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 class DrawnSession : public Session {
@@ -119,6 +127,18 @@ std::vector<float> worstView(DrawnSession& session, int level, std::string_view 
     return costs;
 }
 
+// The menu and the three scenes in turn, a few frames each.
+float loadScenes(Session& session, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i % 4 == 0)
+            session.game().openMenu();
+        else
+            session.game().openLevel(std::array{hospitalLevel, houseLevel, puzzleLevel}[i % 4 - 1]);
+        for (int frame = 0; frame < 3; ++frame) session.step();
+    }
+    return residentMegabytes();
+}
+
 void measureDrawing() {
     DrawnSession session;
     session.game().openMenu();
@@ -136,18 +156,25 @@ void measureDrawing() {
     print("frame_ms_p50", std::max(percentile(house, 0.5F), percentile(hospital, 0.5F)), "ms");
     print("frame_ms_p99", std::max(percentile(house, 0.99F), percentile(hospital, 0.99F)), "ms");
 
-    const auto loadScenes = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            if (i % 4 == 0)
-                session.game().openMenu();
-            else
-                session.game().openLevel(std::array{hospitalLevel, houseLevel, puzzleLevel}[i % 4 - 1]);
-            session.frames(3);
-        }
-        return residentMegabytes();
-    };
-    const float settled = loadScenes(12);
-    print("rss_growth_mb", loadScenes(100) - settled, "MB");
+    // The software renderer's own stores fill up over the first few dozen loads and then stay as they are, so the
+    // growth is counted from after them. The allocator's count is the steadier: the resident size also moves as the
+    // system takes back pages and hands them out again.
+    const float settled = loadScenes(session, settlingLoads);
+    const float heapSettled = heapMegabytes();
+    print("rss_growth_mb", loadScenes(session, 100) - settled, "MB");
+    print("heap_growth_mb", heapMegabytes() - heapSettled, "MB");
+}
+
+// The memory after every `every` loads, to see whether it levels off.
+void measureLoads(int count, int every) {
+    DrawnSession session;
+    session.game().openMenu();
+    session.step();
+    for (int done = 0; done < count; done += every) {
+        loadScenes(session, every);
+        fmt::print("loads {} rss {:.2f} heap {:.2f} MB\n", done + every, residentMegabytes(), heapMegabytes());
+        std::fflush(stdout);
+    }
 }
 
 void measureLogic() {
@@ -178,10 +205,14 @@ int main(int argc, char** argv) try {
         session.step();
         std::_Exit(0);
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--loads") {
+        measureLoads(std::stoi(argv[2]), 20);
+        return 0;
+    }
     if (argc == 2 && std::string_view(argv[1]) == "--verbose")
         log::setLevel(log::Level::info);
     else if (argc > 1)
-        throw std::invalid_argument("usage: bench [--verbose]");
+        throw std::invalid_argument("usage: bench [--verbose | --loads N]");
     print("start_ms", percentile({startTime(), startTime(), startTime()}, 0.5F), "ms");
     measureLogic();
     measureDrawing();
