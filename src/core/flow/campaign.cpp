@@ -69,6 +69,7 @@ int LevelRoad::levelsDone(const Chapter& chapter) const {
 std::optional<int> LevelRoad::enter(const Chapter& chapter) {
     const bool holdsFrontier = frontier() >= chapter.first && !finished(chapter);
     testLevel.reset();
+    justFinishedChapter_ = false;
     saved_.setInt("chapter", chapter.number);
     saved_.setInt("generalFlow", holdsFrontier);
     if (holdsFrontier) {
@@ -105,15 +106,19 @@ void LevelRoad::recordSkip() {
 std::optional<SceneIndex> LevelRoad::advance() {
     const int done = level();
     if (!isLevel(done)) return {};
+    const bool chapterEnds = done == chapterOf(done).last;
+    justFinishedChapter_ = chapterEnds && done < lastLevel && onFrontierRoad();
     setLevel(std::min(done + 1, lastLevel));
-    return done == chapterOf(done).last ? menuScene : sceneOfLevel(done + 1);
+    return chapterEnds ? menuScene : sceneOfLevel(done + 1);
 }
 
 std::optional<SceneIndex> LevelRoad::fallBack(int levels) {
     if (!isLevel(level())) return {};
     if (onFrontierRoad() || testLevel) {
         setLevel(std::max(level() - levels - 1, 0));
-        return advance();
+        const auto scene = advance();
+        justFinishedChapter_ = false;  // nothing was won
+        return scene;
     }
     // A replay stays inside its chapter, and starts again at its beginning at the earliest.
     const Chapter& chapter = chapterOf(level());

@@ -54,11 +54,14 @@ public:
     void recordSkip();
     std::optional<SceneIndex> advance();             // to the next level; gives the scene to load
     std::optional<SceneIndex> fallBack(int levels);  // that many levels before this one; gives the scene to load
+    // Whether the menu is coming up because the last level of a chapter was won, with the next chapter to begin.
+    bool justFinishedChapter() const { return justFinishedChapter_; }
 
 private:
     void setLevel(int level);
 
     Preferences& saved_;
+    bool justFinishedChapter_ = false;
 };
 
 }  // namespace bloom

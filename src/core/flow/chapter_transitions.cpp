@@ -25,10 +25,9 @@ struct MapMoves : System {
 
 }  // namespace
 
-// Whoever has just finished a chapter comes back to the map, not to the main menu.
+// Whoever has just finished a chapter comes back to the map; the game itself starts on the main menu.
 void ChapterTweenHandling::onStart() {
-    const int frontier = world().system<LevelRoad>().frontier();
-    if (frontier > 0 && frontier == chapterOf(frontier).first) showMap(true, 0);
+    if (world().system<LevelRoad>().justFinishedChapter()) showMap(true, 0);
 }
 
 void ChapterTweenHandling::showMap(bool map, float duration) {

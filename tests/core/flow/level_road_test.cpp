@@ -53,6 +53,18 @@ TEST_F(Flow, ANewPlayerNamesHerPlaysAChapterAndComesBackToTheMap) {
     EXPECT_TRUE(session.tryPress(session.at("Chapter2/Medallion")));
 }
 
+TEST_F(Flow, TheGameStartsOnTheMainMenuEvenRightAfterAChapter) {
+    openMenuAt(5);  // a saved game that finished the first chapter, opened anew
+    EXPECT_TRUE(session.tryPress(session.at("MainMenu/Play")));
+    session.run(1.2F);
+    playChapter(2);
+    awaitNextScene();
+    session.press("PauseButton");
+    session.press("PausePanel/Home");
+    awaitNextScene();
+    EXPECT_TRUE(session.tryPress(session.at("MainMenu/Play")));
+}
+
 TEST_F(Flow, AChapterAheadOfTheFrontierStartsNothing) {
     openMenuAt(3);
     session.press("MainMenu/Play");
