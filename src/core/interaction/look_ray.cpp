@@ -39,6 +39,11 @@ REGISTER_COMPONENT(IndicationNameScript)
 
 bool isActionTag(std::string_view tag) { return actionFor(tag) != nullptr; }
 
+// Whatever arms it sets its tag, so it is enough to watch that.
+void IndicationNameScript::onUpdate() { armedOnce = armedOnce || isActionTag(object().tag); }
+
+bool IndicationNameScript::outOfPlay() const { return armedOnce && !isActionTag(object().tag); }
+
 bool takePress(World& world) {
     const auto& ray = world.instance<ReferenceManager>()->currentRaycast;
     return ray && std::exchange(ray->clicked, false);
@@ -79,7 +84,7 @@ void raycastModule::onUpdate() {
 
 void raycastModule::showName(const Object* seen) {
     const auto* label = seen ? seen->tryGet<IndicationNameScript>() : nullptr;
-    const bool named = label && !label->DisplayName.empty();
+    const bool named = label && !label->DisplayName.empty() && !label->outOfPlay();
     if (named) statusText->allBelow<Text>().at(0)->text = label->DisplayName;
     statusText->setActive(named);
 }

@@ -6,11 +6,19 @@ namespace bloom {
 
 using namespace engine;
 
-// Gives its object a name that shows while it is looked at.
+// Gives its object a name that shows while it is looked at: before it comes into play and while it is in play, but no
+// more once a level has used it and put it aside, until it is armed again.
 class IndicationNameScript : public Component {
 public:
     std::string DisplayName;
     SCENE_FIELDS(DisplayName)
+
+    bool outOfPlay() const;
+
+private:
+    void onUpdate() override;
+
+    bool armedOnce = false;
 };
 
 // What the look ray needs of a drink ("consumable") or a snack ("fConsumable").

@@ -117,6 +117,21 @@ TEST_F(InteractionTest, ADrawerAlternatesAndEachOfItsListsFiresOnceForEitherPlay
     EXPECT_TRUE(registry().currentRaycast->clicked);
 }
 
+// Shut again and put aside, the drawer that she has used is only furniture; armed once more, it is named again.
+TEST_F(InteractionTest, AThingsNameShowsUntilItHasBeenUsedAndPutAside) {
+    Object& drawer = inView("use: things/drawer, model: props/briefcase");
+    const Object& name = root("Hud/NameLabel");
+    const auto arm = [&](const char* tag) {
+        drawer.tag = tag;
+        run(0.05F);
+    };
+    for (auto [tag, named] :
+         {std::pair{"Untagged", true}, {"interactable", true}, {"Untagged", false}, {"interactable", true}}) {
+        arm(tag);
+        EXPECT_EQ(name.activeSelf(), named) << tag;
+    }
+}
+
 TEST_F(InteractionTest, ALockedDoorSaysSoAndAnUnlockedOneRestsBetweenPresses) {
     Object& leaf = inView("use: things/door, args: {locked: true}, components: {BoxCollider: {size: 0.5}}");
     auto& door = leaf.get<doorOpenClose>();
