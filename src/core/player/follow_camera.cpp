@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/player/shared_statics.h"
+#include "core/services/instruction_line.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
@@ -32,6 +33,7 @@ void ThirdPersonCamera::onEnable() {
     world().system<SharedStatics>().followCamera = this;
     if (body) body->show();
     justShown = true;
+    giveInstructionsWay(false);
 }
 
 void ThirdPersonCamera::onStart() {
@@ -43,6 +45,12 @@ void ThirdPersonCamera::onDisable() {
     if (body && !movedByLevel) body->hide();
     if (currentTarget) targetRotationWhenHidden = currentTarget->rotation();
     if (turning.running() && !movedByLevel) Cam_Changing_Pos = lockCamera = false;  // hiding ends the turn
+    giveInstructionsWay(true);
+}
+
+// A cut-scene or a close-up takes the player's view away, and the task of before with it.
+void ThirdPersonCamera::giveInstructionsWay(bool away) {
+    if (const auto line = world().instance<InstructionsController>()) line->giveWay(away);
 }
 
 // A camera that nobody has turned starts behind its target.

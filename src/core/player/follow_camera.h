@@ -55,6 +55,7 @@ private:
     void onStart() override;
     void onLateUpdate() override;
     void onDisable() override;
+    void giveInstructionsWay(bool away);
 
     Routine turnTowards(Ref<Object> goal, float duration, bool unlock);
     void adoptRotation(quat rotation);

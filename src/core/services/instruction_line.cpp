@@ -17,6 +17,8 @@ REGISTER_COMPONENT(InstructionsController)
 void InstructionsController::onCreate() { widest = instructionBox->get<Rect>().size.x; }
 
 void InstructionsController::ShowInstruction(const std::string& currentInstruction) {
+    away = false;
+    askedInFrame = world().frameCount();
     setShown(true);
     instructionNow = currentInstruction;
     if (instructionNumber++ == 0) {
@@ -102,13 +104,33 @@ Routine InstructionsController::leave() {
 void InstructionsController::DisappearInstruction() { setShown(false); }
 
 void InstructionsController::resetForLevel() {
+    away = false;
     instructionNumber = 0;
     instructionNow.clear();
     settle();
     setShown(false);
 }
 
+void InstructionsController::giveWay(bool goingAway) {
+    if (goingAway == away || (goingAway && askedInFrame == world().frameCount())) return;
+    away = goingAway;
+    if (away) awayFromFrame = world().frameCount();
+    apply();
+    // Back in play it fades in again, unless a new task is on its way in anyway.
+    const bool blink = awayFromFrame == world().frameCount();
+    if (!away && wanted && !blink && !waitR.running() && !gliding.running()) {
+        instructionBox->get<Group>().alpha = 0;
+        glide(1, 0);
+    }
+}
+
 void InstructionsController::setShown(bool shown) {
+    wanted = shown;
+    apply();
+}
+
+void InstructionsController::apply() {
+    const bool shown = wanted && !away;
     instructionBox->get<Image>().setEnabled(shown);
     instructionText->setEnabled(shown);
     tickBox->setActive(shown);

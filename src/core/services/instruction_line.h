@@ -26,6 +26,9 @@ public:
     void DisappearInstruction();  // until the next instruction
     void TempShow() { ShowInstruction(mainInstruction); }
     void resetForLevel();  // blank and hidden; the next instruction is a first one
+    // While the player's own view is away for a cut-scene or a close-up, the task of before is out of place. A new
+    // instruction given with the cut, or during it, still shows: it is about what is on the screen.
+    void giveWay(bool away);
 
 private:
     void onCreate() override;
@@ -36,11 +39,14 @@ private:
     void glide(float alpha, float y);
     void settle();
     void setShown(bool shown);
+    void apply();
 
     RunningRoutine waitR;
     Tween gliding;
     float widest = 0;
     bool leaving = false;  // ticked off for good, unless another task comes
+    bool wanted = false, away = false;
+    long askedInFrame = -1, awayFromFrame = -1;
 };
 
 }  // namespace bloom

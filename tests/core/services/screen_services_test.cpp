@@ -57,6 +57,36 @@ TEST_F(ScreenServicesTest, AFinishedLineStillShowsALaterTask) {
     EXPECT_TRUE(line.instructionText->enabled());
 }
 
+// A cut-scene takes the view away and the old task with it; a task given with a cut belongs to it and stays.
+TEST_F(ScreenServicesTest, TheInstructionLineGivesWayWhileTheViewIsAwayFromPlay) {
+    auto& line = add("{use: hud/instruction_line}").get<InstructionsController>();
+    Object& view = root("FollowCamera");
+    const auto shown = [&] { return line.instructionText->enabled() && line.tickBox->activeInHierarchy(); };
+    line.ShowInstruction("Walk over there.");
+    run(0.6F);
+    view.hide();
+    EXPECT_FALSE(shown());
+    view.show();
+    EXPECT_TRUE(shown());
+    run(0.6F);
+    EXPECT_EQ(line.instructionBox->get<Group>().alpha, 1);
+
+    line.ShowInstruction("Watch the tap.");
+    view.hide();
+    run(1.6F);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(line.instructionText->text, "Watch the tap.");
+    view.show();
+
+    line.DisappearInstruction();  // as a chat does, which takes the view away too
+    view.hide();
+    view.show();
+    EXPECT_FALSE(shown());
+    view.hide();
+    line.ShowInstruction("Tap to wash your hands.");
+    EXPECT_TRUE(shown());
+}
+
 TEST_F(ScreenServicesTest, ANarrationIgnoresTapsWhileTypingAndGivesTheControlsBack) {
     session.saved().setString("player", "Mia");
     Object& story = add(R"({components: {narrationLevel: {narratorElements: [
