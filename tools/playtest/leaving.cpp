@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/flow/campaign.h"
+#include "core/flow/chapter_transitions.h"
 #include "core/flow/level_conductor.h"
 #include "core/flow/level_start.h"
 #include "core/player/shared_statics.h"
@@ -52,6 +53,8 @@ float Leaving::leaveAndReplay(int level) {
     // ordinary way, to set the others beside.
     session_.saved().setInt("unlockedMax", chapters[1].first);
     session_.game().openMenu();
+    session_.run(1);
+    world_.findAll<ChapterTweenHandling>().at(0)->PlayButtonAction();  // what the main menu's play does
     session_.run(3);
     mapOverlay_ = overlayShown();
     session_.saved().removeAll();
@@ -248,8 +251,9 @@ void Leaving::checkWhole() {
     if (!session_.canvases().acceptsInput()) throw failure("the screen takes no touches");
 
     const std::set<std::string> now = overlayShown();
-    const int frontier = session_.saved().getInt("unlockedMax");
-    const bool onMap = frontier > 0 && frontier == chapterOf(frontier).first;
+    // Only winning a chapter's last level, by playing or by a skip, brings the map up in place of the main menu.
+    const bool onMap =
+        way_ == Way::skip && !replay_ && leftLevel_ == chapterOf(leftLevel_).last && leftLevel_ < lastLevel;
     const std::set<std::string>& clean = landingOf(way_, leftLevel_, replay_).level >= 0 ? levelOverlay_
                                          : onMap                                         ? mapOverlay_
                                                                                          : menuOverlay_;
