@@ -5,6 +5,7 @@
 #include "core/flow/level_conductor.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
 #include "engine/ui/text.h"
 #include "playtest/tester.h"
 
@@ -49,10 +50,18 @@ public:
     Session& session;
 };
 
-// Plays the parcel level to its end, and says which things stand in their places in the nursery.
-std::set<int> unpack(Session& session) {
+// Plays the parcel level to its end, and says which things stand in their places in the nursery, and which places
+// twinkled on the way.
+std::set<int> unpack(Session& session, std::set<int>* twinkled = nullptr) {
     session.game().openLevel(56);
-    Tester(session).playUntil([&] { return session.world().instance<GamePlayManager>()->successCalls > 0; });
+    Tester(session).playUntil([&] {
+        for (int product = 1; twinkled && product < std::ssize(products); ++product) {
+            const Object* sparkle =
+                session.world().top().find("TheBabysParcel/" + products[std::size_t(product)] + "Place/Twinkle");
+            if (sparkle && sparkle->get<Particles>().playing()) twinkled->insert(product);
+        }
+        return session.world().instance<GamePlayManager>()->successCalls > 0;
+    });
     std::set<int> placed;
     for (int product = 1; product < std::ssize(products); ++product) {
         const Object& place = session.at("TheBabysParcel/" + products[std::size_t(product)] + "Place");
@@ -120,7 +129,9 @@ TEST(BabyParcel, DeliversWhatFitsAndEndsEvenWhenEmpty) {
         Session session;
         for (const auto& [product, value] : each.keys)
             session.saved().setInt("BabyItem" + std::to_string(product), value);
-        EXPECT_EQ(unpack(session), each.delivered);
+        std::set<int> twinkled;
+        EXPECT_EQ(unpack(session, &twinkled), each.delivered);
+        EXPECT_EQ(twinkled, each.delivered) << "each thing twinkles as it is put in its place, and only then";
         EXPECT_EQ(session.at("TheBabysParcel/Card").activeInHierarchy(), each.delivered.empty())
             << "the shop's card is what an empty parcel holds, and only then";
     }

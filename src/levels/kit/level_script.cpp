@@ -6,6 +6,7 @@
 #include "engine/base/errors.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/particles.h"
 #include "meta/needs/need_meter.h"
 
 namespace bloom {
@@ -43,6 +44,10 @@ void LevelScript::armPick(Object& thing, const Step& next) {
 
 void LevelScript::armEngage(Object& target, const Step& next) {
     refs().engageFunc(target);
+    // A place twinkles as the thing is put there; first, since the next step may clear the listeners.
+    for (const auto& child : target.children())
+        if (auto* twinkle = child->name == "Twinkle" ? child->tryGet<Particles>() : nullptr)
+            listen(target.get<engageScript>()._engageEvent, [sparkle = Ref<Particles>(*twinkle)] { sparkle->play(); });
     listen(target.get<engageScript>()._engageEvent, next);
 }
 
