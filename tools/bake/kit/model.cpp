@@ -100,6 +100,23 @@ void thinOut(Mesh& mesh) {
     mesh.farIndices = std::move(thinned);
 }
 
+// Puts the vertices in the order that the triangles first use them, close-up triangles first, so that drawing reads
+// them front to back and meets a vertex again while the renderer still holds it shaded. It comes after the far copy,
+// which is worked out from the order the vertices had before.
+void orderForFetching(Mesh& mesh) {
+    if (!mesh.blendShapes.empty()) return;
+    std::vector<std::uint32_t> all = mesh.indices;
+    all.insert(all.end(), mesh.farIndices.begin(), mesh.farIndices.end());
+    std::vector<unsigned> remap(mesh.vertices.size());
+    std::vector<Vertex> ordered(
+        meshopt_optimizeVertexFetchRemap(remap.data(), all.data(), all.size(), mesh.vertices.size()));
+    for (std::size_t index = 0; index < remap.size(); ++index)
+        if (remap[index] != ~0U) ordered[remap[index]] = mesh.vertices[index];
+    for (std::vector<std::uint32_t>* indices : {&mesh.indices, &mesh.farIndices})
+        for (std::uint32_t& index : *indices) index = remap[index];
+    mesh.vertices = std::move(ordered);
+}
+
 void flatten(const Model& node, int parent, const Pose& parentPose, engine::ModelData& data, bool farCopy) {
     farCopy |= node.farCopy;
     const quat undo = glm::inverse(parentPose.rotation);
@@ -117,6 +134,7 @@ void flatten(const Model& node, int parent, const Pose& parentPose, engine::Mode
         tidy(mesh);
         if (mesh.indices.empty()) continue;
         if (farCopy) thinOut(mesh);
+        orderForFetching(mesh);
         flat.surfaces.push_back(std::move(mesh));
     }
     const int index = int(data.nodes.size());
