@@ -8,16 +8,17 @@ DEFINE_SCENE_FIELDS(mainMenuAudio, _mainMenu, showerSource, runningWater, runnin
                     cleanSouce, vacuumCleanerSound, mainSound, objectPick, objectDrop, utensilDrop, bookClick,
                     errorSound, ovenOpen, clickSound, warningSound, pickUpSound, showerSound, brushTeethSound,
                     toasterOnSound, toasterOffSound, successSound, stirSound, spraySound, iceCubeSound, doorBellSound,
-                    waterPourSound, iamPregnantSound, phoneRingSound, vegetableCut, energyUpSound, vomitSound,
-                    houseBGSound)
+                    waterPourSound, iamPregnantSound, phoneRingSound, phoneDialSound, vegetableCut, energyUpSound,
+                    vomitSound, houseBGSound)
 
 DEFINE_SCENE_OPERATIONS(mainMenuAudio, play, pickUpSoundPlay, clickSoundPlay, warningSoundPlay, doorBellPlay,
                         IamPregnantPlay, toasterOnSoundPlay, toasterOffSoundPlay, showerSoundPlay, brushTeethPlay,
                         successSoundPlay, stirSoundPlaqy, spraySoundPlay, iceSoundPlay, waterPourPlay, PhoneRingingPlay,
-                        BookClickedSound, ObjectPickSound, ObjectDropSound, UtensilsDropSound, VegetableCuttingSound,
-                        WrongErrorPlay, EnergyUpSoundPlay, VomitSoundPlay, showerRunningPlay, showerRunningStop,
-                        runningWaterPlay, runningWaterStop, runninShowerPlay, runninShowerStop, taskDonePlay,
-                        VacuumCleanerPlay, VacuumCleanerStop, CleaningSoundPlay, CleaningSoundStop, BGStop)
+                        phoneDialPlay, BookClickedSound, ObjectPickSound, ObjectDropSound, UtensilsDropSound,
+                        VegetableCuttingSound, WrongErrorPlay, EnergyUpSoundPlay, VomitSoundPlay, showerRunningPlay,
+                        showerRunningStop, runningWaterPlay, runningWaterStop, runninShowerPlay, runninShowerStop,
+                        taskDonePlay, VacuumCleanerPlay, VacuumCleanerStop, CleaningSoundPlay, CleaningSoundStop,
+                        BGStop)
 
 void mainMenuAudio::onEnable() {
     if (mainSound) _mainMenu->playClip(mainSound);

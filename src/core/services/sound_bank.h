@@ -14,8 +14,8 @@ public:
         vacuumCleanerSound;
     SoundClip mainSound, objectPick, objectDrop, utensilDrop, bookClick, errorSound, ovenOpen, clickSound, warningSound,
         pickUpSound, showerSound, brushTeethSound, toasterOnSound, toasterOffSound, successSound, stirSound, spraySound,
-        iceCubeSound, doorBellSound, waterPourSound, iamPregnantSound, phoneRingSound, vegetableCut, energyUpSound,
-        vomitSound;
+        iceCubeSound, doorBellSound, waterPourSound, iamPregnantSound, phoneRingSound, phoneDialSound, vegetableCut,
+        energyUpSound, vomitSound;
     OptionalRef<Object> houseBGSound;
     void sceneFields(Fields&) override;
     void sceneOperations(Operations&) override;
@@ -37,6 +37,7 @@ public:
     void iceSoundPlay() { play(iceCubeSound); }
     void waterPourPlay() { play(waterPourSound); }
     void PhoneRingingPlay() { play(phoneRingSound); }
+    void phoneDialPlay() { play(phoneDialSound); }
     void BookClickedSound() { play(bookClick); }
     void ObjectPickSound() { play(objectPick); }
     void ObjectDropSound() { play(objectDrop); }

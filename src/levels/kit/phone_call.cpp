@@ -29,7 +29,8 @@ Routine PhoneCall::narrationWait() {
         sounds().PhoneRingingPlay();
         co_await seconds(4);
     } else {
-        co_await seconds(2);
+        sounds().phoneDialPlay();  // his number, and his phone ringing twice
+        co_await seconds(2.3F);
     }
     talk(levelNarration, &PhoneCall::afterCall);
 }
