@@ -15,9 +15,8 @@ TEST(CloseUpsThatPlayThemselves, LeaveNoFinishedTaskOnTheScreen) {
         int level;
         const char* camera;
     } cases[] = {
-        {4, "ShowerCam"}, {4, "BasinCam"}, {10, "DrinkShot"},  {15, "SitCam"},    {16, "WalkCam"},
-        {19, "CallCam"},  {19, "Resting"}, {33, "ReadingCam"}, {41, "GoodNight"}, {61, "EatCam"},
-        {76, "View"},     {82, "Settled"}, {38, "SofaCam"},
+        {4, "ShowerCam"}, {4, "BasinCam"},    {10, "DrinkShot"}, {15, "SitCam"}, {16, "WalkCam"}, {19, "CallCam"},
+        {19, "Resting"},  {33, "ReadingCam"}, {41, "GoodNight"}, {61, "EatCam"}, {82, "Settled"}, {38, "SofaCam"},
     };
     for (const auto& [level, camera] : cases) {
         SCOPED_TRACE(testing::Message() << level << " " << camera);

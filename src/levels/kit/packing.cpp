@@ -36,7 +36,6 @@ void Packing::ArrangeItems() {
     disarmEngage(briefcaseDummy);
     playerCamera().hide();
     packingLevel->show();
-    finishInstructions();  // she is at the case; a level may say what to do in it
     unpacking();
     controls().hide();
     refs().miniMap->hide();
