@@ -30,7 +30,10 @@ void CoffeeMaking::MachineInteracted() {
 
 void CoffeeMaking::pour(Object& jarHand, Object& falling, Object& spot, const std::string& text) {
     disarmEngage(spot);
-    if (pourStand) placeRig(*pourStand);
+    if (pourStand) {  // she steps up to it, and the camera comes round behind her
+        followCamera().setRotation(pourStand->rotation());
+        start(glide(rig(), pourStand, 0.4F));
+    }
     jarHand.show();
     pourGrip->show();
     cookHands().rightHandObj = pourGrip;
