@@ -269,6 +269,13 @@ void Leaving::checkWhole() {
         std::erase_if(left, [&](const std::string& path) { return path.starts_with(panel); });
     }
     std::erase_if(missing, mayDiffer);
+    // An object is enough, without everything below it.
+    for (std::vector<std::string>* paths : {&left, &missing}) {
+        const std::vector<std::string> all = *paths;
+        std::erase_if(*paths, [&all](const std::string& path) {
+            return std::ranges::any_of(all, [&](const std::string& above) { return path.starts_with(above + "/"); });
+        });
+    }
     const Landing landing = landingOf(way_, leftLevel_, replay_);
     if (session_.at("Overlay/SkipButton").activeSelf() != (landing.level >= 0 && landing.level < lastLevel))
         throw failure("the skip button is shown where it should not be, or hidden where it should be");
