@@ -18,10 +18,11 @@ TEST(CloseUpsThatPlayThemselves, LeaveNoFinishedTaskOnTheScreen) {
         {4, "ShowerCam"}, {4, "BasinCam"},    {10, "DrinkShot"}, {15, "SitCam"}, {16, "WalkCam"}, {19, "CallCam"},
         {19, "Resting"},  {33, "ReadingCam"}, {41, "GoodNight"}, {61, "EatCam"}, {82, "Settled"}, {38, "SofaCam"},
     };
-    for (const auto& [level, camera] : cases) {
-        SCOPED_TRACE(testing::Message() << level << " " << camera);
+    for (const auto& each : cases) {
+        const char* camera = each.camera;
+        SCOPED_TRACE(testing::Message() << each.level << " " << camera);
         Session session;
-        session.game().openLevel(level);
+        session.game().openLevel(each.level);
         const auto seen = [&] {
             const auto main = Camera::main(session.world());
             return main && main->object().name == camera;

@@ -81,14 +81,15 @@ TEST_F(HouseholdChores, TheFridgeCannotBeShutOnTheDishThatIsWanted) {
 
 // The bag and the case shut as the last thing settles in, and stay shut in view for a moment before the success.
 TEST_F(HouseholdChores, ThePackedCaseShutsInViewBeforeTheSuccess) {
-    for (const auto& [level, root, lid] : {std::tuple{75, "PackingTheBabysBag", "Bag/Lid"},
-                                           std::tuple{76, "PackingForTheHospital", "Puzzle/Case/Lid"}}) {
+    for (const auto& [level, rootName, lidPath] : {std::tuple{75, "PackingTheBabysBag", "Bag/Lid"},
+                                                   std::tuple{76, "PackingForTheHospital", "Puzzle/Case/Lid"}}) {
         SCOPED_TRACE(level);
+        const std::string root = rootName, lid = lidPath;  // lambdas below cannot capture the bindings
         Session fresh;
         fresh.game().openLevel(level);
-        const auto at = [&](const std::string& path) -> Object& { return fresh.at(std::string(root) + "/" + path); };
+        const auto at = [&](const std::string& path) -> Object& { return fresh.at(root + "/" + path); };
         const auto packed = [&] {
-            const Object* puzzle = fresh.world().top().find(std::string(root) + "/Puzzle");
+            const Object* puzzle = fresh.world().top().find(root + "/Puzzle");
             if (!puzzle || !puzzle->activeInHierarchy()) return false;
             const auto pieces = puzzle->allBelow<DragObject>();
             return SortChecker::IsAllTypeDone(puzzle->get<SortChecker>().emptyRows.at(0).emptyObjects) &&
