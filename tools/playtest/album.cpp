@@ -52,4 +52,9 @@ void Album::take(int level, const std::string& what) {
     session_.savePicture(fmt::format("{}/{:03}-{}.png", folder, taken_++, what));
 }
 
+void Album::takeBusiest(int level) {
+    std::filesystem::create_directories(folder_);
+    session_.savePicture(fmt::format("{}/level-{:03}-busiest.png", folder_, level));
+}
+
 }  // namespace bloom

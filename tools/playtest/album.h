@@ -15,6 +15,7 @@ public:
 
     void watch(int level);  // after every frame
     void take(int level, const std::string& what);
+    void takeBusiest(int level);  // beside the level's folder, replacing the last
 
 private:
     Session& session_;

@@ -40,10 +40,10 @@ std::vector<int> parseLevels(const std::string& text) {
     return levels;
 }
 
-bool report(int level, const std::function<float()>& play) {
+bool report(int level, const std::function<std::string()>& play) {
     bool ok = true;
     try {
-        fmt::print("level {} ok {:.1f} s\n", level, play());
+        fmt::print("level {} ok {}\n", level, play());
     } catch (const std::exception& error) {
         fmt::print("level {} FAILED: {}\n", level, error.what());
         ok = false;
@@ -66,24 +66,40 @@ void listSounds(int level, const Session& session) {
     fmt::print("level {} plays{}\n", level, line);
 }
 
-bool playLevel(int level, Session::Options setup, const Tester::Options& manner, bool leave) {
+// What the line of a finished level says after "ok": how long it took, and the busiest frame if they were counted.
+std::string outcome(Tester& tester, int triangleBudget) {
+    std::string line = fmt::format("{:.1f} s", tester.finishLevel());
+    if (const auto& busiest = tester.busiest()) {
+        const std::string drawn =
+            fmt::format("at most {} triangles, {:.1f} s in, seen by {} at ({:.2f}, {:.2f}, {:.2f}) facing {:.0f}",
+                        busiest->triangles, busiest->at, busiest->camera, busiest->eye.x, busiest->eye.y,
+                        busiest->eye.z, busiest->yaw);
+        if (busiest->triangles > triangleBudget) throw Failure(fmt::format("{}, over {}", drawn, triangleBudget));
+        line += ", " + drawn;
+    }
+    return line;
+}
+
+bool playLevel(int level, Session::Options setup, const Tester::Options& manner, bool leave, int triangleBudget) {
     return report(level, [&] {
         if (!setup.dataFolder.empty()) setup.dataFolder += fmt::format("/level-{:03}", level);
         Session session(setup);
         session.saved().removeAll();
         if (leave)
-            return Leaving(session, manner, setup.seed * 1000 + static_cast<std::uint64_t>(level))
-                .leaveAndReplay(level);
+            return fmt::format(
+                "{:.1f} s",
+                Leaving(session, manner, setup.seed * 1000 + static_cast<std::uint64_t>(level)).leaveAndReplay(level));
         session.game().openLevel(level);
-        const float took = Tester(session, manner).finishLevel();
+        Tester tester(session, manner);
+        std::string line = outcome(tester, triangleBudget);
         if (manner.listSounds) listSounds(level, session);
-        return took;
+        return line;
     });
 }
 
 // A process for each level: they run side by side, and one that crashes fails alone.
 Tally playLevels(const std::vector<int>& levels, const Session::Options& setup, const Tester::Options& manner,
-                 bool leave) {
+                 bool leave, int triangleBudget) {
     constexpr int failedStatus = 3;
     Tally tally;
     std::map<pid_t, int> running;
@@ -91,21 +107,21 @@ Tally playLevels(const std::vector<int>& levels, const Session::Options& setup, 
         int status = 0;
         const int level = running.extract(wait(&status)).mapped();
         if (status != 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == failedStatus))
-            report(level, []() -> float { throw Failure("the game crashed"); });
+            report(level, []() -> std::string { throw Failure("the game crashed"); });
         tally.count(status == 0);
     };
     for (const int level : levels) {
         if (running.size() >= std::max(std::thread::hardware_concurrency(), 1U)) reap();
         const pid_t child = fork();
         if (child < 0) throw std::runtime_error("cannot start another process");
-        if (child == 0) std::exit(playLevel(level, setup, manner, leave) ? 0 : failedStatus);
+        if (child == 0) std::exit(playLevel(level, setup, manner, leave, triangleBudget) ? 0 : failedStatus);
         running[child] = level;
     }
     while (!running.empty()) reap();
     return tally;
 }
 
-Tally playCampaign(int last, const Session::Options& setup, const Tester::Options& manner) {
+Tally playCampaign(int last, const Session::Options& setup, const Tester::Options& manner, int triangleBudget) {
     Tally tally;
     Session session(setup);
     session.saved().removeAll();
@@ -114,7 +130,7 @@ Tally playCampaign(int last, const Session::Options& setup, const Tester::Option
     for (int level = 0; level <= last && tally.failed == 0; ++level)
         tally.count(report(level, [&] {
             tester.playOnTo(level);
-            return tester.finishLevel();
+            return outcome(tester, triangleBudget);
         }));
     return tally;
 }
@@ -126,7 +142,7 @@ Tally playCampaign(int last, const Session::Options& setup, const Tester::Option
 int main(int argc, char** argv) {
     using namespace bloom;
     std::string levels, size = "1280x720";
-    int campaign = 0;
+    int campaign = 0, triangleBudget = 0;
     bool verbose = false, leave = false;
     Session::Options setup;
     Tester::Options manner;
@@ -149,15 +165,22 @@ int main(int argc, char** argv) {
         ->needs(levelsOption);
     command.add_option("--shots", manner.shotsFolder, "Put pictures of the play in this folder");
     command.add_flag("--sounds", manner.listSounds, "List the sounds that each level played");
+    command
+        .add_option("--triangles", triangleBudget,
+                    "Draw every frame, say the most triangles that one drew, and fail a level that drew more than "
+                    "this many")
+        ->check(CLI::PositiveNumber);
     command.add_flag("--verbose", verbose, "Write the game's log");
 
     try {
         command.parse(argc, argv);
         if (verbose) log::setLevel(log::Level::info);
         setup.size = parseScreenSize(size);
-        setup.pictures = !manner.shotsFolder.empty();
-        const Tally tally = levels.empty() ? playCampaign(campaign, setup, manner)
-                                           : playLevels(parseLevels(levels), setup, manner, leave);
+        manner.countTriangles = triangleBudget > 0;
+        setup.pictures = !manner.shotsFolder.empty() || manner.countTriangles;
+        setup.smooth = !manner.shotsFolder.empty();  // counting needs no smoothing, and goes faster without it
+        const Tally tally = levels.empty() ? playCampaign(campaign, setup, manner, triangleBudget)
+                                           : playLevels(parseLevels(levels), setup, manner, leave, triangleBudget);
         fmt::print("{} passed, {} failed\n", tally.passed, tally.failed);
         return tally.failed == 0 ? 0 : 1;
     } catch (const CLI::Success& help) {

@@ -8,6 +8,7 @@
 #include "core/flow/level_start.h"
 #include "core/services/instruction_line.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawing.h"
 
 namespace bloom {
 namespace {
@@ -22,10 +23,18 @@ struct Reached {};
 Tester::Tester(Session& session, const Options& options) : session_(session), world_(session.world()) {
     if (!options.shotsFolder.empty()) album_.emplace(session, options.shotsFolder);
     if (options.fumble) fumbling_.emplace(session);
+    // Drawn and shown each frame, as in the game: only shown frames free what the renderer holds for them.
+    if (options.countTriangles) {
+        busiest_.emplace();
+        world_.service<Drawing>().everyFrame = true;
+    }
     session_.afterFrame = [this] { watch(); };
 }
 
-Tester::~Tester() { session_.afterFrame = {}; }
+Tester::~Tester() {
+    session_.afterFrame = {};
+    if (busiest_) world_.service<Drawing>().everyFrame = false;
+}
 
 int Tester::levelInPlay() const {
     const auto manager = world_.instance<LevelManager>();
@@ -91,6 +100,8 @@ bool Tester::makeMove(const std::vector<std::unique_ptr<Strategy>>& strategies) 
 void Tester::watch() {
     if (const int level = levelInPlay(); level >= 0 && std::exchange(watchedLevel_, level) != level) {
         instructions_.clear();
+        if (busiest_) busiest_.emplace();
+        levelBegan_ = session_.clock();
         return;  // the line still holds the last level's words
     }
     const auto line = world_.instance<InstructionsController>();
@@ -99,6 +110,7 @@ void Tester::watch() {
         !world_.instance<GamePlayManager>()->movingOn())
         instructions_.push_back(lastInstruction_ = line->instructionNow);
     if (album_) album_->watch(std::max(watchedLevel_, 0));
+    if (busiest_ && watchedLevel_ >= 0) countTriangles();
     if (Camera::main(world_) || !goal_ || levelInPlay() < 0 || world_.instance<GamePlayManager>()->movingOn())
         cameraSeenAt_ = session_.clock();
     if (!goal_) return;
@@ -108,6 +120,19 @@ void Tester::watch() {
         throw Failure(fmt::format("it never ends; the last instruction was \"{}\"", lastInstruction_));
     if (goal_()) throw Reached();
     if (fumbling_) fumbling_->slip();
+}
+
+void Tester::countTriangles() {
+    const auto& drawing = world_.service<Drawing>();
+    if (drawing.trianglesDrawn() <= busiest_->triangles) return;
+    const auto camera = Camera::main(world_);
+    const Object* eye = camera ? &camera->object() : nullptr;
+    busiest_ = Busiest{.triangles = drawing.trianglesDrawn(),
+                       .camera = eye ? eye->path() : "",
+                       .eye = eye ? eye->position() : vec3(0),
+                       .yaw = eye ? eulerAngles(eye->rotation()).y : 0,
+                       .at = session_.clock() - levelBegan_};
+    if (album_) album_->takeBusiest(watchedLevel_);
 }
 
 std::vector<std::vector<std::string>> Tester::expectedInstructions(const World& world, int level) {

@@ -14,7 +14,16 @@ public:
     struct Options {
         std::string shotsFolder;
         bool fumble = false;
-        bool listSounds = false;  // print the sounds that each level played
+        bool listSounds = false;      // print the sounds that each level played
+        bool countTriangles = false;  // draws every frame; the session must have pictures
+    };
+    // The frame of the level in play that drew the most triangles, and who was looking.
+    struct Busiest {
+        int triangles = 0;
+        std::string camera;
+        vec3 eye{0};
+        float yaw = 0;
+        double at = 0;  // seconds into the level
     };
 
     explicit Tester(Session& session) : Tester(session, Options()) {}
@@ -28,7 +37,8 @@ public:
     // Plays the level in play until the condition holds; it is looked at after every frame.
     void playUntil(const std::function<bool()>& condition, float atMost = longestLevel);
 
-    int levelInPlay() const;  // -1 in the menu
+    int levelInPlay() const;                                            // -1 in the menu
+    const std::optional<Busiest>& busiest() const { return busiest_; }  // only when counting triangles
 
     // The instructions that a level must show in order, from tests/levels/instructions.yaml: one row for each way that
     // it may go.
@@ -40,11 +50,14 @@ private:
     bool makeMove(const std::vector<std::unique_ptr<Strategy>>& strategies);
     void watch();
     void checkInstructions(int level) const;
+    void countTriangles();
 
     Session& session_;
     World& world_;
     std::optional<Album> album_;
     std::optional<Fumbling> fumbling_;
+    std::optional<Busiest> busiest_;
+    double levelBegan_ = 0;
     std::function<bool()> goal_;
     double deadline_ = 0, cameraSeenAt_ = 0;
     int watchedLevel_ = -1;
