@@ -56,8 +56,10 @@ Model furnishedRoom(const RoomPlan& room) {
 
     Model& node = model.part("Shell");
     node.occluded = true;
+    node.keptWhole = true;  // walls and floors are few triangles, and thinned they would smear their shade
     for (const Mesh& surface : surfaces) node.add(surface);
     addRoomColliders(node, room);
+    model.farCopy = true;  // seen from two rooms away, through doorways
     return model;
 }
 

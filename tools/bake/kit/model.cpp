@@ -66,11 +66,13 @@ void tidy(Mesh& mesh) {
     mesh.indices = std::move(kept);
 }
 
-// A cheaper copy of a surface's triangles for when it is far away, never more than 1.5 cm off. Its open edges stay
-// put where that still saves enough, so that seams between materials and the edges of clothes keep closed; so does
-// whatever a blend shape moves, so that it swells just as the whole surface does.
-void thinOut(Mesh& mesh) {
-    constexpr float keepShare = 0.25F, mostError = 0.015F, movedByShape = 0.005F;
+// A cheaper copy of a surface's triangles for when it is far away, never more than 1.5 cm off on a person and 0.6 cm
+// on anything else, whose corners and curves are looked at longer. Its open edges stay put where that still saves
+// enough, so that seams between materials and the edges of clothes keep closed; so does whatever a blend shape moves,
+// so that it swells just as the whole surface does.
+void thinOut(Mesh& mesh, bool person) {
+    constexpr float keepShare = 0.25F, movedByShape = 0.005F;
+    const float mostError = person ? 0.015F : 0.006F;
     std::vector<bool> moved(mesh.vertices.size(), false);
     for (const engine::BlendShapeData& shape : mesh.blendShapes)
         for (std::size_t index = 0; index < moved.size(); ++index)
@@ -91,7 +93,7 @@ void thinOut(Mesh& mesh) {
     std::size_t kept = meshopt_simplify(thinned.data(), loose.data(), loose.size(), positions, mesh.vertices.size(),
                                         sizeof(Vertex), target, error, meshopt_SimplifyLockBorder);
     // Many small open pieces, such as curls, only thin out if their edges may move too.
-    if (!worthIt(kept) && fixed.empty())
+    if (!worthIt(kept) && fixed.empty() && person)
         kept = meshopt_simplify(thinned.data(), loose.data(), loose.size(), positions, mesh.vertices.size(),
                                 sizeof(Vertex), target, error, 0);
     if (!worthIt(kept)) return;
@@ -117,8 +119,10 @@ void orderForFetching(Mesh& mesh) {
     mesh.vertices = std::move(ordered);
 }
 
-void flatten(const Model& node, int parent, const Pose& parentPose, engine::ModelData& data, bool farCopy) {
-    farCopy |= node.farCopy;
+// A person's far copy may move its open edges; anything else keeps them, so that no gap opens between its pieces.
+void flatten(const Model& node, int parent, const Pose& parentPose, engine::ModelData& data, bool farCopy,
+             bool person) {
+    farCopy = (farCopy || node.farCopy) && !node.keptWhole;
     const quat undo = glm::inverse(parentPose.rotation);
     const Pose pose = parent < 0 ? Pose{} : node.pose;
     engine::NodeData flat{.name = node.name,
@@ -133,13 +137,13 @@ void flatten(const Model& node, int parent, const Pose& parentPose, engine::Mode
         if (!node.skinned) mesh.transform(glm::inverse(matrixOf(pose)));
         tidy(mesh);
         if (mesh.indices.empty()) continue;
-        if (farCopy) thinOut(mesh);
+        if (farCopy) thinOut(mesh, person);
         orderForFetching(mesh);
         flat.surfaces.push_back(std::move(mesh));
     }
     const int index = int(data.nodes.size());
     data.nodes.push_back(std::move(flat));
-    for (const Model& child : node.children) flatten(child, index, pose, data, farCopy);
+    for (const Model& child : node.children) flatten(child, index, pose, data, farCopy, person);
 }
 
 void meltInto(Model& target, const Model& node) {
@@ -276,7 +280,7 @@ int Model::triangles() const {
 
 engine::ModelData Model::toData() const {
     engine::ModelData data{.clips = clips};
-    flatten(*this, -1, {}, data, false);
+    flatten(*this, -1, {}, data, false, !bones.empty());
     for (const std::string& bone : bones) {
         const auto node = std::ranges::find(data.nodes, bone, &engine::NodeData::name);
         if (node == data.nodes.end()) throw std::invalid_argument("no node for the bone \"" + bone + "\"");

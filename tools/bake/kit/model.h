@@ -26,6 +26,7 @@ struct Model {
     bool shadedAlone = false;
 
     bool farCopy = false;            // this node's meshes and all below get fewer triangles for far away
+    bool keptWhole = false;          // but not this node's, nor those below it
     bool skinned = false;            // this node's meshes follow the bones
     std::vector<std::string> bones;  // on the root: the nodes that Vertex::bones count through
     std::vector<engine::ClipData> clips;

@@ -39,10 +39,28 @@ bool farApart(const Bounds& a, const Bounds& b) {
     return std::max({gap.x, gap.y, gap.z}) > 0.4F;
 }
 
+// Cuts the triangles of `indices` into runs that begin at `offset` in the buffer.
+std::vector<Geometry::Run> cutIntoRuns(const SurfaceData& surface, const std::vector<std::uint32_t>& indices,
+                                       int offset) {
+    std::vector<Geometry::Run> runs;
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        Bounds triangle;
+        for (std::size_t corner = first; corner < first + 3; ++corner)
+            triangle.include(surface.vertices[indices[corner]].position);
+        if (runs.empty() || runs.back().count == indicesPerRun || farApart(runs.back().bounds, triangle))
+            runs.push_back({offset + int(first), 0});
+        runs.back().count += 3;
+        runs.back().bounds.include(triangle);
+    }
+    return runs;
+}
+
 }  // namespace
 
 Geometry::Geometry(const SurfaceData& surface)
-    : indexCount_(int(surface.indices.size())), farCount_(int(surface.farIndices.size())) {
+    : runs_(cutIntoRuns(surface, surface.indices, 0)),
+      farRuns_(cutIntoRuns(surface, surface.farIndices, int(surface.indices.size()))),
+      indexCount_(int(surface.indices.size())) {
     std::vector<PackedVertex> vertices(surface.vertices.size());
     std::transform(surface.vertices.begin(), surface.vertices.end(), vertices.begin(), packed);
     constexpr std::size_t stride = sizeof(PackedVertex);
@@ -61,16 +79,6 @@ Geometry::Geometry(const SurfaceData& surface)
     vertexField(4, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, occlusionAndGlow));
     vertexField(5, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, bones), true);
     vertexField(6, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, weights));
-
-    for (int first = 0; first < indexCount_; first += 3) {
-        Bounds triangle;
-        for (int corner = first; corner < first + 3; ++corner)
-            triangle.include(surface.vertices[surface.indices[std::size_t(corner)]].position);
-        if (runs_.empty() || runs_.back().count == indicesPerRun || farApart(runs_.back().bounds, triangle))
-            runs_.push_back({first, 0});
-        runs_.back().count += 3;
-        runs_.back().bounds.include(triangle);
-    }
 }
 
 void Geometry::draw(int first, int count) const {

@@ -22,15 +22,15 @@ public:
 
     const std::vector<Run>& runs() const { return runs_; }
     int indexCount() const { return indexCount_; }
-    // The surface's far triangles, kept after its own; a count of 0 if it has none.
-    std::pair<int, int> farSpan() const { return {indexCount_, farCount_}; }
+    // The surface's far triangles, kept after its own and cut into runs of their own; none if it has none.
+    const std::vector<Run>& farRuns() const { return farRuns_; }
     void draw(int first, int count) const;
 
 private:
     GlVertexArray layout_;
     GlBuffer vertices_, indices_;
-    std::vector<Run> runs_;
-    int indexCount_, farCount_;
+    std::vector<Run> runs_, farRuns_;
+    int indexCount_;
 };
 
 // Uploads a surface when it is first drawn and keeps it as long as the surface lives.

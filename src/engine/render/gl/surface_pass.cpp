@@ -100,15 +100,15 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
                     style.tint.value_or(material->tint),
                     distance};
         const bool whole = !thing.bones.empty() || glm::length(bounds.size()) < 0.6F;
-        if (const auto [first, count] = piece.geometry->farSpan(); count > 0 && far(thing.centre)) {
-            piece.spans.emplace_back(first, count);
-        } else {
-            for (const Geometry::Run& run : piece.geometry->runs()) {
-                if (!whole && !sight.sees(run.bounds.transformed(*thing.toWorld))) continue;
-                if (piece.spans.empty() || piece.spans.back().first + piece.spans.back().second != run.first)
-                    piece.spans.emplace_back(run.first, 0);
-                piece.spans.back().second += run.count;
-            }
+        // A person is far by their middle, anything else by its nearest point: a room only once all of it is far.
+        const vec3 nearest =
+            thing.bones.empty() ? glm::clamp(view_.pose.position, bounds.low, bounds.high) : thing.centre;
+        const bool thinned = !piece.geometry->farRuns().empty() && far(nearest);
+        for (const Geometry::Run& run : thinned ? piece.geometry->farRuns() : piece.geometry->runs()) {
+            if (!whole && !sight.sees(run.bounds.transformed(*thing.toWorld))) continue;
+            if (piece.spans.empty() || piece.spans.back().first + piece.spans.back().second != run.first)
+                piece.spans.emplace_back(run.first, 0);
+            piece.spans.back().second += run.count;
         }
         const bool seeThrough = material->transparent || piece.tint.a < 1;
         if (!piece.spans.empty()) (seeThrough ? transparent_ : opaque_).push_back(std::move(piece));
