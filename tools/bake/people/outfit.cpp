@@ -44,7 +44,7 @@ void addArms(std::vector<Mesh>& meshes, const Person& person, const Outfit& outf
 class Cutter {
 public:
     Cutter(const Person& person, const Outfit& outfit)
-        : person_(person), outfit_(outfit), tailor_(person, outfit.skirt), yoke_(tailor_.yoke()) {}
+        : person_(person), outfit_(outfit), tailor_(person, outfit), yoke_(tailor_.yoke()) {}
 
     std::vector<Mesh> cut() {
         top();
@@ -73,7 +73,7 @@ private:
         const float hem = hasSkirt() ? waist : person_.build.hipY + 0.02F,
                     end = bare ? 1 : sleeveLength(outfit_.sleeves);
         const auto radius = [&](float t) { return bare ? armRadius(person_, t) : sleeveRadius(person_, t); };
-        Sculpt clay = Tailor(person_, {}).form();
+        Sculpt clay = Tailor(person_, Outfit{}).form();
         for (const float side : bothSides) {
             const vec3 shoulder = person_.build.joint(onSide(RightArm, side));
             const vec3 way = armDirection(side) * person_.build.armLength;

@@ -28,10 +28,12 @@ float bulge(float t) { return std::sqrt(std::max(std::sin(t * pi), 0.F)); }
 
 }  // namespace
 
-Tailor::Tailor(const Person& person, const Skirt& skirt)
+Tailor::Tailor(const Person& person, const Outfit& outfit)
     : person_(person),
       yoke_(person.build.shoulderY - 0.045F),
+      coatTails_(outfit.front == Front::coat && outfit.skirt.colour != 0),
       form_(person.broad() ? mansTrunk(person.girth) : womansTrunk(person.girth)) {
+    const Skirt& skirt = outfit.skirt;
     // A skirt is flatter than it is wide, so that it lies on the lap and on the bed.
     if (skirt.colour != 0) form_.egg({0, 0.22F, 0}, {0.21F * skirt.flare, 0.74F, 0.162F * skirt.flare}, 0.03F);
     // The bump, then a second mass under it, so that the skirt hangs from it instead of clinging.
@@ -113,7 +115,10 @@ void Tailor::weigh(Mesh& mesh) const {
         const float high = smoothStep(hip + 0.03F, build.joint(Chest).y + 0.04F, p.y), trunk = 1 - onArm;
         // The front of a skirt turns less than the thighs, and so comes to rest on them when she sits.
         const float front = smoothStep(-0.03F, 0.1F, p.z);
-        const float low = smoothStep(hip + 0.03F - 0.03F * front, hip - 0.15F, p.y) * (1 - 0.04F * front);
+        float low = smoothStep(hip + 0.03F - 0.03F * front, hip - 0.15F, p.y) * (1 - 0.04F * front);
+        // Only a coat's front flaps go with the thighs: its sides and back hang from the hips, so that seated they
+        // fall beside her instead of flaring round her knees.
+        if (coatTails_) low *= smoothStep(0.3F, 0.7F, p.z / std::max(std::hypot(p.x, p.z), 1e-4F));
         const float right = smoothStep(-0.12F, 0.12F, p.x);
         std::array<std::pair<float, int>, 7> shares{{{onArm * (1 - elbow), arm},
                                                      {onArm * elbow, arm + 1},

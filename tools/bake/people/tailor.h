@@ -10,7 +10,7 @@ class Tailor {
 public:
     using Curve = std::function<float(float)>;
 
-    Tailor(const Person& person, const Skirt& skirt);
+    Tailor(const Person& person, const Outfit& outfit);
 
     float yoke() const { return yoke_; }
     const Sculpt& form() const { return form_; }
@@ -36,6 +36,7 @@ private:
 
     const Person& person_;
     float yoke_;
+    bool coatTails_;  // a skirt that is open at the front
     Sculpt form_, fullForm_;
 };
 
