@@ -58,7 +58,7 @@ private:
         const auto outward = [hangs](vec3 p) { return vec3(p.x, hangs ? std::max(p.y, 0.F) : p.y, p.z); };
         const float tone = 0.93F + 0.17F * scatter(strands_++);
         const int sides = person_.detail < 1 ? 4 : 6;
-        mesh_.add(sweep(path, leaf, outward, sides, person_.steps(hangs ? 14 : 11)).each([&](Vertex& vertex) {
+        mesh_.add(sweep(path, leaf, outward, sides, person_.steps(hangs ? 11 : 9)).each([&](Vertex& vertex) {
             vertex.normal = glm::normalize(vertex.normal + glm::normalize(outward(vertex.position)) * 0.45F);
             vertex.colour = colour_ * tone * glm::mix(0.9F, 1.16F, vertex.uv.y);
             vertex.gloss = 0.34F;
@@ -201,7 +201,7 @@ private:
             if (up < spline(hairline, std::abs(round) / 180)) continue;
             const float radius = size * (0.9F + 0.3F * scatter(i)) * (person_.detail < 1 ? 1.25F : 1);
             const vec3 centre = scalp({round, up, 0.82F + size * 0.6F});
-            mesh_.add(ball(radius, person_.detail < 1 ? 6 : 9).aim(centre).at(centre).each([&](Vertex& vertex) {
+            mesh_.add(ball(radius, person_.detail < 1 ? 6 : 8).aim(centre).at(centre).each([&](Vertex& vertex) {
                 vertex.normal = glm::normalize(vertex.normal + glm::normalize(vertex.position) * 0.5F);
                 vertex.colour = colour_ * (0.95F + 0.2F * scatter(i + 99));
                 vertex.gloss = 0.22F;

@@ -89,7 +89,7 @@ private:
                        ? distance
                        : std::min(smoothMax(distance, hem - 0.004F - p.y, 0.01F), armpit(p, distance));
         };
-        const float cell = person_.detail < 1 ? 0.029F : (person_.broad() ? 0.022F : 0.0185F);
+        const float cell = person_.detail < 1 ? 0.029F : (person_.broad() ? 0.0235F : 0.02F);
         Mesh mesh = clay.mesh(cell);
         meshes_.push_back(bare ? asSkin(mesh, person_) : mesh.paint(outfit_.top));
         if (!hasSkirt()) sew(tailor_.band(hem - 0.025F, hem + 0.025F, 0.01F), Paint(outfit_.top).darker(0.1F));
@@ -170,7 +170,7 @@ private:
     void skirt() {
         const Skirt& cloth = outfit_.skirt;
         const int columns = person_.detail < 1 ? 16 : (cloth.folds > 0 ? 45 : 28);
-        Mesh mesh = grid(columns, person_.steps(person_.expecting ? 20 : 12), [&](float u, float v) {
+        Mesh mesh = grid(columns, person_.steps(person_.expecting ? 16 : 12), [&](float u, float v) {
             return onSkirt(u, glm::mix(cloth.hem, waist + 0.012F, v * (1.5F - 0.5F * v)), 0);
         });
         mesh.each([](Vertex& vertex) { vertex.uv = {vertex.uv.x * 9, -vertex.position.y * 9}; });

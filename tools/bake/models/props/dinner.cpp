@@ -29,8 +29,8 @@ Mesh dish(float length, float width, Paint rim) {
 }
 
 Mesh lemonSlice(float radius) {
-    Mesh slice = puck(radius, 0.007F, 0.002F, 12).paint(lemonPeel);
-    slice.add(disc(radius * 0.85F, 12).paint(lemonFlesh).at(0, 0.0072F, 0));
+    Mesh slice = puck(radius, 0.007F, 0.002F, 10).paint(lemonPeel);
+    slice.add(disc(radius * 0.85F, 10).paint(lemonFlesh).at(0, 0.0072F, 0));
     for (int k = 0; k < 6; ++k)
         slice.add(
             rod({0, 0.0075F, 0}, {radius * 0.75F, 0.0075F, 0}, 0.0012F, 0.0008F, 3).paint(white).turnY(float(k) * 60));
@@ -75,7 +75,7 @@ MODEL("props/roast_chicken") {
 // A whole fish baked on a long dish, scored along its side and laid with lemon slices and dill.
 MODEL("props/roast_fish") {
     Model fish(dish(0.42F, 0.2F, coral));
-    Mesh body = ball({0.048F, 0.036F, 0.14F}, 14).each([](Vertex& vertex) {
+    Mesh body = ball({0.048F, 0.036F, 0.14F}, 12).each([](Vertex& vertex) {
         const float along = vertex.position.z / 0.14F;
         vertex.position.x *= 1 - 0.35F * along * along * (along < 0 ? 1.6F : 1);
         vertex.position.y *= 1 - 0.25F * along * along;
@@ -94,10 +94,8 @@ MODEL("props/roast_fish") {
     }
     for (int k = 0; k < 3; ++k)
         fish.add(lemonSlice(0.024F).turnX(-14).turnZ(k % 2 ? 10.F : -10.F).at(0, 0.086F, -0.06F + 0.055F * float(k)));
-    for (const float side : {-1.F, 1.F}) {
-        fish.add(sprig(0.07F).turnY(side * 10).at(side * 0.07F, 0.02F, -0.09F));
-        fish.add(lemonSlice(0.022F).at(side * 0.065F, 0.02F, 0.12F));
-    }
+    for (const float side : {-1.F, 1.F}) fish.add(sprig(0.07F).turnY(side * 10).at(side * 0.07F, 0.02F, -0.09F));
+    fish.add(lemonSlice(0.022F).at(0.065F, 0.02F, 0.12F));
     fish.solid();
     return fish;
 }
