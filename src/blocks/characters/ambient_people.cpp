@@ -1,6 +1,8 @@
 #include "blocks/characters/ambient_people.h"
 
 #include <array>
+#include <limits>
+#include <map>
 
 #include "engine/animation/animator.h"
 #include "engine/base/errors.h"
@@ -21,9 +23,30 @@ public:
     std::vector<NPC_Walking_WayPoints> all;
 };
 
+// Who has been placed in this scene, and how many times.
+class Cast : public System {
+public:
+    std::map<std::string, int> placed;
+
+    void onSceneLoaded() override { placed.clear(); }
+};
+
 template <class Item>
 std::size_t anyOf(const std::vector<Item>& items, World& world) {
     return std::size_t(world.random().range(0, int(items.size())));
+}
+
+// Someone who has been placed no more often than anyone else, so that nobody is seen twice while others could come.
+const Template& castOne(const std::vector<Template>& people, World& world) {
+    auto& placed = world.system<Cast>().placed;
+    int fewest = std::numeric_limits<int>::max();
+    for (const Template& person : people) fewest = std::min(fewest, placed[person.name]);
+    std::vector<const Template*> free;
+    for (const Template& person : people)
+        if (placed[person.name] == fewest) free.push_back(&person);
+    const Template& chosen = *free[anyOf(free, world)];
+    ++placed[chosen.name];
+    return chosen;
 }
 
 }  // namespace
@@ -85,7 +108,7 @@ void NPC_Manager::spawn(std::vector<Ref<Object>>& spots, Object* parent, int per
     for (std::size_t tries = spots.size(); tries > 0; --tries) {
         if (world().random().range(0, 100) < 100 - percent) continue;
         const auto spot = spots.begin() + std::ptrdiff_t(anyOf(spots, world()));
-        world().instantiate(All_NPCs[anyOf(All_NPCs, world())], (*spot)->pose(), parent).template add<Behaviour>();
+        world().instantiate(castOne(All_NPCs, world()), (*spot)->pose(), parent).template add<Behaviour>();
         spots.erase(spot);
     }
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "blocks/characters/ambient_people.h"
+#include "blocks/characters/face.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 
@@ -72,6 +75,30 @@ TEST(AmbientPeople, MostBedsAndSomeSeatsAreTakenEachByOnePerson) {
         EXPECT_TRUE(beds.insert(patient->object().position().x).second);
     EXPECT_NEAR(double(beds.size()), 74, 12);
     EXPECT_NEAR(double(world.findAll<Sitting_NPC>().size()), 24, 12);
+}
+
+// Each comes again only once everyone else has come as often, so that two beds never hold the same woman.
+TEST(AmbientPeople, NobodyComesTwiceWhileSomeoneElseCould) {
+    World world;
+    std::string spots, children;
+    for (int index = 0; index < 40; ++index) {
+        const std::string name = "Spot" + std::to_string(index);
+        spots += name + ",";
+        children += "{name: " + name + ", position: [" + std::to_string(index) + ", 0, 0]},";
+    }
+    // The ward's three beds, and a second manager that seats the same people all round.
+    const std::string people = "All_NPCs: [people/visitors/3, people/visitors/5, people/visitors/7]";
+    const std::string ward = "{components: {NPC_Manager: {" + people + ", Laying_Pos: [Spot0, Spot1, Spot2]}}}";
+    const std::string seats = "{components: {NPC_Manager: {" + people + ", Sitting_Pos: [" + spots + "]}}}";
+    world.load(Data::parse("{children: [" + ward + ", " + seats + ", " + children + "]}", "crowd"));
+    run(world, 0.1F);
+
+    std::map<std::string, int> seen;
+    for (const Face* face : world.findAll<Face>()) ++seen[face->who];
+    ASSERT_EQ(seen.size(), 3U);
+    std::vector<int> counts;
+    for (const auto& each : seen) counts.push_back(each.second);
+    EXPECT_LE(std::ranges::max(counts) - std::ranges::min(counts), 1);
 }
 
 TEST(Followers, TheDoctorIsNoticedOnlyByHerOwnTriggersAndTurnsToHerPatient) {
