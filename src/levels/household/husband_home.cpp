@@ -83,8 +83,9 @@ private:
         props().fadeOut->show();
         sendTo(posedMother(), wifeFinalPos);
         sendTo(husband(), husbandFinalPos);
-        // The success comes over the two of them at the door, not over a black screen.
-        co_await seconds(5.5F);
+        co_await seconds(4);
+        props().fadeIn->show();
+        co_await seconds(1.5F);
         succeed();
     }
 
