@@ -25,7 +25,7 @@ Tester::Tester(Session& session, const Options& options) : session_(session), wo
     if (options.fumble) fumbling_.emplace(session);
     // Drawn and shown each frame, as in the game: only shown frames free what the renderer holds for them.
     if (options.countTriangles) {
-        busiest_.emplace();
+        busiest_ = Busiest{};
         world_.service<Drawing>().everyFrame = true;
     }
     session_.afterFrame = [this] { watch(); };
@@ -100,7 +100,7 @@ bool Tester::makeMove(const std::vector<std::unique_ptr<Strategy>>& strategies) 
 void Tester::watch() {
     if (const int level = levelInPlay(); level >= 0 && std::exchange(watchedLevel_, level) != level) {
         instructions_.clear();
-        if (busiest_) busiest_.emplace();
+        if (busiest_) busiest_ = Busiest{};
         levelBegan_ = session_.clock();
         return;  // the line still holds the last level's words
     }

@@ -97,6 +97,7 @@ TEST(AmbientPeople, NobodyComesTwiceWhileSomeoneElseCould) {
     for (const Face* face : world.findAll<Face>()) ++seen[face->who];
     ASSERT_EQ(seen.size(), 3U);
     std::vector<int> counts;
+    counts.reserve(seen.size());
     for (const auto& each : seen) counts.push_back(each.second);
     EXPECT_LE(std::ranges::max(counts) - std::ranges::min(counts), 1);
 }
