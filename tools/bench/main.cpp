@@ -135,6 +135,7 @@ float loadScenes(Session& session, int count) {
         else
             session.game().openLevel(std::array{hospitalLevel, houseLevel, puzzleLevel}[i % 4 - 1]);
         for (int frame = 0; frame < 3; ++frame) session.step();
+        session.heard.clear();  // the session's own record, which would grow with every load
     }
     return residentMegabytes();
 }
@@ -156,24 +157,35 @@ void measureDrawing() {
     print("frame_ms_p50", std::max(percentile(house, 0.5F), percentile(hospital, 0.5F)), "ms");
     print("frame_ms_p99", std::max(percentile(house, 0.99F), percentile(hospital, 0.99F)), "ms");
 
-    // The software renderer's own stores fill up over the first few dozen loads and then stay as they are, so the
-    // growth is counted from after them. The allocator's count is the steadier: the resident size also moves as the
-    // system takes back pages and hands them out again.
+    // The software renderer's own stores fill up over the first few dozen loads, so the growth is counted from after
+    // them; they still give back and take again a few megabytes now and then.
     const float settled = loadScenes(session, settlingLoads);
-    const float heapSettled = heapMegabytes();
     print("rss_growth_mb", loadScenes(session, 100) - settled, "MB");
-    print("heap_growth_mb", heapMegabytes() - heapSettled, "MB");
 }
 
-// The memory after every `every` loads, to see whether it levels off.
-void measureLoads(int count, int every) {
-    DrawnSession session;
+// The game's own memory, with no renderer to hold stores of its own, by what the allocator has handed out: the
+// resident size also moves as the system takes back pages and hands them out again.
+void measureMemory() {
+    Session session;
     session.game().openMenu();
-    session.step();
-    for (int done = 0; done < count; done += every) {
-        loadScenes(session, every);
-        fmt::print("loads {} rss {:.2f} heap {:.2f} MB\n", done + every, residentMegabytes(), heapMegabytes());
-        std::fflush(stdout);
+    loadScenes(session, settlingLoads);
+    const float settled = heapMegabytes();
+    loadScenes(session, 100);
+    print("heap_growth_mb", heapMegabytes() - settled, "MB");
+}
+
+// The memory after every `every` loads, drawn and then with nothing drawn, to see whether it levels off.
+void measureLoads(int count, int every) {
+    for (const bool drawn : {true, false}) {
+        std::unique_ptr<Session> session = drawn ? std::make_unique<DrawnSession>() : std::make_unique<Session>();
+        session->game().openMenu();
+        session->step();
+        for (int done = 0; done < count; done += every) {
+            loadScenes(*session, every);
+            fmt::print("{} loads {} rss {:.2f} heap {:.2f} MB\n", drawn ? "drawn" : "undrawn", done + every,
+                       residentMegabytes(), heapMegabytes());
+            std::fflush(stdout);
+        }
     }
 }
 
@@ -216,6 +228,7 @@ int main(int argc, char** argv) try {
     print("start_ms", percentile({startTime(), startTime(), startTime()}, 0.5F), "ms");
     measureLogic();
     measureDrawing();
+    measureMemory();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     print("peak_rss_mb", static_cast<float>(usage.ru_maxrss) / 1024, "MB");
