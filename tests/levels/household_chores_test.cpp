@@ -63,7 +63,8 @@ TEST_F(HouseholdChores, DinnerComesOutOfTheMicrowaveRoasted) {
 // A clumsy player once shut the fridge again with the dish still inside, and nothing glowed to open it: the door now
 // stays open until the dish is out.
 TEST_F(HouseholdChores, TheFridgeCannotBeShutOnTheDishThatIsWanted) {
-    for (const auto& [level, dish] : {std::pair{34, "RoastChickenForDinner/Food"},
+    for (const auto& [level, dish] : {std::pair{28, "IcedCoffee/IceBowl"},
+                                      {34, "RoastChickenForDinner/Food"},
                                       {63, "BakingTheFish/Food"},
                                       {64, "FishAndSaladAreServed/Salad"}}) {
         SCOPED_TRACE(level);

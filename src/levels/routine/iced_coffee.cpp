@@ -1,5 +1,4 @@
 #include "core/flow/level_conductor.h"
-#include "core/interaction/glow.h"
 #include "engine/physics/collider.h"
 #include "levels/kit/level_script.h"
 
@@ -76,8 +75,9 @@ private:
         instruct(instructions.at(5));
     }
 
+    // The door then stays open: shut again, it would hide the ice where nothing glows to bring it back.
     void fridgeOpened() {
-        fridgeDoor->get<GlowingMaterial_Setting>().Remove_Glowing();
+        unlight(*fridgeDoor);
         iceBowlFridge->show();
         light(iceBowlFridge, "pickable");
         listen(iceBowlFridge->get<pickableObject>()._objEvent, &level9Script::icePicked);
