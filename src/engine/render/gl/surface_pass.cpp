@@ -151,11 +151,29 @@ void SurfacePass::drawSpans(const Piece& piece) {
         piece.geometry->draw(first, count);
         trianglesDrawn += count / 3;
     }
-    if (handOverEvery > 0 && trianglesDrawn - handedOver_ >= handOverEvery) {
-        glFlush();
-        handedOver_ = trianglesDrawn;
-    }
+    if (handOverEvery > 0 && trianglesDrawn - handedOver_ >= handOverEvery) handOver();
 }
+
+void SurfacePass::handOver() {
+    // Each part holds memory of its own until it is filled in, so this waits for the part before last rather than
+    // let them pile up while the filling falls behind.
+    if (GLsync oldest = parts_.front()) {
+        constexpr GLuint64 aSecond = 1'000'000'000;  // in nanoseconds
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, aSecond);
+        glDeleteSync(oldest);
+    }
+    std::shift_left(parts_.begin(), parts_.end(), 1);
+    parts_.back() = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    handedOver_ = trianglesDrawn;
+}
+
+void SurfacePass::startFrame() {
+    trianglesDrawn = handedOver_ = 0;
+    for (GLsync& part : parts_) glDeleteSync(std::exchange(part, nullptr));
+}
+
+SurfacePass::~SurfacePass() { startFrame(); }
 
 void SurfacePass::draw(const Piece& piece) {
     const Thing& thing = things_[piece.thing];

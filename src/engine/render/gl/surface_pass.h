@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/render/camera.h"
@@ -17,6 +18,9 @@ class Sight;
 class SurfacePass {
 public:
     explicit SurfacePass(Textures& textures) : textures_(textures) {}
+    ~SurfacePass();
+    SurfacePass(const SurfacePass&) = delete;
+    SurfacePass& operator=(const SurfacePass&) = delete;
 
     // An `upsideDown` view is one whose matrix has been flipped to draw into a picture.
     void gather(const Camera& camera, const View& view, const Sight& sight, bool upsideDown);
@@ -24,7 +28,7 @@ public:
     void drawTransparent();
     void drawOutlines();
 
-    void startFrame() { trianglesDrawn = handedOver_ = 0; }
+    void startFrame();
     void forgetUnused() { geometries_.forgetUnused(); }
     int trianglesDrawn = 0;
     // A software renderer sets up every triangle on this thread and only then fills them in on its own threads, so
@@ -62,6 +66,7 @@ private:
     const Shader& prepare(const Thing& thing, unsigned features);
     void draw(const Piece& piece);
     void drawSpans(const Piece& piece);
+    void handOver();
 
     Textures& textures_;
     Geometries geometries_;
@@ -71,7 +76,8 @@ private:
     View view_;
     Colour haze_;
     unsigned viewNumber_ = 0;
-    int handedOver_ = 0;  // of the triangles drawn so far
+    int handedOver_ = 0;             // of the triangles drawn so far
+    std::array<GLsync, 2> parts_{};  // the last parts handed over, oldest first
     bool upsideDown_ = false;
 };
 
