@@ -52,15 +52,12 @@ REGISTER_COMPONENT(CoinShopAnim)
 
 namespace {
 
-// A player who has just watched a video for the award is not shown another advertisement straight after it.
-Routine WaitCoinAnim(Ref<GamePlayManager> conductor, bool advertAlreadySeen) {
+Routine WaitCoinAnim(Ref<GamePlayManager> conductor) {
     co_await seconds(2);
     if (conductor->movingOn()) co_return;
     AdManager_Intersititial* adverts = &*conductor->world().instance<AdManager_Intersititial>();
-    if (!advertAlreadySeen) {
-        adverts->ShowInterstitialAd();
-        Analytics_Mediator::Instance(conductor->world()).Show_Interstitial_Ad_Event();
-    }
+    adverts->ShowInterstitialAd();
+    Analytics_Mediator::Instance(conductor->world()).Show_Interstitial_Ad_Event();
     while (adverts->isShowing()) co_await nextFrame();
     co_await seconds(1.5F);
     conductor->nextLevel();
@@ -132,14 +129,14 @@ void CoinsManager::showAwardAmounts() {
     watchAd2xGemsText->text = std::to_string(tripledAward);
 }
 
-void CoinsManager::payAward(int gems, bool afterVideo) {
+void CoinsManager::payAward(int gems) {
     if (!std::exchange(awardOffered_, false)) return;
     levelCoinsButton->interactable = watchAdButton->interactable = false;
     AddGemsNow(gems, coinSpawnPoint, 12, 1);
 
     // On the conductor, so that it ends with the scene if the player goes on by another way first.
     const auto conductor = world().instance<GamePlayManager>();
-    conductor->start(WaitCoinAnim(conductor, afterVideo));
+    conductor->start(WaitCoinAnim(conductor));
 }
 
 void CoinsManager::GiveCoinsAfterReward() {

@@ -36,9 +36,9 @@ public:
     // The success panel's award.
     void offerAward();
     void showAwardAmounts();
-    void NoThanks() { payAward(plainAward, false); }
+    void NoThanks() { payAward(plainAward); }
     void GiveCoinsAfterReward();
-    void GemsAfterRewardLevelComplete() { payAward(tripledAward, true); }
+    void GemsAfterRewardLevelComplete() { payAward(tripledAward); }
 
     // Gifts for watching a video.
     void Give300CoinsOnLowCoins();
@@ -52,7 +52,7 @@ public:
 private:
     void onEnable() override { onLateUpdate(); }
     void onLateUpdate() override;
-    void payAward(int gems, bool afterVideo);
+    void payAward(int gems);
     void stopAnimations();
     Routine launchGems(Template gem, vec2 from, int count);
     Routine earning(int gems, vec2 from, int count, int increment);
