@@ -88,6 +88,28 @@ TEST_F(DrawingTest, ACamerasTargetShowsTheRightWayUp) {
     EXPECT_EQ(seenAt({0, -0.6F, 4}), green);
 }
 
+TEST_F(DrawingTest, FurnitureFarAcrossTheRoomIsThinnedWhileWhatIsNearStaysWhole) {
+    // One surface holds a small card near the camera and a big one far off, each with a far copy of one triangle.
+    SurfaceData room = card(1, {1, 0, 0});
+    for (Vertex& corner : room.vertices) corner.position += vec3(-1, 0, 3);
+    const SurfaceData big = card(12, {0, 1, 0});
+    for (Vertex corner : big.vertices) {
+        corner.position += vec3(6, 0, 40);
+        room.vertices.push_back(corner);
+    }
+    room.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    room.farIndices = {0, 1, 2, 4, 5, 6};
+    addModel(world.create("Room"), makeModel(world, {.nodes = {{.surfaces = {room}}}}));
+
+    // The far copy leaves out each card's lower left half.
+    EXPECT_EQ(seenAt({-1.25F, -0.25F, 3}), red);
+    EXPECT_EQ(seenAt({3, -3, 40}), blue);
+    EXPECT_EQ(seenAt({9, 3, 40}), green);
+    EXPECT_EQ(drawing.trianglesDrawn(), 3);
+    camera.object().setPosition({3, -3, 36});
+    EXPECT_EQ(seenAt({3, -3, 40}), green);
+}
+
 TEST_F(DrawingTest, EvenAFlatThingGlowsAllRoundAtTheFaintestMoment) {
     glowMaterial(world)->tint.a = 0;
     addCard(world, {0, 0, 4}, card(1, {0, 1, 0})).get<MeshRenderer>().materials.push_back(glowMaterial(world));

@@ -1,7 +1,10 @@
 #include "engine/render/gl/geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <map>
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -39,28 +42,85 @@ bool farApart(const Bounds& a, const Bounds& b) {
     return std::max({gap.x, gap.y, gap.z}) > 0.4F;
 }
 
-// Cuts the triangles of `indices` into runs that begin at `offset` in the buffer.
+// Cuts triangles into runs that begin at `offset` in the buffer, each run within one group.
 std::vector<Geometry::Run> cutIntoRuns(const SurfaceData& surface, const std::vector<std::uint32_t>& indices,
-                                       int offset) {
+                                       const std::vector<int>& groupOfTriangle, int offset) {
     std::vector<Geometry::Run> runs;
     for (std::size_t first = 0; first < indices.size(); first += 3) {
         Bounds triangle;
         for (std::size_t corner = first; corner < first + 3; ++corner)
             triangle.include(surface.vertices[indices[corner]].position);
-        if (runs.empty() || runs.back().count == indicesPerRun || farApart(runs.back().bounds, triangle))
-            runs.push_back({offset + int(first), 0});
+        const int group = groupOfTriangle[first / 3];
+        if (runs.empty() || runs.back().count == indicesPerRun || runs.back().group != group ||
+            farApart(runs.back().bounds, triangle))
+            runs.push_back({offset + int(first), 0, {}, group});
         runs.back().count += 3;
         runs.back().bounds.include(triangle);
     }
     return runs;
 }
 
+// Which connected piece of the surface each vertex is in, as one vertex of that piece. Thinning moves corners only
+// along the edges of a piece, so it never joins two pieces nor parts one: a piece's far triangles cover just what
+// its close ones do.
+std::vector<std::uint32_t> connectedPieces(const SurfaceData& surface) {
+    std::vector<std::uint32_t> parent(surface.vertices.size());
+    std::iota(parent.begin(), parent.end(), 0U);
+    const auto root = [&](std::uint32_t vertex) {
+        while (parent[vertex] != vertex) vertex = parent[vertex] = parent[parent[vertex]];
+        return vertex;
+    };
+    for (std::size_t corner = 0; corner + 2 < surface.indices.size(); corner += 3)
+        for (std::size_t other = corner + 1; other < corner + 3; ++other)
+            parent[root(surface.indices[other])] = root(surface.indices[corner]);
+    for (std::uint32_t& vertex : parent) vertex = root(vertex);
+    return parent;
+}
+
+// Sorts the triangles of `indices` by group, keeping their order within each, and gives each one's group.
+std::vector<int> sortByGroup(std::vector<std::uint32_t>& indices, const std::vector<int>& groupOfVertex, int groups) {
+    std::vector<int> groupOfTriangle;
+    std::vector<std::vector<std::uint32_t>> grouped(static_cast<std::size_t>(groups));
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        auto& into = grouped[std::size_t(groupOfVertex[indices[first]])];
+        into.insert(into.end(), indices.begin() + std::ptrdiff_t(first), indices.begin() + std::ptrdiff_t(first) + 3);
+    }
+    indices.clear();
+    for (std::size_t group = 0; group < grouped.size(); ++group) {
+        indices.insert(indices.end(), grouped[group].begin(), grouped[group].end());
+        groupOfTriangle.insert(groupOfTriangle.end(), grouped[group].size() / 3, int(group));
+    }
+    return groupOfTriangle;
+}
+
 }  // namespace
 
-Geometry::Geometry(const SurfaceData& surface)
-    : runs_(cutIntoRuns(surface, surface.indices, 0)),
-      farRuns_(cutIntoRuns(surface, surface.farIndices, int(surface.indices.size()))),
-      indexCount_(int(surface.indices.size())) {
+Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices.size())) {
+    std::vector<std::uint32_t> close = surface.indices, far = surface.farIndices;
+    std::vector<int> groupOfVertex(surface.vertices.size(), 0);
+    if (!far.empty()) {
+        // Pieces are gathered into groups by where their middles fall on a grid of this many metres.
+        constexpr float groupSize = 1.2F;
+        const std::vector<std::uint32_t> piece = connectedPieces(surface);
+        std::vector<Bounds> pieceBounds(surface.vertices.size());
+        for (const std::uint32_t corner : close) pieceBounds[piece[corner]].include(surface.vertices[corner].position);
+        std::map<std::array<int, 3>, int> cells;
+        std::vector<int> groupOfPiece(surface.vertices.size(), 0);
+        for (std::size_t root = 0; root < pieceBounds.size(); ++root) {
+            if (pieceBounds[root].empty()) continue;
+            const glm::ivec3 cell = glm::floor(pieceBounds[root].centre() / groupSize);
+            const auto [place, added] = cells.try_emplace({cell.x, cell.y, cell.z}, int(groups_.size()));
+            if (added) groups_.emplace_back();
+            groups_[std::size_t(place->second)].include(pieceBounds[root]);
+            groupOfPiece[root] = place->second;
+        }
+        for (std::size_t vertex = 0; vertex < piece.size(); ++vertex)
+            groupOfVertex[vertex] = groupOfPiece[piece[vertex]];
+    }
+    const int groups = std::max(int(groups_.size()), 1);
+    runs_ = cutIntoRuns(surface, close, sortByGroup(close, groupOfVertex, groups), 0);
+    farRuns_ = cutIntoRuns(surface, far, sortByGroup(far, groupOfVertex, groups), indexCount_);
+
     std::vector<PackedVertex> vertices(surface.vertices.size());
     std::transform(surface.vertices.begin(), surface.vertices.end(), vertices.begin(), packed);
     constexpr std::size_t stride = sizeof(PackedVertex);
@@ -68,9 +128,8 @@ Geometry::Geometry(const SurfaceData& surface)
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * stride), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    std::vector<std::uint32_t> indices = surface.indices;
-    indices.insert(indices.end(), surface.farIndices.begin(), surface.farIndices.end());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+    close.insert(close.end(), far.begin(), far.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(close.size() * sizeof(std::uint32_t)), close.data(),
                  GL_STATIC_DRAW);
     vertexField(0, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));
     vertexField(1, 2, GL_FLOAT, stride, offsetof(PackedVertex, uv));

@@ -10,12 +10,15 @@
 namespace engine {
 
 // A surface on the graphics card. Its triangles are cut into runs, so that the part of a big mesh that is out of
-// sight (the far side of a room's furniture, say) costs nothing.
+// sight (the far side of a room's furniture, say) costs nothing. A surface with a far copy is also split into groups:
+// whole pieces of it that lie near each other, such as the things on one side of a room, each of which has its own
+// runs close up and far away, and can change over to its far triangles on its own without opening a gap.
 class Geometry {
 public:
     struct Run {
         int first = 0, count = 0;  // in indices
         Bounds bounds;
+        int group = 0;
     };
 
     explicit Geometry(const SurfaceData& surface);
@@ -24,11 +27,13 @@ public:
     int indexCount() const { return indexCount_; }
     // The surface's far triangles, kept after its own and cut into runs of their own; none if it has none.
     const std::vector<Run>& farRuns() const { return farRuns_; }
+    const std::vector<Bounds>& groups() const { return groups_; }  // each group's close triangles
     void draw(int first, int count) const;
 
 private:
     GlVertexArray layout_;
     GlBuffer vertices_, indices_;
+    std::vector<Bounds> groups_;
     std::vector<Run> runs_, farRuns_;
     int indexCount_;
 };

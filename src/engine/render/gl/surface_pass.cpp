@@ -100,28 +100,42 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
                     style.tint.value_or(material->tint),
                     distance};
         const bool whole = !thing.bones.empty() || glm::length(bounds.size()) < 0.6F;
-        // A person is far by their middle, anything else by its nearest point: a room only once all of it is far.
-        const vec3 nearest =
-            thing.bones.empty() ? glm::clamp(view_.pose.position, bounds.low, bounds.high) : thing.centre;
-        const bool thinned = !piece.geometry->farRuns().empty() && far(nearest);
-        for (const Geometry::Run& run : thinned ? piece.geometry->farRuns() : piece.geometry->runs()) {
-            if (!whole && !sight.sees(run.bounds.transformed(*thing.toWorld))) continue;
-            if (piece.spans.empty() || piece.spans.back().first + piece.spans.back().second != run.first)
-                piece.spans.emplace_back(run.first, 0);
-            piece.spans.back().second += run.count;
+        const Geometry& geometry = *piece.geometry;
+        // A person is far by their middle, anything else by its nearest point, and a room's furniture group by group.
+        // Thinned, a group loses the shade of its smallest grooves, which shows more beside the close furniture of
+        // the same room than it does through a doorway: so it is thinned from half again as far.
+        farGroups_.assign(geometry.groups().size(), false);
+        if (!geometry.farRuns().empty()) {
+            if (whole)
+                farGroups_.assign(farGroups_.size(), far(thing.bones.empty() ? nearestIn(bounds) : thing.centre));
+            else
+                for (std::size_t group = 0; group < farGroups_.size(); ++group)
+                    farGroups_[group] = far(nearestIn(geometry.groups()[group].transformed(*thing.toWorld)), 1.5F);
         }
+        for (const bool farAway : {false, true})
+            for (const Geometry::Run& run : farAway ? geometry.farRuns() : geometry.runs()) {
+                if (farGroups_.empty() ? farAway : farGroups_[std::size_t(run.group)] != farAway) continue;
+                if (!whole && !sight.sees(run.bounds.transformed(*thing.toWorld))) continue;
+                if (piece.spans.empty() || piece.spans.back().first + piece.spans.back().second != run.first)
+                    piece.spans.emplace_back(run.first, 0);
+                piece.spans.back().second += run.count;
+            }
         const bool seeThrough = material->transparent || piece.tint.a < 1;
         if (!piece.spans.empty()) (seeThrough ? transparent_ : opaque_).push_back(std::move(piece));
     }
     things_.push_back(std::move(thing));
 }
 
-bool SurfacePass::far(vec3 point) const {
+vec3 SurfacePass::nearestIn(const Bounds& bounds) const {
+    return glm::clamp(view_.pose.position, bounds.low, bounds.high);
+}
+
+bool SurfacePass::far(vec3 point, float further) const {
     // Beyond this many metres at a zoom of 1 (a quarter turn from the top of the view to the bottom), a person is
     // under half the screen's height, and side by side the far triangles look the same as the close ones.
     constexpr float farAtZoomOne = 1.6F;
     const float zoom = glm::length(vec3(glm::transpose(view_.toClip)[1]));
-    return glm::distance(view_.pose.position, point) > farAtZoomOne * zoom;
+    return glm::distance(view_.pose.position, point) > farAtZoomOne * zoom * further;
 }
 
 const SurfacePass::Shader& SurfacePass::prepare(const Thing& thing, unsigned features) {

@@ -62,7 +62,9 @@ private:
     };
 
     void gather(MeshRenderer& renderer, const Bounds& bounds, const Sight& sight);
-    bool far(vec3 point) const;  // too small on the screen for a surface's far triangles to show
+    // Too small on the screen for a surface's far triangles to show, or `further` times as far as that.
+    bool far(vec3 point, float further = 1) const;
+    vec3 nearestIn(const Bounds& bounds) const;  // the point of it nearest the eye
     const Shader& prepare(const Thing& thing, unsigned features);
     void draw(const Piece& piece);
     void drawSpans(const Piece& piece);
@@ -72,6 +74,7 @@ private:
     Geometries geometries_;
     std::map<unsigned, Shader> shaders_;
     std::vector<Thing> things_;
+    std::vector<bool> farGroups_;  // of the surface being gathered
     std::vector<Piece> opaque_, transparent_;
     View view_;
     Colour haze_;
