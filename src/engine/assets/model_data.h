@@ -51,6 +51,8 @@ struct SurfaceData {
     // Fewer triangles over the same vertices, for when the surface is far away; empty if it has none. Sharing the
     // vertices keeps the skin weights, the blend shapes and the material just as they are close up.
     std::vector<std::uint32_t> farIndices;
+    // On a person, a copy in between, for when they are a few steps off and a pixel is a few millimetres.
+    std::vector<std::uint32_t> middleIndices;
 };
 
 // Every node becomes a scene object of the same name: a moving part, a bone, or an empty named spot.

@@ -122,6 +122,8 @@ SurfaceData loadSurface(const tinygltf::Model& gltf, const tinygltf::Primitive& 
     surface.indices = loadIndices(primitive.indices);
     if (primitive.extras.Has("farIndices"))
         surface.farIndices = loadIndices(extra(primitive.extras, "farIndices").GetNumberAsInt());
+    if (primitive.extras.Has("middleIndices"))
+        surface.middleIndices = loadIndices(extra(primitive.extras, "middleIndices").GetNumberAsInt());
 
     const auto& names = extra(primitive.extras, "targetNames").Get<Value::Array>();
     for (const auto& target : primitive.targets) {

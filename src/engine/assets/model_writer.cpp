@@ -135,6 +135,7 @@ private:
         primitive.indices = storeIndices(surface.indices);
         Value::Object extras;
         if (!surface.farIndices.empty()) extras["farIndices"] = Value(storeIndices(surface.farIndices));
+        if (!surface.middleIndices.empty()) extras["middleIndices"] = Value(storeIndices(surface.middleIndices));
         Value::Array names;
         for (const BlendShapeData& shape : surface.blendShapes) {
             auto& target = primitive.targets.emplace_back();

@@ -17,9 +17,9 @@ namespace engine {
 namespace {
 
 constexpr Colour blankScreen = Colour::hex(0xfff4e4);
-// A busy view has 60,000 to 80,000 triangles: four or five parts keep the filling close behind the setting up, and
-// each part costs the software renderer a little on every tile it touches.
-constexpr int handOverEvery = 15000;
+// A busy view has 60,000 to 80,000 triangles: parts of 10,000 keep the filling close behind the setting up, and
+// each part costs the software renderer a little on every tile it touches, so smaller ones gain nothing.
+constexpr int handOverEvery = 10000;
 
 void clear(Colour colour, GLbitfield buffers) {
     glDepthMask(GL_TRUE);

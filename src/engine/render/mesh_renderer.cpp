@@ -65,8 +65,8 @@ const SharedSurface& MeshRenderer::shapedSurface(std::size_t slot) {
         const float share = blendShape(shape.name) / 100;
         if (share == 0) continue;
         if (!shaped)
-            shaped =
-                std::make_shared<SurfaceData>(SurfaceData{{}, plain->vertices, plain->indices, {}, plain->farIndices});
+            shaped = std::make_shared<SurfaceData>(
+                SurfaceData{{}, plain->vertices, plain->indices, {}, plain->farIndices, plain->middleIndices});
         for (std::size_t index = 0; index < shaped->vertices.size(); ++index) {
             shaped->vertices[index].position += shape.positions[index] * share;
             if (!shape.normals.empty()) shaped->vertices[index].normal += shape.normals[index] * share;

@@ -23,7 +23,8 @@ ModelData flag() {
          {}},
         {0, 1, 2},
         {{"wave", std::vector(3, vec3(0.5F, 0, 0)), std::vector(3, vec3(0))}},
-        {2, 1, 0}};
+        {2, 1, 0},
+        {1, 2, 0}};
     return {.nodes = {{.skinned = true, .surfaces = {cloth}},
                       {.name = "Pole",
                        .parent = 0,
@@ -43,6 +44,7 @@ TEST_F(AssetFiles, AModelComesBackAsItWasWritten) {
     EXPECT_EQ(cloth.material, written.nodes[0].surfaces[0].material);
     EXPECT_EQ(cloth.indices, written.nodes[0].surfaces[0].indices);
     EXPECT_EQ(cloth.farIndices, written.nodes[0].surfaces[0].farIndices);
+    EXPECT_EQ(cloth.middleIndices, written.nodes[0].surfaces[0].middleIndices);
     EXPECT_EQ(cloth.vertices.at(0).position, vec3(1, 2, 3));
     EXPECT_EQ(cloth.vertices[0].normal, axisRight);
     EXPECT_EQ(cloth.vertices[0].uv, vec2(2, 3));
@@ -73,6 +75,10 @@ TEST_F(AssetFiles, AMissingCutOrUnsoundModelIsAContentError) {
     EXPECT_THROW(readModel(file), ContentError);
     unsound = flag();
     unsound.nodes[0].surfaces[0].farIndices[0] = 7;
+    writeModel(file, unsound);
+    EXPECT_THROW(readModel(file), ContentError);
+    unsound = flag();
+    unsound.nodes[0].surfaces[0].middleIndices[1] = 9;
     writeModel(file, unsound);
     EXPECT_THROW(readModel(file), ContentError);
 }

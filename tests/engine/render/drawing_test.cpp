@@ -110,6 +110,20 @@ TEST_F(DrawingTest, FurnitureFarAcrossTheRoomIsThinnedWhileWhatIsNearStaysWhole)
     EXPECT_EQ(seenAt({3, -3, 40}), green);
 }
 
+TEST_F(DrawingTest, ASmallThingIsDrawnFromItsCloseMiddleOrFarCopyByHowFarItIs) {
+    SurfaceData surface = card(0.4F);
+    surface.vertices.push_back({.position = vec3(0), .normal = -axisForward});
+    surface.indices = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    surface.middleIndices = {0, 1, 2, 0, 2, 3};
+    surface.farIndices = {0, 1, 2};
+    Object& thing = addCard(world, {0, 0, 1}, surface);
+    for (const auto& [distance, triangles] : std::vector<std::pair<float, int>>{{1, 4}, {2.5F, 2}, {6, 1}}) {
+        thing.setPosition({0, 0, distance});
+        drawing.screenshot();
+        EXPECT_EQ(drawing.trianglesDrawn(), triangles) << distance;
+    }
+}
+
 TEST_F(DrawingTest, EvenAFlatThingGlowsAllRoundAtTheFaintestMoment) {
     glowMaterial(world)->tint.a = 0;
     addCard(world, {0, 0, 4}, card(1, {0, 1, 0})).get<MeshRenderer>().materials.push_back(glowMaterial(world));

@@ -69,10 +69,10 @@ void tidy(Mesh& mesh) {
 // A cheaper copy of a surface's triangles for when it is far away, never more than 1.5 cm off on a person and 0.6 cm
 // on anything else, whose corners and curves are looked at longer. Its open edges stay put where that still saves
 // enough, so that seams between materials and the edges of clothes keep closed; so does whatever a blend shape moves,
-// so that it swells just as the whole surface does.
+// so that it swells just as the whole surface does. A person also gets a copy in between, at most 2.5 mm off, for
+// when they are a few steps away: the player is seen like that nearly all the time.
 void thinOut(Mesh& mesh, bool person) {
     constexpr float keepShare = 0.25F, movedByShape = 0.005F;
-    const float mostError = person ? 0.015F : 0.006F;
     std::vector<bool> moved(mesh.vertices.size(), false);
     for (const engine::BlendShapeData& shape : mesh.blendShapes)
         for (std::size_t index = 0; index < moved.size(); ++index)
@@ -84,22 +84,28 @@ void thinOut(Mesh& mesh, bool person) {
     }
     if (loose.empty()) return;
     const float* positions = &mesh.vertices[0].position.x;
-    const float error = mostError / meshopt_simplifyScale(positions, mesh.vertices.size(), sizeof(Vertex));
-    const std::size_t looseTriangles = loose.size() / 3;
-    const std::size_t target = std::size_t(float(looseTriangles) * keepShare) * 3;
-    // Not worth a second copy unless it saves a good share.
-    const auto worthIt = [&](std::size_t kept) { return kept + fixed.size() < mesh.indices.size() * 4 / 5; };
-    std::vector<std::uint32_t> thinned(loose.size());
-    std::size_t kept = meshopt_simplify(thinned.data(), loose.data(), loose.size(), positions, mesh.vertices.size(),
-                                        sizeof(Vertex), target, error, meshopt_SimplifyLockBorder);
-    // Many small open pieces, such as curls, only thin out if their edges may move too.
-    if (!worthIt(kept) && fixed.empty() && person)
-        kept = meshopt_simplify(thinned.data(), loose.data(), loose.size(), positions, mesh.vertices.size(),
-                                sizeof(Vertex), target, error, 0);
-    if (!worthIt(kept)) return;
-    thinned.resize(kept);
-    thinned.insert(thinned.end(), fixed.begin(), fixed.end());
-    mesh.farIndices = std::move(thinned);
+    const float scale = meshopt_simplifyScale(positions, mesh.vertices.size(), sizeof(Vertex));
+    const std::size_t target = std::size_t(float(loose.size() / 3) * keepShare) * 3;
+    const auto thinned = [&](float mostError, float mostKept, bool edgesMayMove) -> std::vector<std::uint32_t> {
+        // Not worth a copy unless it saves a good share.
+        const auto worthIt = [&](std::size_t kept) {
+            return float(kept + fixed.size()) < float(mesh.indices.size()) * mostKept;
+        };
+        std::vector<std::uint32_t> kept(loose.size());
+        const auto simplify = [&](unsigned options) {
+            return meshopt_simplify(kept.data(), loose.data(), loose.size(), positions, mesh.vertices.size(),
+                                    sizeof(Vertex), target, mostError / scale, options);
+        };
+        std::size_t count = simplify(meshopt_SimplifyLockBorder);
+        // Many small open pieces, such as curls, only thin out if their edges may move too.
+        if (!worthIt(count) && fixed.empty() && edgesMayMove) count = simplify(0);
+        if (!worthIt(count)) return {};
+        kept.resize(count);
+        kept.insert(kept.end(), fixed.begin(), fixed.end());
+        return kept;
+    };
+    mesh.farIndices = thinned(person ? 0.015F : 0.006F, 0.8F, person);
+    if (person) mesh.middleIndices = thinned(0.0025F, 0.9F, false);
 }
 
 // Puts the vertices in the order that the triangles first use them, close-up triangles first, so that drawing reads
@@ -109,12 +115,13 @@ void orderForFetching(Mesh& mesh) {
     if (!mesh.blendShapes.empty()) return;
     std::vector<std::uint32_t> all = mesh.indices;
     all.insert(all.end(), mesh.farIndices.begin(), mesh.farIndices.end());
+    all.insert(all.end(), mesh.middleIndices.begin(), mesh.middleIndices.end());
     std::vector<unsigned> remap(mesh.vertices.size());
     std::vector<Vertex> ordered(
         meshopt_optimizeVertexFetchRemap(remap.data(), all.data(), all.size(), mesh.vertices.size()));
     for (std::size_t index = 0; index < remap.size(); ++index)
         if (remap[index] != ~0U) ordered[remap[index]] = mesh.vertices[index];
-    for (std::vector<std::uint32_t>* indices : {&mesh.indices, &mesh.farIndices})
+    for (std::vector<std::uint32_t>* indices : {&mesh.indices, &mesh.farIndices, &mesh.middleIndices})
         for (std::uint32_t& index : *indices) index = remap[index];
     mesh.vertices = std::move(ordered);
 }

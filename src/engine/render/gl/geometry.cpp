@@ -96,7 +96,7 @@ std::vector<int> sortByGroup(std::vector<std::uint32_t>& indices, const std::vec
 }  // namespace
 
 Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices.size())) {
-    std::vector<std::uint32_t> close = surface.indices, far = surface.farIndices;
+    std::vector<std::uint32_t> close = surface.indices, far = surface.farIndices, middle = surface.middleIndices;
     std::vector<int> groupOfVertex(surface.vertices.size(), 0);
     if (!far.empty()) {
         // Pieces are gathered into groups by where their middles fall on a grid of this many metres.
@@ -120,6 +120,8 @@ Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices
     const int groups = std::max(int(groups_.size()), 1);
     runs_ = cutIntoRuns(surface, close, sortByGroup(close, groupOfVertex, groups), 0);
     farRuns_ = cutIntoRuns(surface, far, sortByGroup(far, groupOfVertex, groups), indexCount_);
+    middleRuns_ =
+        cutIntoRuns(surface, middle, sortByGroup(middle, groupOfVertex, groups), int(close.size() + far.size()));
 
     std::vector<PackedVertex> vertices(surface.vertices.size());
     std::transform(surface.vertices.begin(), surface.vertices.end(), vertices.begin(), packed);
@@ -129,6 +131,7 @@ Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * stride), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     close.insert(close.end(), far.begin(), far.end());
+    close.insert(close.end(), middle.begin(), middle.end());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(close.size() * sizeof(std::uint32_t)), close.data(),
                  GL_STATIC_DRAW);
     vertexField(0, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));

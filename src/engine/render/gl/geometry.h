@@ -27,14 +27,15 @@ public:
     int indexCount() const { return indexCount_; }
     // The surface's far triangles, kept after its own and cut into runs of their own; none if it has none.
     const std::vector<Run>& farRuns() const { return farRuns_; }
-    const std::vector<Bounds>& groups() const { return groups_; }  // each group's close triangles
+    const std::vector<Run>& middleRuns() const { return middleRuns_; }  // a person's, for a few steps off
+    const std::vector<Bounds>& groups() const { return groups_; }       // each group's close triangles
     void draw(int first, int count) const;
 
 private:
     GlVertexArray layout_;
     GlBuffer vertices_, indices_;
     std::vector<Bounds> groups_;
-    std::vector<Run> runs_, farRuns_;
+    std::vector<Run> runs_, farRuns_, middleRuns_;
     int indexCount_;
 };
 

@@ -103,18 +103,27 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
         const Geometry& geometry = *piece.geometry;
         // A person is far by their middle, anything else by its nearest point, and a room's furniture group by group.
         // Thinned, a group loses the shade of its smallest grooves, which shows more beside the close furniture of
-        // the same room than it does through a doorway: so it is thinned from half again as far.
-        farGroups_.assign(geometry.groups().size(), false);
-        if (!geometry.farRuns().empty()) {
-            if (whole)
-                farGroups_.assign(farGroups_.size(), far(thing.bones.empty() ? nearestIn(bounds) : thing.centre));
-            else
-                for (std::size_t group = 0; group < farGroups_.size(); ++group)
-                    farGroups_[group] = far(nearestIn(geometry.groups()[group].transformed(*thing.toWorld)), 1.5F);
+        // the same room than it does through a doorway: so it is thinned from half again as far. A person's copy in
+        // between is at most 2.5 mm off, a pixel and a half at 720 lines from this near: the player, seen from behind
+        // at her usual distance, is drawn from it, and only a close-up shows her whole.
+        constexpr float middleFrom = 0.36F;
+        const bool hasFar = !geometry.farRuns().empty(), hasMiddle = !geometry.middleRuns().empty();
+        levels_.assign(std::max<std::size_t>(geometry.groups().size(), 1), Level::close);
+        if (whole) {
+            const vec3 at = thing.bones.empty() ? nearestIn(bounds) : thing.centre;
+            levels_.assign(levels_.size(), hasFar && far(at)                  ? Level::far
+                                           : hasMiddle && far(at, middleFrom) ? Level::middle
+                                                                              : Level::close);
+        } else if (hasFar) {
+            for (std::size_t group = 0; group < geometry.groups().size(); ++group)
+                if (far(nearestIn(geometry.groups()[group].transformed(*thing.toWorld)), 1.5F))
+                    levels_[group] = Level::far;
         }
-        for (const bool farAway : {false, true})
-            for (const Geometry::Run& run : farAway ? geometry.farRuns() : geometry.runs()) {
-                if (farGroups_.empty() ? farAway : farGroups_[std::size_t(run.group)] != farAway) continue;
+        for (const Level level : {Level::close, Level::middle, Level::far})
+            for (const Geometry::Run& run : level == Level::close    ? geometry.runs()
+                                            : level == Level::middle ? geometry.middleRuns()
+                                                                     : geometry.farRuns()) {
+                if (levels_[std::size_t(run.group)] != level) continue;
                 if (!whole && !sight.sees(run.bounds.transformed(*thing.toWorld))) continue;
                 if (piece.spans.empty() || piece.spans.back().first + piece.spans.back().second != run.first)
                     piece.spans.emplace_back(run.first, 0);
@@ -217,6 +226,8 @@ void SurfacePass::drawOpaque() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Piece& piece : opaque_) draw(piece);
     glDisable(GL_STENCIL_TEST);
+    // The rest of the solid surfaces are filled in while the see-through ones and the interface are set up.
+    if (handOverEvery > 0 && trianglesDrawn > handedOver_) handOver();
 }
 
 void SurfacePass::drawTransparent() {

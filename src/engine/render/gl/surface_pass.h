@@ -74,7 +74,8 @@ private:
     Geometries geometries_;
     std::map<unsigned, Shader> shaders_;
     std::vector<Thing> things_;
-    std::vector<bool> farGroups_;  // of the surface being gathered
+    enum class Level : std::uint8_t { close, middle, far };  // which of a surface's copies is drawn
+    std::vector<Level> levels_;                              // of each group of the surface being gathered
     std::vector<Piece> opaque_, transparent_;
     View view_;
     Colour haze_;
