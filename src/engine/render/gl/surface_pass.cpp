@@ -101,22 +101,24 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
                     distance};
         const bool whole = !thing.bones.empty() || glm::length(bounds.size()) < 0.6F;
         const Geometry& geometry = *piece.geometry;
-        // A person is far by their middle, anything else by its nearest point, and a room's furniture group by group.
-        // Thinned, a group loses the shade of its smallest grooves, which shows more beside the close furniture of
-        // the same room than it does through a doorway: so it is thinned from half again as far. A person's copy in
-        // between is at most 2.5 mm off, a pixel and a half at 720 lines from this near: the player, seen from behind
-        // at her usual distance, is drawn from it, and only a close-up shows her whole.
-        constexpr float middleFrom = 0.36F;
         const bool hasFar = !geometry.farRuns().empty(), hasMiddle = !geometry.middleRuns().empty();
+        // A person is far by their middle, and so is any part of them, such as a head on its bone; anything else by its
+        // nearest point, and the furniture of a room group by group. Thinned, a group loses the shade of its smallest
+        // grooves, which shows more beside the close furniture of the same room than it does through a doorway: so it
+        // is thinned from half again as far. A person's copy in between is at most 2.5 mm off, a pixel and a half at
+        // 720 lines from this near: the player, seen from behind at her usual distance, is drawn from it, and only a
+        // close-up shows her whole.
+        constexpr float middleFrom = 0.36F, groupedFrom = 1.5F;
+        const bool person = !thing.bones.empty() || hasMiddle;
         levels_.assign(std::max<std::size_t>(geometry.groups().size(), 1), Level::close);
-        if (whole) {
-            const vec3 at = thing.bones.empty() ? nearestIn(bounds) : thing.centre;
+        if (person || glm::length(bounds.size()) < 1.5F) {
+            const vec3 at = person ? thing.centre : nearestIn(bounds);
             levels_.assign(levels_.size(), hasFar && far(at)                  ? Level::far
                                            : hasMiddle && far(at, middleFrom) ? Level::middle
                                                                               : Level::close);
         } else if (hasFar) {
             for (std::size_t group = 0; group < geometry.groups().size(); ++group)
-                if (far(nearestIn(geometry.groups()[group].transformed(*thing.toWorld)), 1.5F))
+                if (far(nearestIn(geometry.groups()[group].transformed(*thing.toWorld)), groupedFrom))
                     levels_[group] = Level::far;
         }
         for (const Level level : {Level::close, Level::middle, Level::far})
