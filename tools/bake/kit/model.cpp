@@ -69,9 +69,10 @@ void tidy(Mesh& mesh) {
 // A cheaper copy of a surface's triangles for when it is far away, never more than 1.5 cm off on a person and 0.6 cm
 // on anything else, whose corners and curves are looked at longer. Its open edges stay put where that still saves
 // enough, so that seams between materials and the edges of clothes keep closed; so does whatever a blend shape moves,
-// so that it swells just as the whole surface does. A person also gets a copy in between, at most 2.5 mm off, for
-// when they are a few steps away: the player is seen like that nearly all the time.
-void thinOut(Mesh& mesh, bool person) {
+// so that it swells just as the whole surface does. A person's body and clothes also get a copy in between, at most
+// 2.5 mm off, for when they are a few steps away: the player is seen like that nearly all the time. A head gets none:
+// a close-up fills the screen with it from as far off, and thinned, its rosy cheeks fade.
+void thinOut(Mesh& mesh, bool person, bool inBetween) {
     constexpr float keepShare = 0.25F, movedByShape = 0.005F;
     std::vector<bool> moved(mesh.vertices.size(), false);
     for (const engine::BlendShapeData& shape : mesh.blendShapes)
@@ -105,7 +106,7 @@ void thinOut(Mesh& mesh, bool person) {
         return kept;
     };
     mesh.farIndices = thinned(person ? 0.015F : 0.006F, 0.8F, person);
-    if (person) mesh.middleIndices = thinned(0.0025F, 0.9F, false);
+    if (inBetween) mesh.middleIndices = thinned(0.0025F, 0.9F, false);
 }
 
 // Puts the vertices in the order that the triangles first use them, close-up triangles first, so that drawing reads
@@ -144,7 +145,7 @@ void flatten(const Model& node, int parent, const Pose& parentPose, engine::Mode
         if (!node.skinned) mesh.transform(glm::inverse(matrixOf(pose)));
         tidy(mesh);
         if (mesh.indices.empty()) continue;
-        if (farCopy) thinOut(mesh, person);
+        if (farCopy) thinOut(mesh, person, person && node.name != "Head");
         orderForFetching(mesh);
         flat.surfaces.push_back(std::move(mesh));
     }

@@ -105,9 +105,9 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
         // A person is far by their middle, and so is any part of them, such as a head on its bone; anything else by its
         // nearest point, and the furniture of a room group by group. Thinned, a group loses the shade of its smallest
         // grooves, which shows more beside the close furniture of the same room than it does through a doorway: so it
-        // is thinned from half again as far. A person's copy in between is at most 2.5 mm off, a pixel and a half at
-        // 720 lines from this near: the player, seen from behind at her usual distance, is drawn from it, and only a
-        // close-up shows her whole.
+        // is thinned from half again as far. The copy in between of a person's body and clothes is at most 2.5 mm off,
+        // a pixel and a half at 720 lines from this near: the player, seen from behind at her usual distance, is drawn
+        // from it, and a close-up shows her whole.
         constexpr float middleFrom = 0.36F, groupedFrom = 1.5F;
         const bool person = !thing.bones.empty() || hasMiddle;
         levels_.assign(std::max<std::size_t>(geometry.groups().size(), 1), Level::close);
