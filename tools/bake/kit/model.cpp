@@ -86,7 +86,8 @@ void thinOut(Mesh& mesh, bool person, bool inBetween) {
     if (loose.empty()) return;
     const float* positions = &mesh.vertices[0].position.x;
     const float scale = meshopt_simplifyScale(positions, mesh.vertices.size(), sizeof(Vertex));
-    const std::size_t target = std::size_t(float(loose.size() / 3) * keepShare) * 3;
+    const std::size_t looseTriangles = loose.size() / 3;
+    const std::size_t target = std::size_t(float(looseTriangles) * keepShare) * 3;
     const auto thinned = [&](float mostError, float mostKept, bool edgesMayMove) -> std::vector<std::uint32_t> {
         // Not worth a copy unless it saves a good share.
         const auto worthIt = [&](std::size_t kept) {
