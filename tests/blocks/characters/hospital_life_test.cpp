@@ -21,6 +21,17 @@ void run(
     for (const Fault& fault : world.takeFaults()) ADD_FAILURE() << fault.message;
 }
 
+// So many spots a metre apart: their names as a list, and the objects themselves.
+std::pair<std::string, std::string> spotsInARow(int count) {
+    std::string names, objects;
+    for (int index = 0; index < count; ++index) {
+        const std::string name = "Spot" + std::to_string(index);
+        names += name + ",";
+        objects += "{name: " + name + ", position: [" + std::to_string(index) + ", 0, 0]},";
+    }
+    return {names, objects};
+}
+
 TEST(Hospital, EverySpotCanBeWalkedToFromTheEntrance) {
     World world;
     const Object& hospital = world.load("templates/hospital");
@@ -59,12 +70,7 @@ TEST(AmbientPeople, WalkersKeepOutOfFurnitureAndNeverShareAGoal) {
 
 TEST(AmbientPeople, MostBedsAndSomeSeatsAreTakenEachByOnePerson) {
     World world;
-    std::string spots, children;
-    for (int index = 0; index < 100; ++index) {
-        const std::string name = "Spot" + std::to_string(index);
-        spots += name + ",";
-        children += "{name: " + name + ", position: [" + std::to_string(index) + ", 0, 0]},";
-    }
+    const auto [spots, children] = spotsInARow(100);
     world.load(Data::parse("{components: {NPC_Manager: {All_NPCs: [people/visitors/3], Sitting_Pos: [" + spots +
                                "], Laying_Pos: [" + spots + "]}}, children: [" + children + "]}",
                            "crowd"));
@@ -80,12 +86,7 @@ TEST(AmbientPeople, MostBedsAndSomeSeatsAreTakenEachByOnePerson) {
 // Each comes again only once everyone else has come as often, so that two beds never hold the same woman.
 TEST(AmbientPeople, NobodyComesTwiceWhileSomeoneElseCould) {
     World world;
-    std::string spots, children;
-    for (int index = 0; index < 40; ++index) {
-        const std::string name = "Spot" + std::to_string(index);
-        spots += name + ",";
-        children += "{name: " + name + ", position: [" + std::to_string(index) + ", 0, 0]},";
-    }
+    const auto [spots, children] = spotsInARow(40);
     // The ward's three beds, and a second manager that seats the same people all round.
     const std::string people = "All_NPCs: [people/visitors/3, people/visitors/5, people/visitors/7]";
     const std::string ward = "{components: {NPC_Manager: {" + people + ", Laying_Pos: [Spot0, Spot1, Spot2]}}}";
