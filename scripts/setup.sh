@@ -21,3 +21,19 @@ build() {
     [ -f "$folder/build.ninja" ] || cmake --preset "$preset" >/dev/null
     ninja -C "$folder" "$@"
 }
+
+# install_node_packages SOURCE FOLDER: installs the exact node packages that SOURCE's lock file names into FOLDER,
+# unless FOLDER already has them.
+install_node_packages() {
+    local source=$1 folder=$2 as_root=()
+    if ! command -v npm >/dev/null; then
+        echo "Installing the Debian package that is missing: npm"
+        [ "$(id -u)" = 0 ] || as_root=(sudo)
+        "${as_root[@]}" apt-get update -qq
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
+    fi
+    mkdir -p "$folder"
+    cmp -s "$source/package-lock.json" "$folder/package-lock.json" && [ -d "$folder/node_modules" ] && return 0
+    cp "$source/package.json" "$source/package-lock.json" "$source/.npmrc" "$folder/"
+    (cd "$folder" && npm ci --silent)
+}

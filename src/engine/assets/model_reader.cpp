@@ -144,6 +144,7 @@ void loadNode(const tinygltf::Model& gltf, const tinygltf::Node& stored, NodeDat
     node.scale = vectorOr(stored.scale, vec3(1));
     node.active = !stored.extras.Has("hidden");
     node.skinned = stored.skin >= 0;
+    if (stored.extras.Has("parent")) node.parent = extra(stored.extras, "parent").GetNumberAsInt();
     const auto& numbers = extra(stored.extras, "colliders").Get<Value::Array>();
     const auto corner = [&](std::size_t first) {
         return mirrored({numbers[first].GetNumberAsDouble(), numbers[first + 1].GetNumberAsDouble(),
@@ -179,8 +180,9 @@ ModelData loadModel(const tinygltf::Model& gltf) {
     require(count > 0, "it has no nodes");
     model.nodes.resize(count);
     for (int index = 0; index < count; ++index) {
-        require(index == 0 || model.nodes[index].parent >= 0, "a node has no parent before it");
         loadNode(gltf, gltf.nodes[index], model.nodes[index]);
+        const int parent = model.nodes[index].parent;
+        require(index == 0 || (parent >= 0 && parent < index), "a node has no parent before it");
         for (const int child : gltf.nodes[index].children) {
             require(child > index && child < count, "a node comes before its parent");
             model.nodes[child].parent = index;

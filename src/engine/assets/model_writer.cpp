@@ -1,6 +1,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/type_precision.hpp>
 #include <glm/matrix.hpp>
 #include <sstream>
@@ -25,6 +26,33 @@ auto converted(const std::vector<Item>& items, Convert convert) {
 }
 
 glm::u8vec4 asBytes(vec4 shares) { return glm::round(glm::clamp(shares, 0.F, 1.F) * 255.F); }
+
+// Skin weights as bytes that add up to exactly 255, as any reader of the file demands: each share is rounded down,
+// and the bytes still missing go to the shares that lost the most by it. A vertex with no weight follows its first
+// bone.
+glm::u8vec4 weightBytes(vec4 weights) {
+    weights = glm::max(weights, vec4(0));
+    const float sum = glm::dot(weights, vec4(1));
+    if (!(sum > 0)) return {255, 0, 0, 0};
+    const vec4 exact = weights * (255.F / sum);
+    glm::u8vec4 bytes = glm::floor(exact);
+    int missing = 255 - (bytes.x + bytes.y + bytes.z + bytes.w);
+    std::array<int, 4> order{0, 1, 2, 3};
+    std::ranges::stable_sort(order,
+                             [&](int a, int b) { return exact[a] - float(bytes[a]) > exact[b] - float(bytes[b]); });
+    for (const int share : order)
+        if (missing-- > 0) ++bytes[share];
+    return bytes;
+}
+
+// A bone that carries no weight is stored as the first one, so that no joint is named without a reason.
+glm::u8vec4 jointBytes(const Vertex& vertex) {
+    const glm::u8vec4 weights = weightBytes(vertex.weights);
+    glm::u8vec4 joints{vertex.bones[0], vertex.bones[1], vertex.bones[2], vertex.bones[3]};
+    for (int share = 0; share < 4; ++share)
+        if (weights[share] == 0) joints[share] = 0;
+    return joints;
+}
 vec4 stored(quat rotation) { return mirroredRotation({rotation.x, rotation.y, rotation.z, rotation.w}); }
 
 class Writer {
@@ -116,8 +144,8 @@ private:
             attributes["TEXCOORD_0"] = store(converted(vertices, [](const Vertex& v) { return v.uv; }),
                                              TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2);
         if (!skinned) return;
-        attributes["JOINTS_0"] = storeBytes([](const Vertex& v) { return v.bones; }, false);
-        attributes["WEIGHTS_0"] = storeBytes([](const Vertex& v) { return asBytes(v.weights); }, true);
+        attributes["JOINTS_0"] = storeBytes(jointBytes, false);
+        attributes["WEIGHTS_0"] = storeBytes([](const Vertex& v) { return weightBytes(v.weights); }, true);
     }
 
     tinygltf::Primitive primitiveOf(const SurfaceData& surface, bool skinned) {
@@ -152,7 +180,13 @@ private:
         const int index = int(gltf.nodes.size());
         if (node.parent >= index || (node.parent < 0) != (index == 0))
             throw ContentError(file_ + ": \"" + node.name + "\" must come after its parent");
-        if (index > 0) gltf.nodes[node.parent].children.push_back(index);
+        // A skinned mesh follows its bones, not the nodes above it, so the file keeps it at the top of the scene
+        // and names the node it belongs under in its extras.
+        const bool atTop = index > 0 && node.skinned;
+        if (atTop)
+            gltf.scenes[0].nodes.push_back(index);
+        else if (index > 0)
+            gltf.nodes[node.parent].children.push_back(index);
         tinygltf::Node& made = gltf.nodes.emplace_back();
         made.name = node.name;
         const vec3 position = mirrored(node.pose.position);
@@ -169,6 +203,7 @@ private:
                 for (int axis = 0; axis < 3; ++axis) corners.emplace_back(double(corner[axis]));
         if (!corners.empty()) extras["colliders"] = Value(std::move(corners));
         if (!node.active) extras["hidden"] = Value(true);
+        if (atTop) extras["parent"] = Value(node.parent);
         if (!extras.empty()) made.extras = Value(std::move(extras));
 
         tinygltf::Mesh mesh;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tiny_gltf.h>
 
 #include "engine/assets/bitmap.h"
 #include "engine/assets/model_data.h"
@@ -60,6 +61,49 @@ TEST_F(AssetFiles, AModelComesBackAsItWasWritten) {
     EXPECT_EQ(pole.colliders.at(0).low, vec3(1, 0, 0));
     EXPECT_EQ(read.clips.at(0).tracks.at(0).positions, written.clips[0].tracks[0].positions);
     EXPECT_EQ(read.clips[0].tracks[0].rotations, written.clips[0].tracks[0].rotations);
+}
+
+// Any reader of the file demands skin weights whose bytes add up to exactly one, joints only where there is
+// weight, and a skinned mesh at the top of the scene; ours still finds the sleeve under its arm.
+TEST_F(AssetFiles, SkinsAreStoredAsAnyReaderDemands) {
+    const std::vector<vec4> shares{{1 / 3.F, 1 / 3.F, 1 / 3.F, 0}, {0.999F, 0.0005F, 0.0005F, 0},
+                                   {0.2F, 0.3F, 0.1F, 0.4F},       {0, 0, 0, 0},
+                                   {0.5F, 0.25F, 0.125F, 0.125F},  {0.01F, 0.01F, 0.01F, 0.97F}};
+    SurfaceData sleeve{{.name = "cloth"}, {}, {0, 1, 2, 3, 4, 5}};
+    for (const vec4 weights : shares) sleeve.vertices.push_back({.bones = {1, 1, 1, 1}, .weights = weights});
+    const ModelData written{.nodes = {{.name = "Body"},
+                                      {.name = "Arm", .parent = 0},
+                                      {.name = "Sleeve", .parent = 1, .skinned = true, .surfaces = {sleeve}}},
+                            .bones = {0, 1}};
+    writeModel(file, written);
+
+    tinygltf::Model gltf;
+    std::string error, warning;
+    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromFile(&gltf, &error, &warning, file)) << error;
+    EXPECT_EQ(gltf.scenes.at(0).nodes, (std::vector{0, 2}));
+    EXPECT_TRUE(gltf.nodes.at(1).children.empty());
+    const auto& attributes = gltf.meshes.at(0).primitives.at(0).attributes;
+    const auto bytesOf = [&](const char* name) {
+        const tinygltf::Accessor& accessor = gltf.accessors.at(attributes.at(name));
+        const tinygltf::BufferView& view = gltf.bufferViews.at(accessor.bufferView);
+        return std::vector(gltf.buffers[0].data.begin() + long(view.byteOffset),
+                           gltf.buffers[0].data.begin() + long(view.byteOffset + view.byteLength));
+    };
+    const auto weights = bytesOf("WEIGHTS_0"), joints = bytesOf("JOINTS_0");
+    ASSERT_EQ(weights.size(), 4 * shares.size());
+    for (std::size_t vertex = 0; vertex < shares.size(); ++vertex) {
+        int sum = 0;
+        for (std::size_t share = 4 * vertex; share < 4 * vertex + 4; ++share) {
+            sum += weights[share];
+            EXPECT_EQ(joints[share], weights[share] == 0 ? 0 : 1) << vertex;
+        }
+        EXPECT_EQ(sum, 255) << vertex;
+    }
+
+    const ModelData read = readModel(file);
+    EXPECT_EQ(read.nodes.at(2).parent, 1);
+    EXPECT_NEAR(read.nodes[2].surfaces.at(0).vertices.at(2).weights.w, 0.4F, 0.005F);
+    EXPECT_EQ(read.nodes[2].surfaces[0].vertices.at(3).weights, vec4(1, 0, 0, 0));
 }
 
 TEST_F(AssetFiles, AMissingCutOrUnsoundModelIsAContentError) {
