@@ -60,12 +60,20 @@ void NotificationList::write() const {
         record["channels"].push_back({{"id", each.id},
                                       {"name", each.name},
                                       {"description", each.description},
-                                      {"importance", each.highImportance ? "high" : "default"}});
+                                      {"importance", each.highImportance ? "high" : "default"},
+                                      {"canBypassDnd", each.canBypassDnd},
+                                      {"canShowBadge", each.canShowBadge},
+                                      {"enableLights", each.enableLights},
+                                      {"enableVibration", each.enableVibration},
+                                      {"lockScreenVisibility", each.lockScreenVisibility}});
     for (const Notification& each : scheduled)
         record["pending"].push_back({{"channel", each.channel},
                                      {"title", each.title},
                                      {"text", each.text},
                                      {"largeIcon", each.largeIcon},
+                                     {"smallIcon", each.smallIcon},
+                                     {"style", each.style},
+                                     {"shouldAutoCancel", each.shouldAutoCancel},
                                      {"data", each.data},
                                      {"badge", each.badge},
                                      {"fireTime", each.fireTime}});

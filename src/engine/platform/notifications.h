@@ -10,12 +10,18 @@ namespace engine {
 struct NotificationChannel {
     std::string id, name, description;
     bool highImportance = false;
+    bool canBypassDnd = false, canShowBadge = true, enableLights = true;
+    bool enableVibration = true;  // in the system's own pattern
+    std::string lockScreenVisibility = "public";
 };
 
 struct Notification {
     std::string channel, title, text, largeIcon, data;
+    std::string smallIcon;        // none: the system's own
+    std::string style = "plain";  // no picture or long text
     int badge = 0;
-    std::int64_t fireTime = 0;  // as WallClock::now
+    std::int64_t fireTime = 0;      // as WallClock::now
+    bool shouldAutoCancel = false;  // it stays when tapped
 };
 
 // Reminders that the system shows while the game is closed.

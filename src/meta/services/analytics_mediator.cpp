@@ -8,14 +8,36 @@ namespace bloom {
 REGISTER_COMPONENT(Analytics_Mediator)
 
 Analytics_Mediator& Analytics_Mediator::Instance(World& world) {
-    if (const auto found = world.instance<Analytics_Mediator>()) return *found;
+    if (instantiated && Analytics_Mediator_instance && &Analytics_Mediator_instance->world() == &world)
+        return *Analytics_Mediator_instance;
+    if (const auto found = world.instance<Analytics_Mediator>()) {
+        Analytics_Mediator_instance = found;
+        instantiated = true;
+        return *found;
+    }
+    log::info("No scene brings an Ads_Mediator; making one");
     Object& home = world.create("Ads_Mediator");
+    Analytics_Mediator& made = home.add<Analytics_Mediator>();
+    if (made.destroying) {
+        log::error("Problem during the creation of Ads_Mediator_instance");
+        return made;
+    }
     home.keepAcrossScenes();
-    return home.add<Analytics_Mediator>();
+    Analytics_Mediator_instance = &made;
+    instantiated = true;
+    return made;
 }
 
 void Analytics_Mediator::onCreate() {
-    if (world().instance<Analytics_Mediator>() != this) object().destroy();
+    if (world().findAll<Analytics_Mediator>().size() > 1) {
+        log::info("Destroying Analytics_Mediator_instance, already exists...");
+        destroying = true;
+        return object().destroy();
+    }
+    if (!IsPersistent) return;
+    if (!object().parent()) object().keepAcrossScenes();  // under /Services it lives as long as they do
+    Analytics_Mediator_instance = this;
+    instantiated = true;
 }
 
 bool Analytics_Mediator::wasReady() {
@@ -27,7 +49,6 @@ bool Analytics_Mediator::wasReady() {
 }
 
 void Analytics_Mediator::send(const std::string& event, bool withLevelParameter) {
-    wasReady();
     Analytics::Parameters parameters;
     if (withLevelParameter) parameters["Chapter_ID_0"] = "Level_ID";
     world().service<Analytics>().send(event, parameters);
@@ -47,11 +68,32 @@ void Analytics_Mediator::TutorialComplete_Event() {
 
 void Analytics_Mediator::InHouseAD_Event() { send("House Ad Clicked"); }
 void Analytics_Mediator::InHouseADClosed_Event() { send("House Ad Closed"); }
-void Analytics_Mediator::Show_Banner_Ad_Event() { send("Show_Banner", true); }
-void Analytics_Mediator::Show_Interstitial_Ad_Event() { send("Show_Interstitial"); }
-void Analytics_Mediator::Show_Interstitial_Ad_Event_Timer() { send("Show_Interstitial_TimeBased", true); }
-void Analytics_Mediator::Show_Rewarded_Video_Ad_Event() { send("Show_Rewarded_Video", true); }
-void Analytics_Mediator::Rated_Yes_Ad_Event() { send("RatingDialogue_YES"); }
-void Analytics_Mediator::Rated_No_Ad_Event() { send("RatingDialogue_NO"); }
+void Analytics_Mediator::LevelFail_Event(int /*Level_ID*/) { wasReady(); }
+
+// These go to the service whether or not it said it was ready; each asks it again if it was not.
+void Analytics_Mediator::Show_Banner_Ad_Event() {
+    wasReady();
+    send("Show_Banner", true);
+}
+void Analytics_Mediator::Show_Interstitial_Ad_Event() {
+    wasReady();
+    send("Show_Interstitial");
+}
+void Analytics_Mediator::Show_Interstitial_Ad_Event_Timer() {
+    wasReady();
+    send("Show_Interstitial_TimeBased", true);
+}
+void Analytics_Mediator::Show_Rewarded_Video_Ad_Event() {
+    wasReady();
+    send("Show_Rewarded_Video", true);
+}
+void Analytics_Mediator::Rated_Yes_Ad_Event() {
+    wasReady();
+    send("RatingDialogue_YES");
+}
+void Analytics_Mediator::Rated_No_Ad_Event() {
+    wasReady();
+    send("RatingDialogue_NO");
+}
 
 }  // namespace bloom

@@ -9,7 +9,13 @@ using namespace engine;
 // Every analytics event of the game has its name here.
 class Analytics_Mediator : public Component {
 public:
-    static Analytics_Mediator& Instance(World& world);  // made on first use if no scene brought one
+    // Found in the scenes or made on first use, then kept; if the world it lived in has gone, it is looked for again.
+    static Analytics_Mediator& Instance(World& world);
+    static inline OptionalRef<Analytics_Mediator> Analytics_Mediator_instance;
+    static inline bool instantiated = false;
+    static inline bool IsPersistent = true;  // it outlives the scenes
+
+    bool destroying = false;  // a second copy, on its way out
 
     // Levels count from 1 within their chapter. These three are dropped until the service is ready.
     void LevelStart_Event(int Chapter_ID, int Level_ID);
@@ -24,6 +30,7 @@ public:
     void Show_Rewarded_Video_Ad_Event();
     void Rated_Yes_Ad_Event();
     void Rated_No_Ad_Event();
+    void LevelFail_Event(int Level_ID);  // sends nothing: only asks the service again if it was not ready
 
 private:
     void onCreate() override;

@@ -2,6 +2,10 @@
 
 #include "engine/world/component.h"
 
+namespace engine {
+class StoreReview;
+}
+
 namespace bloom {
 
 using namespace engine;
@@ -11,7 +15,12 @@ class AndroidReviewHandler : public Component {
 public:
     SCENE_OPERATIONS(Review)
 
-    void Review() { start(ReviewRequest()); }
+    // The store's flow of the last request, and whether it holds a ticket for one launch (between asking and
+    // launching).
+    StoreReview* _reviewManager = nullptr;
+    bool _playReviewInfo = false;
+
+    void Review();
 
 private:
     Routine ReviewRequest();

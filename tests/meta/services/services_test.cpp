@@ -44,14 +44,19 @@ TEST_F(Advertisements, AVideoStopsTheGamePaysOnceAndIsLoadedAgain) {
     EXPECT_EQ(paid, 1);
 }
 
-TEST_F(Advertisements, AVideoClosedEarlyIsNotPaidByTheNextInterstitial) {
+TEST_F(Advertisements, AVideoClosedEarlyPaysNothingUntilTheNextInterstitialCloses) {
     launchServices();
     offer();
     tap("AdvertCard/Close");
     EXPECT_EQ(world.timeScale, 1);
+    EXPECT_EQ(world.system<Audio>().volume, 1);
+    run(0.1F);
+    EXPECT_EQ(paid, 0);
+    // The offer stays on the list, so the interstitial after a level's award pays it.
     service().ShowInterstitialAd();
     watchToTheEnd();
-    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(service().rewardedAdEvent.empty());
 }
 
 TEST_F(Advertisements, AnInterstitialIsRetriedAndStandsInForAMissingVideo) {
