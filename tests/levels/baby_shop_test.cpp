@@ -132,8 +132,6 @@ TEST(BabyParcel, DeliversWhatFitsAndEndsEvenWhenEmpty) {
         std::set<int> twinkled;
         EXPECT_EQ(unpack(session, &twinkled), each.delivered);
         EXPECT_EQ(twinkled, each.delivered) << "each thing twinkles as it is put in its place, and only then";
-        EXPECT_EQ(session.at("TheBabysParcel/Card").activeInHierarchy(), each.delivered.empty())
-            << "the shop's card is what an empty parcel holds, and only then";
     }
 }
 

@@ -17,19 +17,19 @@ LevelScript::Step::Step(void (LevelScript::*method)(), int)
 LevelScript::Step::Step(Routine (LevelScript::*routine)(), int)
     : run([routine](LevelScript& script) { script.start((script.*routine)()); }) {}
 
-ReferenceManager& LevelScript::refs() const { return world().instance<ReferenceManager>(); }
-ObjectReferences& LevelScript::props() const { return world().instance<ObjectReferences>(); }
+ReferenceManager& LevelScript::refs() const { return _instance<ReferenceManager>(); }
+ObjectReferences& LevelScript::props() const { return _instance<ObjectReferences>(); }
 mainMenuAudio& LevelScript::sounds() const { return refs().mainAudio; }
-GamePlayManager& LevelScript::conductor() const { return world().instance<GamePlayManager>(); }
+GamePlayManager& LevelScript::conductor() const { return _instance<GamePlayManager>(); }
 ChatController& LevelScript::chat() const { return refs().ChatControl->get<ChatController>(); }
 Preferences& LevelScript::prefs() const { return world().service<Preferences>(); }
 
 void LevelScript::instruct(const std::string& text) const {
-    if (const auto line = world().instance<InstructionsController>()) line->ShowInstruction(text);
+    if (const auto line = _instance<InstructionsController>()) line->ShowInstruction(text);
 }
 
 void LevelScript::finishInstructions() const {
-    if (const auto line = world().instance<InstructionsController>()) line->FinalDone();
+    if (const auto line = _instance<InstructionsController>()) line->FinalDone();
 }
 
 void LevelScript::listen(Event& event, const Step& next) {
@@ -98,6 +98,8 @@ void LevelScript::placeRig(const Object& marker) const {
     rig().placeAt(marker);
     followCamera().setRotation(marker.rotation());
 }
+
+void LevelScript::standAt(const Object& marker) const { rig().setPosition(marker.position()); }
 
 void LevelScript::resumePlay() const {
     posedMother().hide();

@@ -36,6 +36,12 @@ protected:
         Step(Routine (LevelScript::*routine)(), int);
     };
 
+    // The scene's one registry, conductor or line of its kind, found by type and found again once it is gone.
+    template <class Registry>
+    Ref<Registry> _instance() const {
+        return world().instance<Registry>();
+    }
+
     // The scene.
     ReferenceManager& refs() const;
     ObjectReferences& props() const;
@@ -71,6 +77,7 @@ protected:
     // The mother and the view.
     void playFrom(const Object& marker) const;  // placeRig, then resumePlay
     void placeRig(const Object& marker) const;  // with the camera behind her
+    void standAt(const Object& marker) const;   // her position only: she and the camera keep their own turn
     void resumePlay() const;                    // follow camera, controls and minimap on; the posed mother off
     void cutTo(Object& camera) const;           // follow camera and controls off
     void cutBack(Object& camera) const;         // that camera off, then resumePlay

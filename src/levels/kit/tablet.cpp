@@ -147,97 +147,107 @@ void TabletShop::ipadHomePressed() {
 mainMenuAudio& TabletShop::sounds() const { return world().instance<ReferenceManager>()->mainAudio; }
 
 void ParcelUnpacking::onCreate() {
+    _taskCount = 1;
+    arrayPlaced.assign(std::size_t(words_.roomFor) + 1, 0);
+    loadedProducts.assign(std::size_t(words_.roomFor) + 1, nullptr);
     for (const Ref<Object>& item : totalProducts) item->hide();
-    emptyNote->hide();
     auto& saved = world().service<Preferences>();
     for (int a = 1; a < std::ssize(totalProducts); ++a) {
         const std::string key = words_.keyPrefix + std::to_string(a);
-        log::debug("{}value{}", key, saved.getInt(key));
+        log::info("{}{}value{}", words_.keyPrefix, a, saved.getInt(key));
         if (saved.getInt(key) != 1) continue;
-        if (std::ssize(loadedProducts) == words_.roomFor) {
+        // The parcel has room for so many; more would be written past its end.
+        if (_n > words_.roomFor) {
             log::info("The parcel is full: {} stays behind", totalProducts[std::size_t(a)]->name);
             continue;
         }
         totalProducts[std::size_t(a)]->show();
-        loadedProducts.push_back(totalProducts[std::size_t(a)]);
-        arrayPlaced.push_back(a);
+        loadedProducts[std::size_t(_n)] = totalProducts[std::size_t(a)];
+        log::info("{}{}value{}", words_.keyPrefix, a, saved.getInt(key));
+        arrayPlaced[std::size_t(_n)] = a;
+        ++_n;
     }
 }
 
 void ParcelUnpacking::onStart() {
-    playFrom(initPos);
+    standAt(initPos);
+    thirdPersonCam->show();
     parcelBox->show();
     start(bellRing());
-    armPick(parcelBox, &ParcelUnpacking::parcelBoxPicked);
+    armPick(_parcelBox->object(), &ParcelUnpacking::parcelBoxPicked);
     instruct("Go to the entrance door and pick the parcel box. ");
 }
 
 Routine ParcelUnpacking::bellRing() {
     co_await seconds(1);
-    sounds().doorBellPlay();
+    mmAudio->doorBellPlay();
 }
 
 void ParcelUnpacking::parcelBoxPicked() {
-    disarmPick(parcelBox);
+    if (words_.soundOnEveryPick) mmAudio->pickUpSoundPlay();
     instruct(words_.toTheRoom);
     parcelDummy->show();
-    armEngage(parcelDummy, &ParcelUnpacking::parcelPlaced);
+    armEngage(_parcelRoom->object(), &ParcelUnpacking::parcelPlaced);
 }
 
-Routine ParcelUnpacking::parcelPlaced() {
-    sounds().pickUpSoundPlay();
-    disarmEngage(parcelDummy);
-    freeHands();
+void ParcelUnpacking::parcelPlaced() {
+    mmAudio->pickUpSoundPlay();
+    disarmEngage(_parcelRoom->object());
+    _IK->ikActive = false;
     parcelBoxHand->hide();
     parcelDummy->hide();
     parcelRoom->show();
-    if (loadedProducts.empty()) {
-        start(nothingToUnpack());
-        co_return;
-    }
+    start(firstPicking());
+}
+
+Routine ParcelUnpacking::firstPicking() {
     co_await seconds(1.5F);
     unpackingBegins();
     pickingCalled();
 }
 
-// The card sits in the box from the moment it opens, and she is told what it says before the level ends.
-Routine ParcelUnpacking::nothingToUnpack() {
-    emptyNote->show();
-    co_await seconds(1.5F);
-    instruct(words_.nothingInside);
-    co_await seconds(3);
-    pickingCalled();
-}
-
-// Lights the next thing in the parcel, or ends the level when it is empty.
+// Lights the next thing in the parcel, or ends the level once they are all in their places.
 void ParcelUnpacking::pickingCalled() {
-    log::debug("parcelMomPicked");
-    if (taskCount > 0) disarmPick(loadedProducts[std::size_t(taskCount - 1)]);
-    if (taskCount == 1) firstThingPlaced();
-    if (taskCount == std::ssize(loadedProducts)) {
+    log::info("parcelMomPicked");
+    if (_taskCount == _n) {
         start(levelCompleted());
         return;
     }
-    Object& item = loadedProducts[std::size_t(taskCount)];
+    if (_taskCount == 1) {
+        log::info("tass{}", 1);
+    } else {
+        if (_taskCount == 2) secondThingArmed();
+        Object& previous = loadedProducts[std::size_t(_taskCount - 1)];
+        disarmPick(previous);
+        previous.get<pickableObject>()._objEvent = {};
+        previous.get<MeshRenderer>().enable();
+    }
+    arm(loadedProducts[std::size_t(_taskCount)]);
+}
+
+void ParcelUnpacking::arm(Object& item) {
     armPick(item, &ParcelUnpacking::pickedUp);
     instruct(unpackText(item));
 }
 
 void ParcelUnpacking::pickedUp() {
-    sounds().pickUpSoundPlay();
-    Object& place = placedProducts.at(std::size_t(arrayPlaced[std::size_t(taskCount)]));
+    if (words_.soundOnEveryPick) mmAudio->pickUpSoundPlay();
+    l = arrayPlaced[std::size_t(_taskCount)];
+    Object& place = placedProducts.at(std::size_t(l));
     place.show();
     armEngage(place, &ParcelUnpacking::objectPlaced);
 }
 
 void ParcelUnpacking::objectPlaced() {
-    sounds().pickUpSoundPlay();
-    Object& place = placedProducts[std::size_t(arrayPlaced[std::size_t(taskCount)])];
+    mmAudio->pickUpSoundPlay();
+    log::info("llll{}", l);
+    Object& place = placedProducts[std::size_t(l)];
     disarmEngage(place);
     place.get<MeshRenderer>().enable();
-    loadedProducts[std::size_t(taskCount)]->get<pickableObject>().handChildObject->hide();
-    freeHands();
-    ++taskCount;
+    if (words_.soundOnEveryPick) log::info("aasdasd{}", _taskCount);
+    loadedProducts[std::size_t(_taskCount)]->get<pickableObject>().handChildObject->hide();
+    _IK->ikActive = false;
+    ++_taskCount;
     pickingCalled();
 }
 
@@ -245,7 +255,7 @@ Routine ParcelUnpacking::levelCompleted() {
     instruct(words_.done);
     co_await seconds(2);
     beforeSuccess();
-    succeed();
+    _gm->Success();
 }
 
 }  // namespace bloom

@@ -73,27 +73,32 @@ private:
 };
 
 // The parcel of what was bought on the tablet: the bell rings, she carries it from the door to its room, and puts
-// the things inside in their places one by one. When nothing was bought, the shop's card lies in the box alone and
-// says so kindly, and the level ends as after the last thing.
+// the things inside in their places one by one. An empty parcel ends the level as after the last thing.
 class ParcelUnpacking : public LevelScript {
 public:
-    Ref<Object> initPos, parcelBox, parcelBoxHand, parcelDummy, parcelRoom;
+    Ref<Object> thirdPerson, thirdPersonCam, initPos;
+    Ref<pickableObject> _parcelBox;  // the parcel at the door
+    Ref<engageScript> _parcelRoom;   // its place on the room's floor
+    Ref<GamePlayManager> _gm;
     std::vector<Ref<Object>> totalProducts, placedProducts;  // by product index, as in the shop; index 0 is nobody's
-    Ref<Object> emptyNote;                                   // in the open parcel, shown only when it holds nothing
-    SCENE_FIELDS(initPos, parcelBox, parcelBoxHand, parcelDummy, parcelRoom, totalProducts, placedProducts, emptyNote)
+    Ref<Object> parcelBox, parcelDummy, parcelRoom, parcelBoxHand;
+    Ref<IKControl> _IK;
+    Ref<mainMenuAudio> mmAudio;
+    SCENE_FIELDS(thirdPerson, thirdPersonCam, initPos, _parcelBox, _parcelRoom, _gm, totalProducts, placedProducts,
+                 parcelBox, parcelDummy, parcelRoom, parcelBoxHand, _IK, mmAudio)
 
 protected:
     struct Words {
         std::string keyPrefix;  // of the shop's purchases
         int roomFor;            // things in one parcel
         std::string toTheRoom, done;
-        std::string nothingInside;  // what the card in an empty parcel says
+        bool soundOnEveryPick;  // the pick-up sound also as the parcel and each thing are picked
     };
     explicit ParcelUnpacking(Words words) : words_(std::move(words)) {}
 
     virtual std::string unpackText(Object& item) const = 0;
     virtual void unpackingBegins() {}
-    virtual void firstThingPlaced() {}
+    virtual void secondThingArmed() {}
     virtual void beforeSuccess() {}
 
 private:
@@ -101,17 +106,20 @@ private:
     void onStart() override;
     Routine bellRing();
     void parcelBoxPicked();
-    Routine parcelPlaced();
+    void parcelPlaced();
+    Routine firstPicking();
     void pickingCalled();
+    void arm(Object& item);
     void pickedUp();
     void objectPlaced();
     Routine levelCompleted();
-    Routine nothingToUnpack();
 
     Words words_;
-    std::vector<Ref<Object>> loadedProducts;  // what the parcel holds, in unpacking order
-    std::vector<int> arrayPlaced;             // and the product index of each
-    int taskCount = 0;                        // how many of them are in their places
+    std::vector<Ref<Object>> loadedProducts;  // [1..] what the parcel holds, in unpacking order; [0] is empty
+    std::vector<int> arrayPlaced;             // [k]: the product index of loadedProducts[k]
+    int _n = 1;                               // 1 + how many things the parcel holds
+    int _taskCount = 1;                       // the thing being unpacked, from 1
+    int l = 0;                                // the product index of the thing in her hands
 };
 
 }  // namespace bloom

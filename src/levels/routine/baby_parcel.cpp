@@ -18,12 +18,11 @@ REGISTER_COMPONENT(babyObjectDescription)
 class level17Script : public ParcelUnpacking {
 public:
     level17Script()
-        : ParcelUnpacking(
-              {.keyPrefix = "BabyItem",
-               .roomFor = 4,  // as many things as the shop's credit buys
-               .toTheRoom = "Go to baby room & place the parcel on floor. ",
-               .done = "Tasks Completed",
-               .nothingInside = "Only a thank-you card from Tiny Toes: nothing was in the basket this time."}) {}
+        : ParcelUnpacking({.keyPrefix = "BabyItem",
+                           .roomFor = 4,  // as many things as the shop's credit buys
+                           .toTheRoom = "Go to baby room & place the parcel on floor. ",
+                           .done = "Tasks Completed",
+                           .soundOnEveryPick = false}) {}
 
 private:
     std::string unpackText(Object& item) const override {
@@ -31,7 +30,7 @@ private:
         return fmt::format("Pick and put {} {}.", about.objName.empty() ? item.name : about.objName,
                            about.objDescription);
     }
-    void beforeSuccess() override { conductor().loadHouseAd(); }
+    void beforeSuccess() override { _gm->loadHouseAd(); }
 };
 REGISTER_COMPONENT(level17Script)
 

@@ -1,3 +1,6 @@
+#include "blocks/cutscenes/animation_events.h"
+#include "core/flow/level_conductor.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "levels/kit/level_script.h"
 
@@ -6,78 +9,131 @@ namespace bloom {
 // The next morning: she gets up, takes a shower and brushes her teeth.
 class level5Script : public LevelScript {
 public:
-    Ref<Object> initPos, bedPos, levelCam, shoes, fadeScreen;
-    Ref<Object> checkPoint1, showerPerson, allAvatarsShower, showerParticles, showerPos;
+    Ref<Object> thirdpersonCam, thirdPerson, checkPoint1, checkPoint2, levelCam, fpsController, basinCam;
+    Ref<Object> allAvatars;  // whose shower pose ends after the shower
+    Ref<Object> arms;        // steps back a little while she showers
+    Ref<Object> shoes, fadeScreen, showerPerson, allAvatarsShower;
     OptionalRef<Object> bathTub;
-    Ref<Object> checkPoint2, basinCam, washroomPosition, toothBrush, toothPaste, toothBrushPos;
-    Ref<AudioSource> showerSound, toothBrushing;
+    Ref<Object> initPos, washroomPosition, showerPos, toothBrushPos, bedPos;
+    Ref<camAnimFunc> _caf2;
+    Ref<checkPointScript> _cps1, _cps2;
+    Ref<GamePlayManager> _gmp;
     std::string firstInstruction, fourthInstruction;
-    SCENE_FIELDS(initPos, bedPos, levelCam, shoes, fadeScreen, checkPoint1, showerPerson, allAvatarsShower,
-                 showerParticles, showerPos, bathTub, checkPoint2, basinCam, washroomPosition, toothBrush, toothPaste,
-                 toothBrushPos, showerSound, toothBrushing, firstInstruction, fourthInstruction)
+    Ref<Object> showerParticles, toothBrush, toothPaste;
+    Ref<AudioSource> showerSound, toothBrushing;
+    SCENE_FIELDS(thirdpersonCam, thirdPerson, checkPoint1, checkPoint2, levelCam, fpsController, basinCam, allAvatars,
+                 arms, shoes, fadeScreen, showerPerson, allAvatarsShower, bathTub, initPos, washroomPosition, showerPos,
+                 toothBrushPos, bedPos, _caf2, _cps1, _cps2, _gmp, firstInstruction, fourthInstruction, showerParticles,
+                 toothBrush, toothPaste, showerSound, toothBrushing)
     SCENE_OPERATIONS(levelSuccess)
 
-    Routine levelSuccess() {
-        co_await seconds(1);
-        setFlag(posedMother(), "brushing", false);
-        succeed();
-    }
+    void levelSuccess() { start(endingLevel()); }
 
 private:
-    void onStart() override {
+    Ref<Object> momBlend, momParent;
+
+    void onCreate() override {
         props().bedQueen->setPosition(bedPos->position());
-        if (bathTub) bathTub->get<BoxCollider>().disable();
-        placeRig(initPos);
-        cutTo(levelCam);
-        start(getUp());
+        momBlend = refs().momBlend;
+        momParent = refs().momParent;
     }
 
-    Routine getUp() {
-        refs().momParent->get<Animator>().enable();
-        setFlag(refs().momParent, "getUp");
+    void onStart() override {
+        if (bathTub) bathTub->get<BoxCollider>().disable();
+        fpsController->hide();
+        thirdpersonCam->hide();
+        levelCam->show();
+        thirdPerson->placeAt(initPos);
+        thirdpersonCam->placeAt(initPos);
+        listen(_caf2->_camEvent, &level5Script::camAnimationEnd);
+        listen(_cps1->_checkEvent, &level5Script::checkPointFunc);
+        momBlend = refs().momBlend;
+        momParent = refs().momParent;
+        momParent->get<Animator>().enable();
+        setFlag(momParent, "getUp");
         poseUnderParent();
-        setFlag(posedMother(), "getUp");
+        setFlag(momBlend, "getUp");
         refs().FeetToggling();
+        start(waitCamera());
+    }
+
+    Routine waitCamera() {
         shoes->show();
         co_await seconds(1);
-        setFlag(posedMother(), "getUp", false);
+        setFlag(momBlend, "getUp", false);
         co_await seconds(4);
         fadeScreen->show();
-        shoes->hide();
-        cutBack(levelCam);
-        instruct(firstInstruction);
-        walkTo(checkPoint1, &level5Script::waitBath);
+        camAnimationEnd();
     }
+
+    void camAnimationEnd() {
+        shoes->hide();
+        fpsController->show();
+        momBlend->hide();
+        thirdPerson->show();
+        thirdpersonCam->show();
+        levelCam->hide();
+        instruct(firstInstruction);
+        checkPoint1->show();
+    }
+
+    void checkPointFunc() { start(waitBath()); }
 
     Routine waitBath() {
         showerParticles->show();
         showerSound->play();
-        finishInstructions();
-        cutTo(showerPerson);
-        followCamera().placeAt(showerPos);
+        fpsController->hide();
+        thirdPerson->hide();
+        thirdpersonCam->hide();
+        thirdpersonCam->placeAt(showerPos);
+        showerPerson->show();
+        arms->setLocalPosition({0, 0, -0.21F});
         setFlag(allAvatarsShower, "shower");
         co_await seconds(15);
         showerSound->stop();
-        showerParticles->hide();
-        cutBack(showerPerson);
+        thirdpersonCam->show();
+        thirdPerson->show();
+        showerPerson->hide();
+        arms->setLocalPosition({0, 0, 0});
+        fpsController->show();
+        setFlag(allAvatars, "shower", false);
+        checkPoint2->show();
+        listen(_cps2->_checkEvent, &level5Script::brushing);
         instruct(fourthInstruction);
-        walkTo(checkPoint2, &level5Script::brushing);
+        showerParticles->hide();
     }
 
-    Routine brushing() {
+    // The rig stays where she left it; the player's camera and controls stay off to the end.
+    void brushing() {
         toothPaste->show();
         toothBrush->show();
-        showAt(posedMother(), washroomPosition);
-        finishInstructions();
-        cutTo(basinCam);
-        setFlag(posedMother(), "brushing");
-        co_await seconds(1.5F);
+        showAt(momBlend, washroomPosition);
+        thirdpersonCam->hide();
+        fpsController->hide();
+        basinCam->show();
+        setFlag(momBlend, "brushing");
+        start(waitBrush());
+    }
+
+    void reposition() {
+        log::info("repositioned");
         toothBrush->placeAt(toothBrushPos);
+    }
+
+    Routine waitBrush() {
+        co_await seconds(1.5F);
+        reposition();
         co_await seconds(1);
         toothBrushing->play();
         co_await seconds(5);
         toothBrushing->stop();
-        co_await levelSuccess();
+        start(endingLevel());
+    }
+
+    Routine endingLevel() {
+        co_await seconds(1);
+        setFlag(momBlend, "brushing", false);
+        _gmp->Success();
     }
 };
 REGISTER_COMPONENT(level5Script)

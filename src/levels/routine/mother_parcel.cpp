@@ -10,12 +10,11 @@ public:
     SCENE_FIELDS_AFTER(ParcelUnpacking, cupboardDoorRight)
 
     levelMotherBox()
-        : ParcelUnpacking(
-              {.keyPrefix = "MotherItem",
-               .roomFor = 5,
-               .toTheRoom = "Go to your room & place the parcel on floor. ",
-               .done = "Task Completed",
-               .nothingInside = "Only a thank-you card from Bloom Boutique: nothing was in the basket this time."}) {}
+        : ParcelUnpacking({.keyPrefix = "MotherItem",
+                           .roomFor = 5,
+                           .toTheRoom = "Go to your room & place the parcel on floor. ",
+                           .done = "Task Completed",
+                           .soundOnEveryPick = true}) {}
 
 private:
     std::string unpackText(Object& item) const override {
@@ -23,7 +22,7 @@ private:
     }
     // The wardrobe's door glows until the first thing hangs inside; by then she knows the way.
     void unpackingBegins() override { cupboardDoorRight->get<GlowingMaterial_Setting>().enable(); }
-    void firstThingPlaced() override { cupboardDoorRight->get<GlowingMaterial_Setting>().Remove_Glowing(); }
+    void secondThingArmed() override { cupboardDoorRight->get<GlowingMaterial_Setting>().Remove_Glowing(); }
 };
 REGISTER_COMPONENT(levelMotherBox)
 

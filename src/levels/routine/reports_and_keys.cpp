@@ -10,7 +10,8 @@ public:
 
 private:
     void onStart() override {
-        playFrom(initPos);
+        standAt(initPos);
+        resumePlay();
         instruct("Go to your room and pick your reports from bedside table. ");
         armPick(reportFile, &level15ReportKey::reportPicked);
         carKeys->show();
@@ -25,8 +26,10 @@ private:
     void keysPicked() {
         sounds().pickUpSoundPlay();
         instruct("Go to hospital for follow up. (Use main door) ");
-        walkTo(checkPoint, &level15ReportKey::succeed);
+        walkTo(checkPoint, &level15ReportKey::levelDone);
     }
+
+    void levelDone() { succeed(); }
 };
 REGISTER_COMPONENT(level15ReportKey)
 

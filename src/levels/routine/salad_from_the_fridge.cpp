@@ -1,49 +1,72 @@
-#include "levels/kit/salad_meal.h"
+#include "levels/kit/level_script.h"
 
 namespace bloom {
 
 // David has left her a salad in the fridge; she takes it to the table and eats it.
-class level18Script : public SaladMeal {
+class level18Script : public LevelScript {
 public:
     Ref<Object> initPos, saladBowlFridge, saladAnim, saladTable, checkPoint;
     SCENE_FIELDS(initPos, saladBowlFridge, saladAnim, saladTable, checkPoint)
 
 private:
-    Object& fridgeDoor() const { return props().fridgeDoor; }
+    Ref<Object> thirdPerson, thirdPersonCam, fpsController, fridgeDoor, saladHand;
+    Ref<IKControl> _IK;
+    Ref<mainMenuAudio> mmAudio;
+    Ref<AudioSource> eatingtSource;
 
     void onStart() override {
-        holdOnPick(saladBowlFridge, props().saladHand, props().rightSaladIK);
-        playFrom(initPos);
-        armOpen(fridgeDoor(), &level18Script::doorOpened);
+        thirdPerson = refs().thirdPerson;
+        thirdPersonCam = refs().thirdPersonCam;
+        fpsController = refs().fpsCanvas;
+        _IK = refs()._IK;
+        mmAudio = refs().mainAudio;
+        fridgeDoor = props().fridgeDoor;
+        saladHand = props().saladHand;
+        eatingtSource = props().eatingAudio;
+        holdOnPick(saladBowlFridge, saladHand, props().rightSaladIK);
+        standAt(initPos);
+        thirdPersonCam->setRotation(initPos->rotation());
+        thirdPersonCam->show();
+        armOpen(fridgeDoor, &level18Script::doorOpened);
         instruct("Take salad bowl from fridge in the Kitchen.");
     }
 
     // The door then stays open: shut again, it would hide the bowl where she cannot see it.
     void doorOpened() {
         instruct("Pick salad bowl.");
-        unlight(fridgeDoor());
+        unlight(fridgeDoor);
         armPick(saladBowlFridge, &level18Script::bowlisPicked);
     }
 
     void bowlisPicked() {
-        sounds().pickUpSoundPlay();
+        mmAudio->pickUpSoundPlay();
         disarmPick(saladBowlFridge);
         instruct("Sit on dinnig chair and eat salad.");
         walkTo(checkPoint, &level18Script::sitCalled);
     }
 
-    // The bowl goes on the table in front of her. The line keeps telling her to eat until she has.
+    // The close-up seats her at the table and brings its own camera; the rig stays where she stood.
     void sitCalled() {
+        fpsController->hide();
+        instruct("Pick the Salad Bowl");
+        saladAnim->show();
         saladTable->show();
+        thirdPersonCam->hide();
         start(levelCompleted());
     }
 
     Routine levelCompleted() {
-        co_await eatAtTable(saladAnim, 2.5F, 7.5F);
+        co_await seconds(2.5F);
+        eatingtSource->play();
+        co_await seconds(7.5F);
+        eatingtSource->stop();
+        thirdPersonCam->show();
+        saladAnim->hide();
         instruct("Salad Eaten.");
-        freeHands();
-        props().saladHand->hide();
-        succeedAfter(2);  // time to read it: the success panel takes the instruction line away
+        fpsController->show();
+        _IK->ikActive = false;
+        saladHand->hide();
+        succeed();
     }
 };
 REGISTER_COMPONENT(level18Script)
