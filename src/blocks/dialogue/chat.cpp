@@ -152,12 +152,13 @@ void ChatController::showLine(float swell, float seconds) {
         moves.push_back(tweenScale(bubble, vec3(1), 0.1F));
     }));
 
-    const std::string player = world().service<Preferences>().getString("player", "Amanda");
+    // The label shows only a name she has been given; a line that names her is never left with a gap.
+    const std::string player = world().service<Preferences>().getString("player");
     const std::string label = labelOf(line(), player);
     Object& tag = bubble.below("Speaker");
     if (!label.empty() || line().isMothers()) tag.below("Label").get<Text>().text = label;
     tag.get<Image>().tint = Colour::hex(line().isMothers() ? 0xf5818a : 0x5cbfb4);
-    bubble.below("Line").get<Text>().text = withName(line().chatString, player);
+    bubble.below("Line").get<Text>().text = withName(line().chatString, player.empty() ? "AMANDA" : player);
     start(typeWriterText(bubble));
 }
 

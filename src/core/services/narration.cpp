@@ -32,7 +32,7 @@ void narrationHandler::showLine() {
     const narratorClass& line = _nL->narratorElements[j];
     const std::string& who = line.narrator;
     const bool mother = who == "Girl" || who == "Mother" || who == "Amanda" || who == "AMANDA";
-    narratorText->text = mother ? world().service<Preferences>().getString("player", "Amanda") : who;
+    narratorText->text = mother ? world().service<Preferences>().getString("player") : who;
     if (momBlend) world().instance<ReferenceManager>()->momBlend->get<Animator>().setFlag("talk", mother);
     stopRoutines();
     start(type(who, line.conversationString));

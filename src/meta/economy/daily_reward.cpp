@@ -1,4 +1,7 @@
 #include <charconv>
+#include <ctime>
+
+#include <fmt/chrono.h>
 
 #include "core/overlay/overlay.h"
 #include "engine/audio/audio.h"
@@ -51,17 +54,21 @@ public:
     SCENE_FIELDS(rewardPanel, locks, selectButtons, claimedMarks, timerText, claimSound)
     SCENE_OPERATIONS(AddRewardGems)
 
+    static Ref<DailyRewardHandler> _instance(World& world) { return world.instance<DailyRewardHandler>(); }
+
     void AddRewardGems(int dayNumber) {
         if (dayNumber >= 1 && dayNumber <= dayCount && !claimed(dayNumber)) {
             const auto index = std::size_t(dayNumber - 1);
             const Day& day = days[index];
-            world().instance<CoinsManager>()->AddGemsNow(day.gems, selectButtons[index], day.flying, day.increment);
+            const auto wallet = CoinsManager::_instance(world());
+            wallet->coinsToAddR = day.gems;
+            start(wallet->AddGemsNow(day.gems, selectButtons[index], day.flying, day.increment));
             world().system<Audio>().play(claimSound);
             saved().setInt("rewardNumber" + std::to_string(dayNumber), 1);
             saved().setInt("reward", dayNumber);
             saved().setString("sysString", storedForm(now()));
         }
-        after(1.5F, [this] { rewardPanel->hide(); });
+        start(ClosingRewardPanel());
         refresh();
     }
 
@@ -84,8 +91,18 @@ private:
         pressed.clearAdded();
         pressed.add(this, [this] { rewardPanel->show(); });
         if (saved().getInt("justStarted") == 0) start(openAfterLogo());
+        if (saved().getInt("firstReward") == 1 && claimed(saved().getInt("reward"))) {
+            const std::time_t oldDate = readMoment(saved().getString("sysString")).value_or(now());
+            log::info("oldDate: {:%d/%m/%Y %H:%M:%S}", fmt::gmtime(oldDate));
+            log::info("Difference: {}", secondsSinceClaim());
+        }
         saved().setInt("justStarted", 1);
         saved().setInt("firstReward", 1);
+    }
+
+    Routine ClosingRewardPanel() {
+        co_await seconds(1.5F);
+        rewardPanel->hide();
     }
 
     // The panel holds the screen from the first frame, but lets the logo be seen before it appears.

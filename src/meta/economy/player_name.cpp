@@ -13,12 +13,15 @@ public:
     SCENE_FIELDS(playerName, startingName)
     SCENE_OPERATIONS(UpdateName)
 
+    std::string newName;  // the last name confirmed
+
+    // With several fields the last one decides.
     void UpdateName() {
         Preferences& saved = world().service<Preferences>();
         for (const Ref<InputField>& field : playerName) {
-            const bool blank = field->text.find_first_not_of(' ') == std::string::npos;
-            saved.setString("player", blank ? defaultName : field->text);
-            if (!blank) saved.setInt("updated", 1);
+            newName = field->text.empty() ? defaultName : field->text;
+            saved.setString("player", newName);
+            if (!field->text.empty()) saved.setInt("updated", 1);
         }
     }
 

@@ -25,8 +25,14 @@ const StoreItem* comingGift(const Preferences& saved) {
 
 }  // namespace
 
+void SurpriseBoxController::onCreate() {
+    giftImagesOverlay.clear();
+    for (const StoreItem item : surpriseItems) giftImagesOverlay.push_back(world().system<Catalogue>().picture(item));
+}
+
 void SurpriseBoxController::CallSurpriseBox() {
     Preferences& saved = world().service<Preferences>();
+    currentNo = saved.getInt("surpriseNumber");
     const StoreItem* gift = comingGift(saved);
     const int earlier = std::clamp(saved.getInt("surprise"), 0, successesPerBox);
     const bool due = gift && earlier >= successesPerBox - 1;
@@ -36,12 +42,13 @@ void SurpriseBoxController::CallSurpriseBox() {
     if (!gift) return;
 
     saved.setInt("surprise", earlier + 1);
-    for (const Ref<Image>& image : boxOverlays) image->picture = world().system<Catalogue>().picture(*gift);
+    boxOverlay->picture = giftImagesOverlay.at(std::size_t(currentNo));
+    for (const Ref<Image>& image : barOverlays) image->picture = boxOverlay->picture;
     if (due) {
         world().instance<PersistentCanvas>()->subCompletePanel->hide();
         overlayAnimation->play(waitingClip);
     } else {
-        start(FillImage(earlier * percentPerSuccess, (earlier + 1) * percentPerSuccess));
+        start(FillImage(earlier * percentPerSuccess, (earlier + 1) * percentPerSuccess, 1));
     }
 }
 
@@ -50,7 +57,7 @@ void SurpriseBoxController::showFill(int percent) {
     percentageText->text = fmt::format("{} %", percent);
 }
 
-Routine SurpriseBoxController::FillImage(int startFill, int endFill) {
+Routine SurpriseBoxController::FillImage(int startFill, int endFill, [[maybe_unused]] float speedFactor) {
     showFill(startFill);
     for (int percent = startFill + 1; percent <= endFill; ++percent) {
         co_await seconds(0.1F);
@@ -68,13 +75,10 @@ void SurpriseBoxController::endOffer(bool claimed) {
     Preferences& saved = world().service<Preferences>();
     offer(false);
     if (const StoreItem* gift = comingGift(saved)) {
-        Catalogue& catalogue = world().system<Catalogue>();
-        catalogue.setLocked(*gift, false);
-        if (claimed) {
-            catalogue.own(*gift);
-            catalogue.select(*gift);
-            applyStoreChoices(world());
-        }
+        if (claimed)
+            ItemFunctionClaim(gift->category, gift->index);
+        else
+            world().system<Catalogue>().setLocked(*gift, false);
     }
     saved.setInt("surprise", 0);
     saved.setInt("surpriseNumber", saved.getInt("surpriseNumber") + 1);
@@ -89,8 +93,25 @@ void SurpriseBoxController::AfterRewardedAd() {
     endOffer(true);
     overlayAnimation->play(overlayAnimClip);
     world().system<Audio>().play(claimSound);
-    const auto conductor = world().instance<GamePlayManager>();
-    conductor->after(2, [conductor] { conductor->nextLevel(); });
+    start(ClosingBox());
+}
+
+Routine SurpriseBoxController::ClosingBox() {
+    co_await seconds(2);
+    world().instance<GamePlayManager>()->nextLevel();
+    co_await seconds(1);
+    surpriseBox->hide();
+    world().instance<PersistentCanvas>()->SuccessPanel->hide();
+}
+
+// Unlocked, owned and worn at once.
+void SurpriseBoxController::ItemFunctionClaim(std::string_view storeConstant, int itemNo) {
+    Catalogue& catalogue = world().system<Catalogue>();
+    const StoreItem item{storeConstant, itemNo};
+    catalogue.setLocked(item, false);
+    catalogue.own(item);
+    catalogue.select(item);
+    applyStoreChoices(world());
 }
 
 void SurpriseBoxController::LoseIt() {

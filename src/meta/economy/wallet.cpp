@@ -6,6 +6,7 @@
 #include "core/flow/level_conductor.h"
 #include "core/overlay/overlay.h"
 #include "engine/animation/clip_player.h"
+#include "engine/navigation/navigation.h"
 #include "engine/platform/preferences.h"
 #include "meta/services/advert_service.h"
 #include "meta/services/analytics_mediator.h"
@@ -13,16 +14,15 @@
 namespace bloom {
 
 REGISTER_COMPONENT(CoinsManager)
+REGISTER_COMPONENT(CoinShopAnim)
 
 // A gem that pops up, flies to the counter and makes it jump.
 class GemMove : public Component {
 public:
     void flyFrom(vec2 from) {
-        const Ref<Object> counter = world().instance<CoinsManager>()->subEndTransform;
+        const vec2 to = screenPositionOf(CoinsManager::_instance(world())->subEndTransform);
         setScreenPosition(object(), from);
-        const auto fly = [=, this](float t) {
-            setScreenPosition(object(), mixClamped(from, screenPositionOf(counter), t * t * t * t * t));
-        };
+        const auto fly = [=, this](float t) { setScreenPosition(object(), mixClamped(from, to, t * t * t * t * t)); };
         tween(1.2F, fly, Ease::linear).unscaled().then([this] { arrive(); });
     }
 
@@ -36,19 +36,16 @@ private:
 };
 REGISTER_COMPONENT(GemMove)
 
-// Slides the gem offer in whenever it is shown.
-class CoinShopAnim : public Component {
-public:
-    Ref<Object> scrollObject;
-    SCENE_FIELDS(scrollObject)
+void CoinShopAnim::onEnable() {
+    scrollObject->setLocalPosition({2000, -87, 0});
+    tweenLocalPosition(scrollObject, {0, -87, 0}, 0.5F).unscaled();
+}
 
-private:
-    void onEnable() override {
-        scrollObject->setLocalPosition({2000, -87, 0});
-        tweenLocalPosition(scrollObject, {0, -87, 0}, 0.5F).unscaled();
-    }
-};
-REGISTER_COMPONENT(CoinShopAnim)
+bool CoinShopAnim::GetPath(Path& path, vec3 fromPos, vec3 toPos, [[maybe_unused]] int passableMask) {
+    path.corners.clear();
+    path = world().system<Navigation>().findPath(fromPos, toPos);
+    return path.status == PathStatus::complete;
+}
 
 namespace {
 
@@ -67,59 +64,73 @@ Routine WaitCoinAnim(Ref<GamePlayManager> conductor) {
 
 int CoinsManager::total() const { return world().service<Preferences>().getInt("totalGems"); }
 
-void CoinsManager::addAtOnce(int gems) {
+void CoinsManager::store(int gems) {
     const long long sum = std::min<long long>(static_cast<long long>(total()) + gems, std::numeric_limits<int>::max());
     world().service<Preferences>().setInt("totalGems", int(std::max(sum, 0LL)));
 }
 
-void CoinsManager::onLateUpdate() {
-    topGemsText->text = std::to_string(std::max(static_cast<long long>(total()) - uncounted_, 0LL));
+void CoinsManager::addAtOnce(int gems) {
+    store(gems);
+    topGemsText->text = std::to_string(total());
 }
 
-void CoinsManager::AddGemsNow(int gemsToAdd, const Object& spawnPoint, int numberOfInstances, int incrementSpeed) {
-    addAtOnce(gemsToAdd);
-    uncounted_ += gemsToAdd;
-    start(earning(gemsToAdd, screenPositionOf(spawnPoint), numberOfInstances, incrementSpeed));
+// Stored before the first wait, so that stopping the wallet's routines never loses a grant.
+Routine CoinsManager::AddGemsNow([[maybe_unused]] int gemsToAdd, Ref<Object> spawnPoint, int numberOfInstances,
+                                 int incrementSpeed) {
+    const int granted = coinsToAddR;  // which its caller set to gemsToAdd
+    store(granted);
+    co_await launchGems(gemInstance, spawnPoint, numberOfInstances);
+    co_await realSeconds(1);
+    start(AddingCoins(topGemsText, total() - granted, granted, incrementSpeed));
 }
 
-void CoinsManager::UniversalSubtractor(int subtractCoins, int decrement, float wait) {
-    addAtOnce(-subtractCoins);
-    uncounted_ -= subtractCoins;
-    start(counting(wait, -subtractCoins, decrement));
+Routine CoinsManager::AddingCoins(Ref<Text> textBox, int startingValue, int coinsToAdd, int incrementValue) {
+    const long long target = static_cast<long long>(startingValue) + coinsToAdd;
+    for (long long shown = startingValue;;) {
+        co_await endOfFrame();
+        shown += std::max(incrementValue, 1);
+        if (shown >= target) break;
+        textBox->text = std::to_string(shown);
+    }
+    textBox->text = std::to_string(target);
+    topGemsText->text = std::to_string(total());
+}
+
+void CoinsManager::UniversalSubtractor(int startCoins, int subtractCoins, int decrement) {
+    store(-subtractCoins);
+    start(countingDown(startCoins, subtractCoins, decrement));
+}
+
+Routine CoinsManager::countingDown(int startCoins, int subtractCoins, int decrement) {
+    const long long target = static_cast<long long>(startCoins) - subtractCoins;
+    co_await realSeconds(1.5F);
+    for (long long shown = startCoins;;) {
+        co_await endOfFrame();
+        shown -= std::max(decrement, 1);
+        if (shown <= target) break;
+        topGemsText->text = std::to_string(shown);
+    }
+    topGemsText->text = std::to_string(target);
 }
 
 void CoinsManager::SubtractGemsAnim(const Object& subTransform) {
-    start(launchGems(gemSubInstance, screenPositionOf(subTransform), 8));
+    start(SubtractGemsAnim(Ref<Object>(&const_cast<Object&>(subTransform)), subEndTransform, 8));
 }
 
-Routine CoinsManager::earning(int gems, vec2 from, int count, int increment) {
-    co_await launchGems(gemInstance, from, count);
-    co_await counting(1, gems, increment);
+// Every gem flies to the counter, wherever it is then.
+Routine CoinsManager::SubtractGemsAnim(Ref<Object> spawnPoint, [[maybe_unused]] Ref<Object> endPoint,
+                                       int numberOfInstances) {
+    co_await launchGems(gemSubInstance, spawnPoint, numberOfInstances);
 }
 
-Routine CoinsManager::launchGems(Template gem, vec2 from, int count) {
+Routine CoinsManager::launchGems(Template gem, Ref<Object> spawnPoint, int numberOfInstances) {
     co_await realSeconds(0.1F);
     const float spread = 150 * placementOf(gemLayer).pixelsPerUnit;
-    for (int launched = 0; launched < count; ++launched) {
+    for (int launched = 0; launched < numberOfInstances; ++launched) {
         co_await endOfFrame();
         const vec2 offset{world().random().range(-spread, spread), world().random().range(-spread, spread)};
-        world().instantiate(gem, gemLayer.get()).get<GemMove>().flyFrom(from + offset);
+        world().instantiate(gem, gemLayer.get()).get<GemMove>().flyFrom(screenPositionOf(spawnPoint) + offset);
     }
-}
-
-Routine CoinsManager::counting(float wait, int gems, int step) {
-    co_await realSeconds(wait);
-    for (step = std::max(step, 1); gems != 0;) {
-        co_await nextFrame();
-        const int counted = std::clamp(gems, -step, step);
-        gems -= counted;
-        uncounted_ -= counted;
-    }
-}
-
-void CoinsManager::stopAnimations() {
-    stopRoutines();
-    uncounted_ = 0;
 }
 
 void CoinsManager::offerAward() { awardOffered_ = levelCoinsButton->interactable = watchAdButton->interactable = true; }
@@ -129,24 +140,43 @@ void CoinsManager::showAwardAmounts() {
     watchAd2xGemsText->text = std::to_string(tripledAward);
 }
 
-void CoinsManager::payAward(int gems) {
-    if (!std::exchange(awardOffered_, false)) return;
-    levelCoinsButton->interactable = watchAdButton->interactable = false;
-    AddGemsNow(gems, coinSpawnPoint, 12, 1);
+void CoinsManager::AddGemsLevelComplete() {
+    watchAdButton->object().show();
+    currentLevelGems = plainAward;
+    levelCompleteGemsText->text = std::to_string(currentLevelGems);
+}
 
-    // On the conductor, so that it ends with the scene if the player goes on by another way first.
+// The award is stored at the press, before any gem flies.
+Routine CoinsManager::AddGemsAnimLevelComplete(Ref<Object> spawnPoint, int numberOfInstances,
+                                               [[maybe_unused]] int incrementSpeed) {
+    const int award = give2X ? 3 * currentLevelGems : currentLevelGems;
+    store(award);
+    co_await launchGems(gemInstance, spawnPoint, numberOfInstances);
+    co_await realSeconds(1);
+    start(AddingCoins(topGemsText, total() - award, award, 1));
+}
+
+// A level pays once, whichever of its offers answers first.
+void CoinsManager::collectAward(bool tripled) {
+    if (!std::exchange(awardOffered_, false)) return;
+    AddGemsLevelComplete();
+    give2X = tripled;
+    start(AddGemsAnimLevelComplete(coinSpawnPoint, 12, 1));
+    // On the conductor, so that a gift asked for meanwhile cannot stop it, and it ends with the scene if the player
+    // goes on by another way first.
     const auto conductor = world().instance<GamePlayManager>();
     conductor->start(WaitCoinAnim(conductor));
+    levelCoinsButton->interactable = watchAdButton->interactable = false;
 }
 
 void CoinsManager::GiveCoinsAfterReward() {
     world().instance<AdManager_Intersititial>()->offerVideo(this, [this] { GemsAfterRewardLevelComplete(); });
-    stopAnimations();
+    stopRoutines();
 }
 
 void CoinsManager::Give300CoinsOnLowCoins() {
     world().instance<AdManager_Intersititial>()->offerVideo(this, [this] { Giving300(); });
-    stopAnimations();
+    stopRoutines();
 }
 
 void CoinsManager::Give300CoinsStore() {
@@ -162,6 +192,9 @@ void CoinsManager::RandomGemsOnAdd(int type) {
     if (type == 0) world().instance<AdManager_Intersititial>()->offerVideo(this, [this] { AddCoinsRandom1(); });
 }
 
-void CoinsManager::AddCoinsRandom1() { AddGemsNow(100, purchaseObjPanels.at(0), 8, 8); }
+void CoinsManager::AddCoinsRandom1() {
+    coinsToAddR = 100;
+    start(AddGemsNow(100, purchaseObjPanels.at(0), 8, 8));
+}
 
 }  // namespace bloom

@@ -35,7 +35,8 @@ public:
 
     void IncreaseOnAddFunc() {
         adverts().offerVideo(this, [this] {
-            wallet().AddGemsNow(100, subPanelWatchAdd, 12, 5);
+            wallet().coinsToAddR = 100;
+            start(wallet().AddGemsNow(100, subPanelWatchAdd, 12, 5));
             subPanel->hide();
         });
     }
@@ -63,7 +64,7 @@ private:
             return subPanel->show();
         }
         wallet().SubtractGemsAnim(button);
-        wallet().UniversalSubtractor(price, countDownStep, 0);
+        wallet().UniversalSubtractor(wallet().total(), price, countDownStep);
         FillEvent(divisor);
         playEnergySound();
         start(closeAfterCountDown(price, countDownStep));

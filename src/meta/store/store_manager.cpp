@@ -38,7 +38,7 @@ void StoreManager::BuyThisProduct() {
     } else {
         catalogue.own(item);
         catalogue.select(item);
-        wallet->UniversalSubtractor(cost, 20);
+        wallet->UniversalSubtractor(wallet->total(), cost, 20);
         wallet->SubtractGemsAnim(screen->buyNow);
         screen->celebration.invoke();
     }

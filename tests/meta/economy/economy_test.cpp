@@ -51,14 +51,18 @@ TEST_F(Economy, ALevelPaysOneAwardAndAVideoClosedEarlyPaysNothing) {
 TEST_F(Economy, GrantsAndSpendingsThatOverlapOrAreInterruptedEachCountOnce) {
     openMenuAt(0);
     CoinsManager& wallet = world.instance<CoinsManager>();
-    wallet.AddGemsNow(100, session.at("StoreButton"), 8, 8);
-    wallet.AddGemsNow(35, session.at("StoreButton"), 3, 10);
-    wallet.UniversalSubtractor(50, 20);
+    const auto grant = [&](int gems, int flying, int increment) {
+        wallet.coinsToAddR = gems;
+        wallet.start(wallet.AddGemsNow(gems, &session.at("StoreButton"), flying, increment));
+    };
+    grant(100, 8, 8);
+    grant(35, 3, 10);
+    wallet.UniversalSubtractor(wallet.total(), 50, 20);
     EXPECT_EQ(gems(), 85);
     session.run(3);
     EXPECT_EQ(counter(), "85");
 
-    wallet.AddGemsNow(15, session.at("StoreButton"), 8, 8);
+    grant(15, 8, 8);
     wallet.Give300CoinsOnLowCoins();
     closeAdvertEarly();
     session.run(6);
