@@ -33,8 +33,8 @@ private:
         roomCam->show();
         showAt(posedMother(), momInitPos);
         co_await seconds(2);
-        // Nobody has named her yet on a fresh save: she is Amanda then, as in every conversation.
-        instruct(prefs().getString("player", "Amanda") + " is  feeling nausea and diziness.");
+        // Nobody has named her yet on a fresh save: she has the name that the naming panel offers then.
+        instruct(prefs().getString("player", "AMANDA") + " is  feeling nausea and diziness.");
         props().dizzyParticles->show();
         props().unconsciousParticle->show();
         co_await seconds(5);
