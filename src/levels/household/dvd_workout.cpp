@@ -14,7 +14,7 @@ private:
     void onStart() override {
         playFrom(initPos);
         holdOnPick(remote, props().remoteHand, props().remoteRightIK);
-        holdOnPick(CDMain, props().DVDHand, props().DVDRightIK);
+        holdOnPick(CDMain, CDHand(), props().DVDRightIK);
         armPick(CDMain, &Level_DVD_Play::CDPicked);
         instruct("Pick Yoga DVD from sofa table.");
     }
@@ -25,19 +25,28 @@ private:
         armEngage(DVDPlayer, &Level_DVD_Play::ROMOpenend);
     }
 
-    Routine ROMOpenend() {
+    void ROMOpenend() {
         disarmEngage(DVDPlayer);
         setFlag(CDROM, "out");
+        start(WaitOpen());
+    }
+
+    // The tray takes a second to slide out.
+    Routine WaitOpen() {
         co_await seconds(1);
         armEngage(CDPlace, &Level_DVD_Play::CDPlaced);
         instruct("Put the DVD into DVD Rom.");
     }
 
-    Routine CDPlaced() {
+    void CDPlaced() {
         disarmEngage(CDPlace);
         CDmainPayer->show();
-        props().DVDHand->hide();
+        CDHand().hide();
         hands().ikActive = false;
+        start(WaitClose());
+    }
+
+    Routine WaitClose() {
         co_await seconds(1);
         setFlag(CDROM, "in");
         co_await seconds(0.5F);
@@ -52,19 +61,25 @@ private:
         armEngage(sitSofaArea, &Level_DVD_Play::SittingSofa);
     }
 
-    Routine SittingSofa() {
+    void SittingSofa() {
         disarmEngage(sitSofaArea);
-        finishInstructions();  // the close-up needs no words
-        cutTo(sofaCam);
+        followCamera().hide();
         rig().hide();
+        sofaCam->show();
+        start(WatchingTV());
+    }
+
+    Routine WatchingTV() {
         controls().hide();
-        co_await seconds(0.5F);  // as she presses the remote
+        co_await seconds(1);  // as she presses the remote
         VideoPlayer->object().show();
         VideoPlayer->play();
         co_await seconds(5);
         VideoPlayer->stop();
         succeed();
     }
+
+    Object& CDHand() const { return props().DVDHand; }  // the disc in her hand
 };
 REGISTER_COMPONENT(Level_DVD_Play)
 
