@@ -7,7 +7,7 @@ class Level_AmandaCalls : public PhoneCall {
 public:
     void afterCall() override {
         hangUp();
-        succeedAfter(1);
+        start(endingLevel());
     }
 };
 REGISTER_COMPONENT(Level_AmandaCalls)

@@ -15,17 +15,18 @@ void CallingHusband::layingAnimfunc() {
     momPosCtrl->enable();
     momPosCtrl->setFlag("bedSleep", true);
     poseUnderParent();
-    setFlag(posedMother(), "lay");
+    setFlag(blendModel(), "lay");
     start(layAnim());
 }
 
 Routine CallingHusband::layAnim() {
     shoes->show();
     refs().FeetToggling();
-    finishInstructions();
-    cutTo(roomCam);
-    co_await seconds(5.5F);
-    succeed();
+    roomCam->show();
+    fpsController().hide();
+    thirdpersonCam().hide();
+    co_await seconds(4.5F);
+    start(endingLevel());
 }
 
 }  // namespace bloom

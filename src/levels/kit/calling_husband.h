@@ -14,7 +14,10 @@ public:
     void afterCall() override;
 
 protected:
-    CallingHusband() { ringsFirst = true; }
+    CallingHusband() {
+        ringsFirst = true;
+        turnsCamera = false;
+    }
     void onCreate() override;
 
 private:

@@ -5,7 +5,11 @@
 namespace bloom {
 
 void PhoneCall::onStart() {
-    playFrom(initPos);
+    rig().setPosition(initPos->position());
+    if (turnsCamera) thirdpersonCam().setRotation(initPos->rotation());
+    fpsController().show();
+    thirdpersonCam().show();
+    rig().show();
     instruct("Pick up the phone and call your husband.");
     armPick(phone, &PhoneCall::afterObjectPick);
 }
@@ -15,36 +19,46 @@ void PhoneCall::afterObjectPick() {
     // She holds her own copy in the close-up, so the one in the walking mother's hand goes back in the cradle later.
     phone->get<pickableObject>().handChildObject->hide();
     freeHands();
-    showAt(posedMother(), pos2);
+    blendModel().placeAt(pos2);
+    blendModel().show();
+    blendCam->show();
     start(narrationWait());
 }
 
 Routine PhoneCall::narrationWait() {
-    finishInstructions();
-    cutTo(blendCam);
-    setFlag(posedMother(), "call");
+    thirdpersonCam().hide();
+    refs().fpsNonDrag->hide();
+    blendCam->show();
+    setFlag(blendModel(), "call");
     handPhone->show();
     if (ringsFirst) {
         co_await seconds(1);
         sounds().PhoneRingingPlay();
         co_await seconds(4);
     } else {
-        sounds().phoneDialPlay();  // his number, and his phone ringing twice
-        co_await seconds(2.3F);
+        co_await seconds(2);
     }
     talk(levelNarration, &PhoneCall::afterCall);
 }
 
 void PhoneCall::hangUp() {
-    cutBack(blendCam);
+    thirdpersonCam().show();
+    refs().fpsNonDrag->show();
+    blendCam->hide();
+    blendModel().hide();
     // Back in its cradle, and out of play.
     phone->show();
     phone->get<GlowingMaterial_Setting>().Remove_Glowing();
     phone->get<pickableObject>().disable();
     phone->tag = "Untagged";
     handPhone->hide();
-    setFlag(posedMother(), "talk", false);
-    setFlag(posedMother(), "call", false);
+    setFlag(blendModel(), "talk", false);
+    setFlag(blendModel(), "call", false);
+}
+
+Routine PhoneCall::endingLevel() {
+    co_await seconds(1);
+    succeed();
 }
 
 }  // namespace bloom

@@ -16,8 +16,13 @@ public:
 protected:
     void onStart() override;
     void hangUp();  // the view is back behind her
+    Routine endingLevel();
+    Object& fpsController() const { return controls(); }
+    Object& thirdpersonCam() const { return followCamera(); }
+    Object& blendModel() const { return posedMother(); }
 
-    bool ringsFirst = false;
+    bool ringsFirst = false;  // a ring before the talk starts
+    bool turnsCamera = true;  // the view starts turned as the start marker is
 
 private:
     void afterObjectPick();
