@@ -15,7 +15,8 @@ public:
 private:
     // Where the bed stood before this level moved it, so that it goes back there.
     void onCreate() override {
-        tempBedPos = props().bedQueen->position();
+        queenBed = props().bedQueen;
+        tempBedPos = queenBed->position();
         const vec3 moved = bedPos->position();
         log::debug("pos1({}, {}, {})pos2({}, {}, {})", tempBedPos.x, tempBedPos.y, tempBedPos.z, moved.x, moved.y,
                    moved.z);
@@ -23,6 +24,9 @@ private:
 
     void onStart() override {
         controls().hide();
+        // He is already home, waiting on the couch.
+        showAt(husband(), husbandSitPos);
+        setFlag(husband(), "sitting");
         start(WaitWake());
         start(initiate());
         refs().momParent->get<Animator>().enable();
@@ -34,9 +38,10 @@ private:
 
     // The player's view waits behind her while the opening camera watches her get up.
     Routine initiate() {
-        props().bedQueen->setPosition(bedPos->position());
+        queenBed->setPosition(bedPos->position());
         followCamera().show();
-        placeRig(initPos);
+        rig().setPosition(initPos->position());
+        followCamera().setRotation(initPos->rotation());
         co_await nextFrame();
         followCamera().hide();
     }
@@ -49,19 +54,15 @@ private:
         instruct("Your husband is waiting for you in the lounge. Go and leave for hospital along him.");
         cutBack(cam5);
         co_await seconds(1.5F);
-        // He is home: the bell, and there he sits, still out of breath.
         sounds().doorBellPlay();
-        showAt(husband(), husbandSitPos);
-        setFlag(husband(), "sitting");
         checkPoint->show();
-        props().bedQueen->setPosition(tempBedPos);
+        queenBed->setPosition(tempBedPos);
         listen(checkPoint->get<checkPointScript>()._checkEvent, &HusbandHomeLevel::CheckReached);
         co_await seconds(1);
         sounds().doorBellPlay();
     }
 
     void CheckReached() {
-        finishInstructions();
         props().fadeIn->show();
         start(StartHusbandWifeAnim());
     }
@@ -85,10 +86,15 @@ private:
         sendTo(husband(), husbandFinalPos);
         co_await seconds(4);
         props().fadeIn->show();
+        start(WaitSuccess());
+    }
+
+    Routine WaitSuccess() {
         co_await seconds(1.5F);
         succeed();
     }
 
+    Ref<Object> queenBed;
     vec3 tempBedPos{0};
 };
 REGISTER_COMPONENT(HusbandHomeLevel)
