@@ -11,8 +11,9 @@ public:
     Ref<VideoPlayer> videoPlayer;
     Clip ultrasoundCamAnim, ultrasoundCamAnimReturn;  // up to the screen, and back
     Ref<CollideEventCall> cec;
+    OptionalRef<MeshRenderer> momLayRenderer;  // her lying pose, dressed like her sitting one when the outfit changes
     SCENE_FIELDS_AFTER(ScanVisit, husbandPos, husbandPosUltrasound, videoPlayer, ultrasoundCamAnim,
-                       ultrasoundCamAnimReturn, cec)
+                       ultrasoundCamAnimReturn, cec, momLayRenderer)
 
     Level_UltrasoundBaby() {
         firstInstruction = "Go to the Radiologist for Ultrasound. ";
@@ -36,6 +37,11 @@ private:
         stopWalking(husband());
         husband().placeAt(husbandPosUltrasound);
         ScanVisit::checkPointFunc();
+    }
+
+    void afterDiscussion() override {
+        if (changeCostume) momLayRenderer->materials.at(0) = New_Material;
+        ScanVisit::afterDiscussion();
     }
 
     Routine scan() override {

@@ -103,7 +103,7 @@ void ScanVisit::doctorBack() {
 void ScanVisit::tableReportFunc() {
     disarmPick(tableReportObj);
     instruct(fourthInstruction);
-    walkTo(checkPoint3, &ScanVisit::succeed);
+    walkTo(checkPoint3, &ScanVisit::exitLab);
 }
 
 }  // namespace bloom

@@ -36,10 +36,11 @@ protected:
     virtual void checkPointFunc();
     // From the moment that the stool reaches the bed until the doctor is ready to stand up.
     virtual Routine scan();
+    virtual void afterDiscussion();
+    void exitLab() { succeed(); }  // out of the door
 
 private:
     Routine narrationWait();
-    void afterDiscussion();
     void secondCheck();
     Routine afterUltrasound();
     Routine CancellingGetUp();
