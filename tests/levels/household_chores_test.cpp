@@ -7,6 +7,9 @@
 #include "core/flow/level_conductor.h"
 #include "core/interaction/glow.h"
 #include "core/interaction/interactables.h"
+#include "core/services/object_references.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "playtest/tester.h"
 
@@ -80,35 +83,49 @@ TEST_F(HouseholdChores, TheFridgeCannotBeShutOnTheDishThatIsWanted) {
     }
 }
 
-// The bag and the case shut as the last thing settles in, and stay shut in view for a moment before the success.
-TEST_F(HouseholdChores, ThePackedCaseShutsInViewBeforeTheSuccess) {
-    for (const auto& [level, rootName, lidPath] : {std::tuple{75, "PackingTheBabysBag", "Bag/Lid"},
-                                                   std::tuple{76, "PackingForTheHospital", "Puzzle/Case/Lid"}}) {
-        SCOPED_TRACE(level);
-        const std::string root = rootName, lid = lidPath;  // lambdas below cannot capture the bindings
+// The packing levels end through the puzzle's checker, which may report more than once: the bag's lid comes down half a
+// second after the first report and only then, the suitcase has no lid of its own, and each level ends once. The bed
+// gives up the colliders that each level takes away.
+TEST_F(HouseholdChores, PackingEndsOnTheCheckersReportWithItsOwnLidAndBed) {
+    struct Case {
+        int level;
+        std::string root;
+        bool bagLid, boxOff;
+    };
+    for (const Case& each :
+         {Case{75, "PackingTheBabysBag", true, true}, Case{76, "PackingForTheHospital", false, false},
+          Case{58, "HePacksHisBriefcase", false, true}}) {
+        SCOPED_TRACE(each.level);
         Session fresh;
-        fresh.game().openLevel(level);
-        const auto at = [&](const std::string& path) -> Object& { return fresh.at(root + "/" + path); };
-        const auto packed = [&] {
-            const Object* puzzle = fresh.world().top().find(root + "/Puzzle");
-            if (!puzzle || !puzzle->activeInHierarchy()) return false;
-            const auto pieces = puzzle->allBelow<DragObject>();
-            return SortChecker::IsAllTypeDone(puzzle->get<SortChecker>().emptyRows.at(0).emptyObjects) &&
-                   std::ranges::all_of(pieces, &DragObject::atRest);
+        fresh.game().openLevel(each.level);
+        const auto puzzleOut = [&] {
+            const Object* puzzle = fresh.world().top().find(each.root + "/Puzzle");
+            return puzzle && puzzle->activeInHierarchy();
         };
-        const auto shut = [&] { return std::abs(at(lid).localRotation().w) > 0.9997F; };  // within 3 degrees
-        const auto succeeded = [&] { return fresh.world().instance<GamePlayManager>()->successCalls > 0; };
+        Tester(fresh).playUntil(puzzleOut);
+        Object& puzzle = fresh.at(each.root + "/Puzzle");
+        Object& bed = *fresh.world().instance<ObjectReferences>()->bedQueen;
+        EXPECT_FALSE(bed.get<MeshCollider>().enabled());
+        EXPECT_EQ(bed.get<BoxCollider>().enabled(), !each.boxOff);
 
-        Tester(fresh).playUntil(packed);
-        EXPECT_FALSE(shut());
-        const double lastIn = fresh.clock();
-        ASSERT_TRUE(fresh.runUntil(shut, 2));
-        EXPECT_LT(fresh.clock() - lastIn, 1) << "the lid waited";
-        EXPECT_FALSE(succeeded()) << "the success came with the lid";
-        const double closed = fresh.clock();
-        ASSERT_TRUE(fresh.runUntil(succeeded, 5));
-        EXPECT_GT(fresh.clock() - closed, 1) << "the shut case was not seen";
-        EXPECT_TRUE(shut());
+        const auto succeeded = [&] { return fresh.world().instance<GamePlayManager>()->successCalls; };
+        const auto lidDown = [&] {
+            return each.bagLid && fresh.at(each.root + "/Bag").get<Animator>().stateName() == std::string("shut");
+        };
+        auto& checker = puzzle.get<SortChecker>();
+        const double reported = fresh.clock();
+        checker.DoneEvent.invoke();
+        fresh.run(0.3F);
+        checker.DoneEvent.invoke();  // a later check that finds it full as well
+        EXPECT_FALSE(lidDown());
+        if (each.bagLid) {
+            ASSERT_TRUE(fresh.runUntil(lidDown, 1));
+            EXPECT_NEAR(fresh.clock() - reported, 0.5, 0.05);
+        }
+        ASSERT_TRUE(fresh.runUntil([&] { return succeeded() > 0; }, 3));
+        EXPECT_NEAR(fresh.clock() - reported, each.level == 76 ? 1 : 1.5, 0.05);
+        fresh.run(3);
+        EXPECT_EQ(succeeded(), 1);
     }
 }
 

@@ -1,4 +1,6 @@
 #include "levels/kit/packing.h"
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
 
 namespace bloom {
 
@@ -10,37 +12,46 @@ public:
 
 private:
     void begin() override {
+        close = true;
         Packing::begin();
         instruct(instruction);
     }
-    void unpacking() override {
+    void ArrangeItems() override {
+        bedBoxColliderOff();
         instruct("Put baby items into the bag.");
+        queenBed().disable();
+        openPuzzle();
         briefcaseDummy->get<Animator>().trigger("open");
+        controlsOff();
+        log::debug("Called");
     }
     Routine Succeed() override {
-        briefcaseDummy->get<Animator>().trigger("close");
-        co_await seconds(2);  // the lid comes down, and she sees it zipped
-        succeed();
+        co_await seconds(0.5F);
+        if (std::exchange(close, false)) briefcaseDummy->get<Animator>().trigger("close");
+        co_await seconds(1);
+        reportSuccess();
     }
+
+    bool close = false;  // the bag's lid is still to come down
 };
 REGISTER_COMPONENT(Level_BabyFoodBag)
 
 // She packs her own case for the hospital; the puzzle has a case of its own, so the one in the room steps aside.
 class Level_SuitcasePacking : public Packing {
-public:
-    Ref<Animator> packedCase;  // the puzzle's own, with the trigger "close"
-    SCENE_FIELDS_AFTER(Packing, packedCase)
-
 private:
     void begin() override {
         Packing::begin();
-        instruct("Go to your room and arrange items in the suitcase.");
+        instruct("Go to your room and arrange items in the briefcase.");
     }
-    void unpacking() override { briefcaseDummy->hide(); }
+    void ArrangeItems() override {
+        queenBed().disable();
+        openPuzzle();
+        briefcaseDummy->hide();
+        controlsOff();
+    }
     Routine Succeed() override {
-        packedCase->trigger("close");
-        co_await seconds(2);
-        succeed();
+        co_await seconds(1);
+        reportSuccess();
     }
 };
 REGISTER_COMPONENT(Level_SuitcasePacking)
@@ -52,14 +63,19 @@ public:
     std::vector<Ref<Object>> dummyObjects;
     SCENE_FIELDS_AFTER(Packing, lootBriefcase, finalParticles, dummyObjects)
 
+    Level_Briefcase() { husbandArmsCam = true; }
+
 private:
-    Object& playerCamera() const override { return refs().husbandArms; }
     void begin() override {
-        playAsHusband(initPos);
+        Packing::begin();
         instruct("Go to your room and arrange items in the briefcase.");
     }
-    void unpacking() override {
+    void ArrangeItems() override {
         for (const Ref<Object>& thing : dummyObjects) thing->hide();
+        bedBoxColliderOff();
+        if (world().instance<InstructionsController>()) queenBed().disable();
+        openPuzzle();
+        controlsOff();
     }
     Routine Succeed() override {
         setFlag(lootBriefcase, "close", true);
@@ -67,7 +83,7 @@ private:
         setFlag(lootBriefcase, "close", false);
         co_await seconds(1);
         finalParticles->show();
-        succeed();
+        reportSuccess();
     }
 };
 REGISTER_COMPONENT(Level_Briefcase)
