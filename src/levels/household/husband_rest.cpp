@@ -21,7 +21,7 @@ private:
 
     void onStart() override {
         instruct("Go to your bedroom and take some rest. ");
-        playAsHusband(initPos);
+        playAsHusband(initPos);  // at the marker's place, his view turned as it is
         walkTo(checkPoint, &HusbandRest::CheckReached);
     }
 
@@ -31,11 +31,17 @@ private:
         husbandModelLay->setPosition(husbandPos->position());
         husbandModelLay->show();
         setFlag(husbandModelLay, "lay");
-        finishInstructions();
         roomCam->show();
-        refs().husbandArms->hide();
-        succeedAfter(5);
+        HusbandCam().hide();
+        start(Succeed());
     }
+
+    Routine Succeed() {
+        co_await seconds(5);
+        succeed();
+    }
+
+    Object& HusbandCam() const { return refs().husbandArms; }
 };
 REGISTER_COMPONENT(HusbandRest)
 

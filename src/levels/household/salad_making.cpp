@@ -1,11 +1,11 @@
 #include "core/interaction/glow.h"
 #include "engine/base/log.h"
-#include "levels/kit/salad_meal.h"
+#include "levels/kit/level_script.h"
 
 namespace bloom {
 
 // A salad from scratch: she chops a carrot and a beet root, fills the bowl, takes it to the table and eats.
-class SaladMaking : public SaladMeal {
+class SaladMaking : public LevelScript {
 public:
     Ref<Object> carrotBoardPlace, beetBoardPlace, initPos, carrot, beetRoot, carrotPiecesBoard, beetPiecesBoard;
     Ref<Object> cuttingArm, shelfBowl, carrotPiecesBowl, beetPiecesBowl, dummyBowl, diningBowl, saladEatArm, checkPoint;
@@ -133,14 +133,28 @@ private:
     }
 
     void EatNow() {
+        saladEatArm->show();
         rig().hide();
+        followCamera().hide();
+        controls().hide();
+        refs().miniMap->hide();
         start(EatingSalad());
     }
 
+    // The minimap stays away after the meal: the level is over.
     Routine EatingSalad() {
-        co_await eatAtTable(saladEatArm, 1, 5);
+        AudioSource& eatingtSource = props().eatingtSource;
+        co_await seconds(1);
+        eatingtSource.play();
+        co_await seconds(5);
+        eatingtSource.stop();
+        followCamera().show();
+        saladEatArm->hide();
         ate();
         co_await seconds(1);
+        rig().show();
+        followCamera().show();
+        controls().show();
         succeed();
     }
 };

@@ -3,7 +3,6 @@
 namespace bloom {
 
 Routine SaladMeal::eatAtTable(Ref<Object> closeUp, float before, float eating) {
-    finishInstructions();  // she is seated: what is left plays by itself
     cutTo(closeUp);
     co_await seconds(before);
     AudioSource& sound = props().eatingAudio;
