@@ -14,6 +14,8 @@ public:
 private:
     Object& baby() const { return refs().babyRoom; }
     Object& feederMouth() const { return props().feederBaby; }
+    Object& babyBib() const { return props().bibBaby; }
+    AudioSource& sinkSound() const { return props().tapWater; }
     float& rayLength() const { return followCamera().get<raycastModule>().Ray_length; }
 
     void onStart() override {
@@ -21,8 +23,8 @@ private:
         playFrom(initPos);
         feederMouth().show();
         props().babyMilk->hide();
-        props().bibBaby->show();
-        armPick(props().bibBaby, &Level30_AfterFeed::bibRemoved);
+        babyBib().show();
+        armPick(babyBib(), &Level30_AfterFeed::bibRemoved);
         instruct("Baby has finished feeder so remove bib. ");
         setFlag(baby(), "suck");
         refs().feedSound->play();
@@ -37,11 +39,17 @@ private:
         armEngage(props().basket, &Level30_AfterFeed::basketDumped);
     }
 
-    Routine basketDumped() {
+    void basketDumped() {
         disarmEngage(props().basket);
         sounds().pickUpSoundPlay();
         props().bibHand->get<Mover>().enable();
-        freeHands();
+        hands().ikActive = false;
+        hands().rightHandObj = {};
+        start(basketOn());
+    }
+
+    // The bib flies into the basket; half a second later it lies there, flown or not.
+    Routine basketOn() {
         props().bibHand->setLayer(0);
         co_await seconds(0.5F);
         props().bibHand->hide();
@@ -68,10 +76,9 @@ private:
         props().babyGiggle->stop();
     }
 
-    Routine sinkReached() {
-        props().tapWater->play();
+    void sinkReached() {
+        sinkSound().play();
         followCamera().hide();
-        finishInstructions();
         sinkCam->show();
         sinkAvatar->get<IKControl>().rightHandObj = sinkFeederIK;
         sinkFeeder->show();
@@ -79,9 +86,13 @@ private:
         sinkFeederIK->show();
         disarmEngage(sinkTap);
         controls().hide();
+        start(washing());
+    }
+
+    Routine washing() {
         sinkParticles->show();
         co_await seconds(4);
-        props().tapWater->stop();
+        sinkSound().stop();
         succeed();
     }
 };

@@ -15,6 +15,7 @@ public:
 
 private:
     Object& babyModel() const { return refs().babyRoom; }
+    Object& fpsController() const { return controls(); }
 
     // The side views at the table: her own camera and her hands' goals, with the controls put away meanwhile.
     void toTheTable(Object& right, Object* left) const {
@@ -23,11 +24,10 @@ private:
         _tableIK->rightHandObj = right;
         if (left) _tableIK->LeftHandObj = *left;
         _tableIK->ikActive = true;
-        controls().hide();
     }
 
     void backFromTheTable() const {
-        controls().show();
+        fpsController().show();
         tableCam->hide();
         followCamera().show();
         _tableIK->release();
@@ -40,14 +40,19 @@ private:
         instruct("Pick baby powder to apply it to baby's neck");
     }
 
-    Routine powderPicked() {
+    void powderPicked() {
         instruct("Applying Powder...");
         sounds().pickUpSoundPlay();
         disarmEngage(powderTable);
         toTheTable(powderRightIK, nullptr);
         powderHand->show();
         powderTable->hide();
-        powderRightIK->show();
+        powderRightIK->show();  // the puffs of powder and their sound come with it
+        start(applyingPowder());
+    }
+
+    Routine applyingPowder() {
+        fpsController().hide();
         co_await seconds(6);
         powderSound->hide();
         instruct("Now pick lotion to apply to baby's body.");
@@ -59,14 +64,19 @@ private:
         armEngage(lotionTable, &Level32_Grooming::lotionPicked);
     }
 
-    Routine lotionPicked() {
+    void lotionPicked() {
         disarmEngage(lotionTable);
         toTheTable(lotionRightIK, &*lotionLeftIK);
         lotionHand->show();
         lotionTable->hide();
         lotionRightIK->show();
         lotionLeftIK->show();
+        start(applyingLotion());
+    }
+
+    Routine applyingLotion() {
         instruct("Applying Lotion...");
+        fpsController().hide();
         co_await seconds(13);
         instruct("Pick Baby.");
         backFromTheTable();
@@ -74,6 +84,10 @@ private:
         lotionTable->show();
         lotionRightIK->hide();
         lotionLeftIK->hide();
+        start(pickWait());
+    }
+
+    Routine pickWait() {
         co_await seconds(1);
         armEngage(babyModel(), &Level32_Grooming::babyPicked);
     }

@@ -17,8 +17,11 @@ public:
 
 private:
     Animator& soaping() const { return ladyHands->get<Animator>(); }
+    Object& _touchModule() const { return refs().touchModule; }
+    casualAction& casualActionN() const { return refs().casualScript->get<casualAction>(); }
 
     void onStart() override {
+        refs().diaperUpper->show();
         playFrom(initPos);
         instruct("Wash your hands in the washroom sink.");
         armEngage(washroomSinkTap, &Level35_HandWash::tapPressed);
@@ -26,7 +29,7 @@ private:
     }
 
     void tapPressed() {
-        listen(refs().casualScript->get<casualAction>().clickedEvent, &Level35_HandWash::SoapStart);
+        listen(casualActionN().clickedEvent, &Level35_HandWash::SoapStart);
         refs().casualButton->show();
         tapParticles->show();
         runningBasin->play();
@@ -60,19 +63,22 @@ private:
         }
         sinkHandDetect->show();
         soaping().speed = 0;
-        Object& rub = refs().touchModule;
-        rub.get<touchModule>().gameObjectAnimator = soaping();
-        rub.show();
-        listen(rub.get<touchModule>().taskCompleted, &Level35_HandWash::taskDone);
+        _touchModule().show();
+        _touchModule().get<touchModule>().gameObjectAnimator = soaping();
+        listen(_touchModule().get<touchModule>().taskCompleted, &Level35_HandWash::taskDone);
     }
 
-    Routine taskDone() {
+    void taskDone() {
         runningBasin->stop();
-        refs().touchModule->hide();
+        _touchModule().hide();
         tapParticles->hide();
         handCollisionDetector->hide();
         starParticles->show();
         swipeButton->hide();
+        start(levelSuccess());
+    }
+
+    Routine levelSuccess() {
         refs().rubbingHands->stop();
         soaping().disable();
         co_await seconds(2);

@@ -9,6 +9,12 @@ public:
     int totalTime = 10;  // seconds on the belt, as the countdown shows them
     SCENE_FIELDS_AFTER(TreadmillWalk, totalTime)
 
+    // Gives a marker this size in the world, whatever its parents' sizes. Nothing in the game calls it today.
+    static void SetGlobalScaleNew(Object& marker, float x, float y, float z) {
+        marker.setLocalScale(vec3(1));
+        marker.setLocalScale(vec3(x, y, z) / marker.worldScale());
+    }
+
 private:
     // She stands on the belt, a little taller than life, from the start; the level shows her only once the belt runs.
     // The file sizes MomParent so that she keeps her height.
@@ -29,14 +35,14 @@ private:
         posedMother().show();
         setFlag(posedMother(), "jog");
         props().timer->show();
-        finishInstructions();
         cutTo(exerciseCam);
         start(levelSuccess());
     }
 
     Routine levelSuccess() {
         machine().play();
-        co_await seconds(10);
+        co_await seconds(7);
+        co_await seconds(3);
         machine().stop();
         succeed();
     }
