@@ -6,19 +6,27 @@ namespace bloom {
 class Level36_ApplySoap : public BabyCloseUp {
 public:
     Ref<Object> babyCasual, tubWater, generalHands, cleaningHands;
-    Ref<Object> shampooTub, shampooTubPos, shampooHandC, LotionIKObject, lotionIK, lotionHand;
+    Template shampooBottle;  // the bottle by the tub, copied in as the level is made
+    Ref<Object> shampooTubPos, shampooHandC, LotionIKObject, lotionIK, lotionHand;
     Ref<Object> armPosFaceGeneral, generalHandsBodyPos, faceHit, bodyHit, brushFace, brushBody;
     Ref<Object> facePainter, bodyPainter;
     Ref<BabyCleaningProgress> _BCP, _BCPBody;
     Ref<AudioSource> tubFillSource, shampooApplySource, bodyRub;
     Picture showerBtn, shampooButton, faceExistingTex, bodyExistingTex;
-    SCENE_FIELDS(babyCasual, tubWater, generalHands, cleaningHands, shampooTub, shampooTubPos, shampooHandC,
+    SCENE_FIELDS(babyCasual, tubWater, generalHands, cleaningHands, shampooBottle, shampooTubPos, shampooHandC,
                  LotionIKObject, lotionIK, lotionHand, armPosFaceGeneral, generalHandsBodyPos, faceHit, bodyHit,
                  brushFace, brushBody, facePainter, bodyPainter, _BCP, _BCPBody, tubFillSource, shampooApplySource,
                  bodyRub, showerBtn, shampooButton, faceExistingTex, bodyExistingTex)
 
+    // Nothing in the level calls this; it starts the rub of the head once more.
+    void ApplyingShampoo() { start(WaitSetup()); }
+    SCENE_OPERATIONS(ApplyingShampoo)
+
 private:
+    Ref<Object> shampooTub;  // the copy by the tub
+
     void onCreate() override {
+        shampooTub = world().instantiate(shampooBottle, &object());
         shampooTub->setPosition(shampooTubPos->position());
         shampooTub->setLocalScale(shampooTubPos->localScale());
     }
@@ -26,25 +34,30 @@ private:
     void onStart() override {
         controls().hide();
         refs().miniMap->hide();
-        refs().fpsNonDrag->hide();
         prepare(headDriver(), brushFace, faceHit, shampooApplySource);
         prepare(bodyDriver(), brushBody, bodyHit, bodyRub);
-        startFrom(refs().faceUpper, faceExistingTex);
-        startFrom(refs().bodyUpper, bodyExistingTex);
+        refs().casualButton->show();
         generalHands->show();
         cleaningHands->hide();
         babyCasual->show();
         refs().faceLower->show();
         refs().casualCam->show();
+        refs().fpsNonDrag->hide();
         instruct("Fill water in the baby tub.");
         offer(showerBtn, &Level36_ApplySoap::WaterOn);
+        startFrom(refs().faceUpper, faceExistingTex);
+        startFrom(refs().bodyUpper, bodyExistingTex);
     }
 
-    Routine WaterOn() {
+    void WaterOn() {
         refs().casualButton->hide();
         tubWater->get<ClipPlayer>().enable();
         tubWater->show();
+        start(WaterFilling());
         tubFillSource->play();
+    }
+
+    Routine WaterFilling() {
         instruct("Filling baby bath tub");
         co_await seconds(5);
         tubFillSource->stop();
@@ -52,13 +65,19 @@ private:
         offer(shampooButton, &Level36_ApplySoap::PourShampoo);
     }
 
-    Routine PourShampoo() {
-        refs().casualButton->hide();
+    void PourShampoo() {
         generalHands->setPosition(armPosFaceGeneral->position());
+        refs().faceLower->show();
+        refs().casualButton->hide();
         LotionIKObject->show();
         shampooHandC->show();
         shampooTub->hide();
         generalHands->get<IKControl>().ikActive = true;
+        shampooApplySource->stop();
+        start(ShampooAppliedDone());
+    }
+
+    Routine ShampooAppliedDone() {
         headDriver().particleEffect = true;
         instruct("Shampoo poured.");
         co_await seconds(1.5F);
@@ -68,7 +87,7 @@ private:
         shampooHandC->hide();
         shampooTub->show();
         setFlag(refs().casualCam, "face");
-        co_await WaitSetup();
+        start(WaitSetup());
     }
 
     Routine WaitSetup() {
@@ -78,27 +97,35 @@ private:
         generalHands->setPosition(generalHandsBodyPos->position());
         instruct("Swipe on baby's head to apply shampoo. ");
         co_await seconds(1);
-        refs().maskControlFace->show();
+        faceMaskControl().show();
         listen(_BCP->_successEvent, &Level36_ApplySoap::ShampooOK);
     }
 
-    Routine ShampooOK() {
+    void ShampooOK() {
         shampooApplySource->stop();
         sounds().taskDonePlay();
         cleaningHands->hide();
-        refs().maskControlFace->hide();
+        faceMaskControl().hide();
         setFlag(refs().casualCam, "zoomOut");
+        start(WaitBodyView());
+    }
+
+    Routine WaitBodyView() {
         co_await seconds(1);
         offer(shampooButton, &Level36_ApplySoap::PourBodyWash);
         instruct("Tap to pour baby wash on baby's body. ");
     }
 
-    Routine PourBodyWash() {
+    void PourBodyWash() {
         refs().casualButton->hide();
         generalHands->show();
         generalHands->get<IKControl>().ikActive = true;
         lotionIK->show();
         lotionHand->show();
+        start(StartBoyWash());
+    }
+
+    Routine StartBoyWash() {
         co_await seconds(0.5F);
         lotionIK->get<Animator>().trigger("pour");
         co_await seconds(1.5F);
@@ -110,19 +137,23 @@ private:
         co_await seconds(1.5F);
         generalHands->hide();
         cleaningHands->show();
-        refs().maskControlBody->show();
+        bodyMaskControl().show();
         bodyDriver().particleEffect = true;
-        instruct("Swipe on baby's body to make bubbles.");
     }
 
     void BodyDone() {
         bodyRub->stop();
         sounds().taskDonePlay();
         refs().starParticlesBody->show();
-        refs().maskControlBody->hide();
+        bodyMaskControl().hide();
         cleaningHands->hide();
         setFlag(refs().casualCam, "bodyOut");
-        succeedAfter(2);
+        start(Success());
+    }
+
+    Routine Success() {
+        co_await seconds(2);
+        succeed();
     }
 };
 REGISTER_COMPONENT(Level36_ApplySoap)

@@ -47,7 +47,7 @@ void BabyCloseUp::rubBody(const Rubbing& rubbing, const std::string& instruction
     setFlag(refs().casualCam, "body");
     rubbing.hands.hide();
     rubbing.rubbingHands.show();
-    refs().maskControlBody->show();
+    bodyMaskControl().show();
     bodyDriver().hitObjTransform = rubbing.height;
     bodyDriver().brush = rubbing.brush;
     listen(rubbing.painter.get<BabyCleaningProgress>()._successEvent, done);

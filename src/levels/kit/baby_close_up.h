@@ -10,8 +10,10 @@ namespace bloom {
 
 class BabyCloseUp : public LevelScript {
 protected:
-    eraser& headDriver() const { return refs().maskControlFace->get<eraser>(); }
-    eraser& bodyDriver() const { return refs().maskControlBody->get<eraser>(); }
+    Object& faceMaskControl() const { return refs().maskControlFace; }
+    Object& bodyMaskControl() const { return refs().maskControlBody; }
+    eraser& headDriver() const { return faceMaskControl().get<eraser>(); }
+    eraser& bodyDriver() const { return bodyMaskControl().get<eraser>(); }
 
     // What a driver moves, at which height, and what it sounds like while the finger is down.
     static void prepare(eraser& driver, Object& brush, Object& height, AudioSource& sound);
