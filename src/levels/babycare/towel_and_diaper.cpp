@@ -8,7 +8,10 @@ namespace bloom {
 class Level38_BabyDry : public BabyCloseUp {
 public:
     Ref<Object> initPos, casualTablePos, babyTubPos, babyRightHandIK, babyLeftHandIK, bodyHit, faceHit, babyTablePos;
-    Ref<Object> babyCasual, babyHands, babyPlaceTable, towel, mainBabyDiaper;
+    Ref<Object> babyCasual, babyHands, allAvatars, babyPlaceTable, towel, mainBabyDiaper;
+    OptionalRef<Object> ribbon;  // a bow in her hair, where the baby wears one
+    Ref<Object> babyHandDiaper;
+    OptionalRef<Object> babyHandRibbon;
     Ref<Object> drawerBaby2, diaperDrawer, diaperHand, bodyWetObj;
     Picture towelButton;
     Ref<AudioSource> babyRub;
@@ -16,13 +19,15 @@ public:
     Picture faceExistingTex, bodyExistingTex;
     std::vector<Ref<Object>> drawerDiapers;
     SCENE_FIELDS(initPos, casualTablePos, babyTubPos, babyRightHandIK, babyLeftHandIK, bodyHit, faceHit, babyTablePos,
-                 babyCasual, babyHands, babyPlaceTable, towel, mainBabyDiaper, drawerBaby2, diaperDrawer, diaperHand,
+                 babyCasual, babyHands, allAvatars, babyPlaceTable, towel, mainBabyDiaper, ribbon, babyHandDiaper,
+                 babyHandRibbon, drawerBaby2, diaperDrawer, diaperHand,
                  bodyWetObj, towelButton, babyRub, facePainter, bodyPainter, faceExistingTex, bodyExistingTex,
                  drawerDiapers)
 
 private:
     Object& mainBaby() const { return refs().babyRoom; }
     PaintableSurface& bodyPaint() const { return refs().bodyUpper->get<PaintableSurface>(); }
+    IKControl& armsIK() const { return allAvatars->get<IKControl>(); }
 
     void onStart() override {
         refs().diaperUpper->show();
@@ -32,9 +37,14 @@ private:
         mainBaby().setRotation(babyTubPos->rotation());
         mainBaby().setLocalScale(babyTubPos->localScale());
         mainBabyDiaper->hide();
+        if (ribbon) ribbon->hide();
+        babyHandDiaper->hide();
+        if (babyHandRibbon) babyHandRibbon->hide();
+        followCamera().show();
         mainBaby().show();
         armEngage(mainBaby(), &Level38_BabyDry::BabyPicked);
         instruct("Pick baby from Bath Tub");
+        refs().diaperUpper->show();
         for (eraser* driver : {&headDriver(), &bodyDriver()}) {
             driver->audioSource = babyRub;
             driver->playSound = true;
@@ -49,8 +59,11 @@ private:
 
     void BabyPicked() {
         disarmEngage(mainBaby());
+        babyHands->show();
         mainBaby().hide();
-        carry(babyHands, babyRightHandIK, &*babyLeftHandIK);
+        armsIK().rightHandObj = babyRightHandIK;
+        armsIK().LeftHandObj = babyLeftHandIK;
+        armsIK().ikActive = true;
         babyPlaceTable->show();
         armEngage(babyPlaceTable, &Level38_BabyDry::BabyPlaced);
         instruct("Go to baby room and put the baby on to changing table.");
@@ -82,29 +95,38 @@ private:
         headDriver().hitObjTransform = faceHit;
         bodyDriver().hitObjTransform = bodyHit;
         setFlag(refs().casualCam, "face");
-        refs().maskControlFace->show();
+        faceMaskControl().show();
         listen(facePainter->get<BabyCleaningProgress>()._successEvent, &Level38_BabyDry::HeadDried);
         bodyPaint().disable();
     }
 
-    Routine HeadDried() {
+    void HeadDried() {
         bodyPaint().enable();
         facePainter->hide();
         babyRub->stop();
         sounds().taskDonePlay();
+        refs().faceLower->hide();
         refs().babyBlend->show();
-        refs().maskControlFace->hide();
+        faceMaskControl().hide();
         setFlag(refs().casualCam, "body");
+        start(DryBodyNow());
+    }
+
+    Routine DryBodyNow() {
         co_await seconds(1);
+        DryBody();
+    }
+
+    void DryBody() {
         bodyPainter->show();
         refs().bodyUpper->show();
         instruct("Swipe on baby's body to dry it with towel.");
-        refs().maskControlBody->show();
+        bodyMaskControl().show();
         listen(bodyPainter->get<BabyCleaningProgress>()._successEvent, &Level38_BabyDry::BodyDried);
     }
 
     // The controls come back at once, while the camera still pulls back from her.
-    Routine BodyDried() {
+    void BodyDried() {
         controls().show();
         refs().miniMap->show();
         bodyPainter->hide();
@@ -112,6 +134,10 @@ private:
         refs().starParticlesBody->show();
         sounds().taskDonePlay();
         if (instructionLine()) setFlag(refs().casualCam, "bodyOut");
+        start(WaitShift());
+    }
+
+    Routine WaitShift() {
         co_await seconds(2);
         followCamera().show();
         babyCasual->hide();
@@ -119,13 +145,14 @@ private:
         mainBaby().setRotation(babyTablePos->rotation());
         mainBaby().setLocalScale({0.8F, 0.8F, 0.72F});
         mainBaby().show();
-        refs().maskControlBody->hide();
+        bodyMaskControl().hide();
         towel->hide();
         babyHands->hide();
-        freeHands();
+        armsIK().ikActive = false;
         refs().fpsNonDrag->show();
-        instruct("Open drawer and take new diaper. ");
+        // The house's drawers cannot be opened until a level lights them.
         armOpen(drawerBaby2, &Level38_BabyDry::openDrawer);
+        instruct("Open drawer and take new diaper. ");
     }
 
     // The drawer stays open while the diaper is out of it.
@@ -136,20 +163,25 @@ private:
         drawerBaby2->get<GlowingMaterial_Setting>().Remove_Glowing();
     }
 
-    Routine diaperPicked() {
+    void diaperPicked() {
         disarmPick(diaperDrawer);
         drawerBaby2->tag = "interactable";
         sounds().pickUpSoundPlay();
         instruct("Put on the new diaper to baby. ");
+        start(waitPick());
+    }
+
+    Routine waitPick() {
         co_await seconds(0.5F);
         armEngage(mainBaby(), &Level38_BabyDry::diaperChanged);
     }
 
+    // The new diaper goes on her whether or not there is an instruction line to read.
     void diaperChanged() {
-        if (instructionLine()) mainBabyDiaper->show();
+        mainBabyDiaper->show();
         disarmEngage(mainBaby());
         diaperHand->hide();
-        freeHands();
+        armsIK().ikActive = false;
         succeedAfter(2);
     }
 };
