@@ -16,6 +16,10 @@ public:
     SCENE_FIELDS(casualTablePos, bodyHit, rightt, babyCasual, generalArms, cleaningArms, lotionCasualHand, lotionTable,
                  lotionIK, lotionSprite, actionSprite, generalHandIK, lotionRub, bodyPainter, bodyExistingTex)
 
+    // Nothing in the level calls this; it pours once more.
+    void StartPour() { start(PouringLotion()); }
+    SCENE_OPERATIONS(StartPour)
+
 private:
     void onStart() override {
         instruct("Apply lotion on the baby's body.");
@@ -24,16 +28,20 @@ private:
         offer(lotionSprite, &Level39_LotionApply::PickedLotion);
         bodyDriver().audioSource = lotionRub;
         bodyDriver().playSound = true;
-        startFrom(refs().bodyUpper, bodyExistingTex);
+        startFrom(babyUpperBody(), bodyExistingTex);
     }
 
     // The pour takes 3.5 s: the lotion lands on her tummy halfway through.
-    Routine PickedLotion() {
+    void PickedLotion() {
         buttonIcon(actionSprite);
         lotionTable->hide();
         lotionIK->show();
         lotionCasualHand->show();
         generalHandIK->ikActive = true;
+        start(SimpleRoutine());
+    }
+
+    Routine SimpleRoutine() {
         refs().casualButton->hide();
         start(PouringLotion());
         co_await seconds(0.5F);
@@ -43,8 +51,9 @@ private:
     Routine PouringLotion() {
         log::debug("entered");
         co_await seconds(1.5F);
-        refs().bodyUpper->show();
+        babyUpperBody().show();
         co_await seconds(2);
+        buttonIcon(actionSprite);
         PouringDone();
     }
 
@@ -53,7 +62,7 @@ private:
         lotionCasualHand->hide();
         lotionTable->show();
         instruct("Lotion poured on body.");
-        refs().maskControlBody->hide();
+        bodyMaskControl().hide();
         StartApplying();
     }
 
@@ -62,15 +71,19 @@ private:
                 "Swipe on baby's body gently to apply lotion.", &Level39_LotionApply::LotionApplyingDone);
     }
 
-    Routine LotionApplyingDone() {
+    void LotionApplyingDone() {
         bodyPainter->hide();
         sounds().taskDonePlay();
         refs().starParticlesBody->show();
         lotionRub->stop();
+        start(Succeed());
+    }
+
+    Routine Succeed() {
         setFlag(refs().casualCam, "bodyOut");
         cleaningArms->hide();
         generalArms->show();
-        refs().maskControlBody->hide();
+        bodyMaskControl().hide();
         instruct("Lotion applied.");
         co_await seconds(2);
         lotionCasualHand->hide();

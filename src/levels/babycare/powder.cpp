@@ -4,9 +4,14 @@ namespace bloom {
 
 // A sprinkle of powder, and she is done.
 class Level39_Powder : public PowderSprinkle {
-    std::string pressedLine() const override { return "Tap the action button to sprinkle powder on baby's body."; }
+public:
+    void PowderApplied() override { start(Succeed()); }
 
-    Routine sprinkled() override {
+private:
+    std::string pressedLine() const override { return "Tap the action button to sprinkle powder on baby's body."; }
+    void sprinkled() override { start(Succeed()); }
+
+    Routine Succeed() {
         co_await putBack();
         succeed();
     }
@@ -23,18 +28,7 @@ public:
     SCENE_FIELDS_AFTER(PowderSprinkle, bodyHit, rightt, cleaningArms, bodyPainter, lotionApply, powderBodySprites,
                        existigTex)
 
-private:
-    void onStart() override {
-        startFrom(refs().bodyUpper, existigTex);
-        PowderSprinkle::onStart();
-    }
-
-    std::string pressedLine() const override { return "Sprinkling Powder..."; }
-
-    Routine sprinkled() override {
-        co_await putBack();
-        NowApply();
-    }
+    void PowderApplied() override { start(NowPowder()); }
 
     void NowApply() {
         instruct("Apply powder on the baby's body.");
@@ -45,20 +39,38 @@ private:
         StartApplying();
     }
 
+private:
+    void onStart() override {
+        startFrom(babyUpperBody(), existigTex);
+        PowderSprinkle::onStart();
+    }
+
+    std::string pressedLine() const override { return "Sprinkling Powder..."; }
+    void sprinkled() override { start(NowPowder()); }
+
+    Routine NowPowder() {
+        co_await putBack();
+        NowApply();
+    }
+
     // The little heaps of powder go into the rubbing at once.
     void StartApplying() {
-        refs().bodyUpper->show();
+        babyUpperBody().show();
         for (const Ref<Object>& heap : powderBodySprites) heap->hide();
         rubBody({*bodyPainter, *generalArms, *cleaningArms, *bodyHit, *rightt}, "Swipe on baby's body to apply powder.",
                 &Level41_PowderApply::PowderApplyingDone);
     }
 
-    Routine PowderApplyingDone() {
+    void PowderApplyingDone() {
         lotionApply->stop();
+        start(Succeed());
+    }
+
+    Routine Succeed() {
         sounds().taskDonePlay();
         refs().starParticlesBody->show();
         setFlag(refs().casualCam, "bodyOut");
-        refs().maskControlBody->hide();
+        bodyMaskControl().hide();
         cleaningArms->hide();
         instruct("Powder applied.");
         co_await seconds(3);

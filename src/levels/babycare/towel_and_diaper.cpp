@@ -20,9 +20,8 @@ public:
     std::vector<Ref<Object>> drawerDiapers;
     SCENE_FIELDS(initPos, casualTablePos, babyTubPos, babyRightHandIK, babyLeftHandIK, bodyHit, faceHit, babyTablePos,
                  babyCasual, babyHands, allAvatars, babyPlaceTable, towel, mainBabyDiaper, ribbon, babyHandDiaper,
-                 babyHandRibbon, drawerBaby2, diaperDrawer, diaperHand,
-                 bodyWetObj, towelButton, babyRub, facePainter, bodyPainter, faceExistingTex, bodyExistingTex,
-                 drawerDiapers)
+                 babyHandRibbon, drawerBaby2, diaperDrawer, diaperHand, bodyWetObj, towelButton, babyRub, facePainter,
+                 bodyPainter, faceExistingTex, bodyExistingTex, drawerDiapers)
 
 private:
     Object& mainBaby() const { return refs().babyRoom; }

@@ -28,10 +28,12 @@ void BabyCloseUp::layAt(Object& baby, const Object& marker) {
     baby.show();
 }
 
-void BabyCloseUp::onTheTable(Object& babyCasual, const Object& marker) const {
+void BabyCloseUp::onTheTable(Object& babyCasual, const Object& marker, bool controlsAway) const {
     refs().diaperUpper->show();
-    controls().hide();
-    refs().miniMap->hide();
+    if (controlsAway) {
+        controls().hide();
+        refs().miniMap->hide();
+    }
     refs().fpsNonDrag->hide();
     layAt(babyCasual, marker);
     refs().casualCam->show();

@@ -22,8 +22,10 @@ protected:
     void buttonIcon(const Picture& icon) const;
     // She lies at the marker; the close-up shows her, as the player first sees her.
     static void layAt(Object& baby, const Object& marker);
-    // The close-ups of her body alone, on the table in her diaper: the controls go, and her head is not painted.
-    void onTheTable(Object& babyCasual, const Object& marker) const;
+    // The close-ups of her body alone, on the table in her diaper: her head is not painted, and the controls go unless
+    // the level keeps them.
+    void onTheTable(Object& babyCasual, const Object& marker, bool controlsAway = true) const;
+    Object& babyUpperBody() const { return refs().bodyUpper; }
     bool instructionLine() const { return bool(world().instance<InstructionsController>()); }
     static void startFrom(Object& layer, const Picture& picture);
     // Rubbing something into her body: the close-up turns to it and the rubbing hands take over from the others;

@@ -4,7 +4,7 @@ namespace bloom {
 
 void PowderSprinkle::onStart() {
     instruct("Tap the Powder Button to pick powder.");
-    onTheTable(babyCasual, casualTablePos);
+    onTheTable(babyCasual, casualTablePos, false);
     generalArms->show();
     offer(powderSprite, &PowderSprinkle::PickedPowder);
 }
@@ -28,7 +28,7 @@ Routine PowderSprinkle::ApplyingPowder() {
     co_await seconds(3);
     setFlag(powderIK, "sprinkle", false);
     co_await seconds(2);
-    start(sprinkled());
+    sprinkled();
 }
 
 Routine PowderSprinkle::putBack() {

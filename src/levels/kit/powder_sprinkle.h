@@ -14,11 +14,15 @@ public:
     SCENE_FIELDS(casualTablePos, powderArmPos, babyCasual, generalArms, powderCasualHand, powderTable, powderIK,
                  powderSprite, generalHandIK)
 
+    // Nothing in the levels calls this; it runs what follows the sprinkle once more.
+    virtual void PowderApplied() = 0;
+    SCENE_OPERATIONS(PowderApplied)
+
 protected:
     void onStart() override;
     virtual std::string pressedLine() const = 0;
-    virtual Routine sprinkled() = 0;  // 6.5 s after the press
-    Routine putBack();                // 3 s
+    virtual void sprinkled() = 0;  // 6.5 s after the press
+    Routine putBack();             // 3 s
 
 private:
     void PickedPowder();
