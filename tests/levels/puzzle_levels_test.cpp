@@ -87,22 +87,24 @@ TEST_F(PuzzleLevels, TheDishwasherRunsOnceThoughTheRackIsCheckedAgain) {
     EXPECT_EQ(successes(), 1);
 }
 
-// A drag that is cut short leaves the piece where it can be taken again, and the puzzle can still be finished.
+// A drag that is cut short leaves the piece where it can be taken again, and the puzzle can still be finished. A pause
+// does not cut a drag of this puzzle short, which heeds no panels: the finger lifting ends it.
 TEST_F(PuzzleLevels, ADragCutShortCanBeTakenAgain) {
     open(53);
     Object& plate = session.at("Plate2");
     const Ref<DragPiece> drag = plate.get<DragPiece>();
     GamePlayManager& conductor = world.instance<GamePlayManager>();
-    const std::vector<std::pair<const char*, std::function<void()>>> interruptions{
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> interruptions{
         {"a second finger",
          [&] {
              session.input().press(Session::strayFinger, {40, 600});
-         }},
-        {"the window losing focus", [&] { session.input().loseFocus(); }},
-        {"a pause", [&] { conductor.PauseGame(); }},
+         },
+         true},
+        {"the window losing focus", [&] { session.input().loseFocus(); }, true},
+        {"a pause", [&] { conductor.PauseGame(); }, false},
     };
     session.run(3);
-    for (const auto& [what, interrupt] : interruptions) {
+    for (const auto& [what, interrupt, cuts] : interruptions) {
         std::optional<vec2> finger;
         session.runUntil([&] { return drag->atRest() && (finger = pointToTouch(session, plate)); }, 5);
         ASSERT_TRUE(finger) << what;
@@ -112,7 +114,7 @@ TEST_F(PuzzleLevels, ADragCutShortCanBeTakenAgain) {
         ASSERT_TRUE(drag->held()) << what;
         interrupt();
         session.run(0.3F);
-        EXPECT_FALSE(drag->held()) << what;
+        EXPECT_EQ(drag->held(), !cuts) << what;
         session.input().release(Session::strayFinger);
         session.liftFingers();
         if (conductor.panelOn) conductor.ResumeGame();

@@ -32,7 +32,9 @@ bool carry(Session& session, Object& piece, const std::function<Object*()>& find
     session.run(0.25F);
     const bool taken = drag && drag->held();
     if (const Object* target = taken ? findTarget() : nullptr) {
-        session.slide(*finger, *finger + seenAt(*target) - seenAt(piece), 0.6F);
+        // A place on the interface takes the finger itself; one in the room takes the piece that the finger holds.
+        const vec2 to = target->tryGet<Rect>() ? seenAt(*target) : *finger + seenAt(*target) - seenAt(piece);
+        session.slide(*finger, to, 0.6F);
         session.run(0.1F);
     }
     session.liftFingers();

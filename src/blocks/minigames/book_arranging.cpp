@@ -23,6 +23,7 @@ namespace {
 
 constexpr float standingInSlot = 0.03F;  // metres between a book and the slot that it starts in
 constexpr float waveReach = 0.25F;
+constexpr float heldOut = 0.2F;  // a held book comes this far out of the shelf, towards the player
 
 bool allOf(const std::vector<Ref<Object>>& slots, bool CheckObjectFlagNew::*colour) {
     return std::ranges::all_of(slots, [&](const Object& slot) { return slot.get<CheckObjectFlagNew>().*colour; });
@@ -61,6 +62,12 @@ bool NewBookArrange::IsAllYellow(const std::vector<Ref<Object>>& slots) {
 }
 bool NewBookArrange::IsAllGreen(const std::vector<Ref<Object>>& slots) {
     return allOf(slots, &CheckObjectFlagNew::green);
+}
+
+NewBookArrange& NewBookArrange::Instance(World& world) {
+    if (!_instance || &_instance->world() != &world) _instance = world.instance<NewBookArrange>();
+    if (!_instance) _instance = world.create("NewBookArrange").add<NewBookArrange>();
+    return *_instance;
 }
 
 void NewBookArrange::onLoad() {
@@ -148,10 +155,13 @@ void NewBookArrange::CheckFunc() {
     }
     GlowThem();
     ObjectsNow();
-    if (solved()) {
-        log::info("Success with {} colours", typesOfBooks);
-        AnimateBooks();
+    if (!solved()) return;
+    switch (typesOfBooks) {
+        case 2: log::info("Success Two"); break;
+        case 3: log::info("Success Three"); break;
+        default: log::info("Success Four"); break;
     }
+    AnimateBooks();
 }
 
 void NewBookArrange::GlowThem() {
@@ -167,8 +177,11 @@ void NewBookArrange::GlowThem() {
 
 void NewBookArrange::ObjectsNow() {
     residingObjects.clear();
-    for (const auto& slot : allEmptyObjects)
+    log::debug("CheckObjects");
+    for (const auto& slot : allEmptyObjects) {
+        log::debug("CheckIF");
         if (const auto& book = slot->get<CheckObjectFlagNew>().holdingObject) residingObjects.push_back(book);
+    }
 }
 
 void NewBookArrange::RemoveGlow() {
@@ -206,15 +219,15 @@ Routine NewBookArrange::AnimCo() {
     world().instance<GamePlayManager>()->Success();
 }
 
-NewBookArrange& DragBook::shelf() const {
-    auto* shelf = object().inParents<NewBookArrange>();
-    if (!shelf) throw SceneError(object().path() + " is a book outside any shelf");
-    return *shelf;
-}
+// Towards the player, who looks at the shelf from its front.
+vec3 DragBook::outOfShelf(float metres) const { return shelf().object().forward() * metres; }
 
 bool DragBook::mayBeTaken() const { return !shelf().finished(); }
 
 void DragBook::onTaken() {
+    object().setLayer(world().layer("interactables"));
+    // It comes out of the shelf to follow the finger, in front of the others.
+    mOffset += outOfShelf(heldOut);
     detectedGameObject = nullptr;
     leftFrom = slot;
     if (slot) slot->get<CheckObjectFlagNew>().letGo();
@@ -228,6 +241,8 @@ void DragBook::onCarried() {
         if (const auto miss = brushes(free); miss && *miss < nearest) {
             nearest = *miss;
             detectedGameObject = free;
+            currentPosName = free->name;
+            checkEmpty = true;
         }
     }
 }
@@ -238,21 +253,28 @@ void DragBook::onLetGo() {
     if (detectedGameObject && detectedGameObject->get<CheckObjectFlagNew>().free()) slot = detectedGameObject;
     detectedGameObject = nullptr;
     if (slot != leftFrom) shelf().HideHelp();  // the player has the way of it
-    Pose goal = home;
+    Pose goal = home();
     if (slot) {
         slot->get<CheckObjectFlagNew>().hold(object());
-        goal = {slot->position(), home.rotation};
+        // Into the slot across, at the depth in the shelf that it was taken from.
+        const Object& frame = shelf().object();
+        const vec3 place = frame.toLocal(slot->position()), taken = frame.toLocal(startPos);
+        goal.position = frame.toWorld({place.x, place.y, taken.z});
     }
+    if (slot && slot != leftFrom)
+        log::debug("newPos");
+    else
+        log::debug("prePos");
     glideTo(goal);
 }
 
 void DragBook::onLanded() {
-    world().instance<mainMenuAudio>()->BookClickedSound();
     after(0.2F, [this] { shelf().CheckFunc(); });
+    object().setLayer(world().layer("Default"));
 }
 
 Routine DragBook::waving() {
-    const vec3 rest = object().position(), out = rest + object().forward() * waveReach;
+    const vec3 rest = object().position(), out = rest + outOfShelf(waveReach);
     co_await RepositionIt(object(), {{out, object().rotation()}, waveSpeed});
     co_await RepositionIt(object(), {{rest, object().rotation()}, waveSpeed});
 }

@@ -35,6 +35,10 @@ public:
     SCENE_FIELDS(emptyRows, allEmptyObjects, typesOfBooks, noEvent, helpingHand)
     SCENE_OPERATIONS(CheckFunc, GlowThem, RemoveGlow, AnimateBooks)
 
+    static inline Ref<NewBookArrange> _instance;
+    // The shelf of this world; one is made if there is none.
+    static NewBookArrange& Instance(World& world);
+
     bool redDone = false, yellowDone = false, blueDone = false, greenDone = false;
     std::vector<Ref<Object>> residingObjects;  // the books in slots at the last check, in slot order
 
@@ -67,15 +71,16 @@ public:
     float waveSpeed = 2;
     SCENE_FIELDS_AFTER(DragPiece, waveSpeed)
 
-    DragBook() {
-        lift = {0, 0, 0.12F};
-        speed = 2.5F;
-    }
+    DragBook() { speed = 2.5F; }
 
-    Ref<Object> slot;  // where it stands, or is going
+    Ref<Object> slot;            // where it stands, or is going
+    std::string currentPosName;  // of the last free slot that it touched
+    bool checkEmpty = false;
     void LerpNow() { start(waving()); }
 
 private:
+    vec3 placeAt(vec3 w) const override { return w + mOffset; }
+    vec3 outOfShelf(float metres) const;
     bool mayBeTaken() const override;
     void onTaken() override;
     void onCarried() override;
@@ -85,7 +90,7 @@ private:
 
     Ref<Object> leftFrom;  // the slot that it stood in when it was taken
 
-    NewBookArrange& shelf() const;
+    NewBookArrange& shelf() const { return NewBookArrange::Instance(world()); }
     Ref<Object> detectedGameObject;  // the free slot nearest to it in this drag
 };
 

@@ -28,9 +28,24 @@ Area seenThrough(const Camera& camera, const BoxCollider& box) {
 
 }  // namespace
 
+vec3 ScreenDepthPointer::GetMouseAsWorldPoint(World& world) {
+    const Input& input = world.system<Input>();
+    const vec2 screen = userInput == Inputcontroller::Mobile && input.touchCount() > 0
+                            ? input.touches().front().position
+                            : input.pointer();
+    mousePoint = {screen, mZCoord};
+    return Camera::main(world)->screenToWorld(mousePoint);
+}
+
+void ScreenDepthPointer::pressAt(World& world, vec3 position) {
+    mZCoord = Camera::main(world)->worldToScreen(position).z;
+    mOffset = position - GetMouseAsWorldPoint(world);
+}
+
 bool DragPiece::interrupted() const {
     const auto conductor = world().instance<GamePlayManager>();
-    return (conductor && conductor->panelOn) || world().system<Input>().touchCount() != 1 || !Camera::main(world());
+    return (heedsPanels() && conductor && conductor->panelOn) || world().system<Input>().touchCount() != 1 ||
+           !Camera::main(world());
 }
 
 vec2 DragPiece::onScreen() const { return Camera::main(world())->worldToScreen(get<BoxCollider>().worldCentre()); }
@@ -39,12 +54,12 @@ void DragPiece::onPointerDown() {
     if (!atRest() || interrupted() || !mayBeTaken()) return;
     const vec2 finger = world().system<Input>().touches().front().position;
     if (world().system<Canvases>().handlerAt(finger)) return;
-    const vec3 seen = Camera::main(world())->worldToScreen(object().position());
     state = State::held;
-    home = object().pose();
-    grabOffset = vec2(seen) - finger;
-    pressDepth = seen.z;
-    raised = 0;
+    draggingNow = false;
+    startPos = object().position();
+    startRot = object().rotation();
+    pressAt(world(), startPos);
+    grabbed = enlightenObj = true;
     seenBefore = seenNow = onScreen();
     onTaken();
 }
@@ -52,7 +67,8 @@ void DragPiece::onPointerDown() {
 void DragPiece::onPointerDrag() {
     if (!held()) return;
     if (interrupted()) return onPointerUp();
-    follow(world().system<Input>().touches().front().position);
+    draggingNow = true;
+    object().setPosition(placeAt(GetMouseAsWorldPoint(world())));
     seenBefore = std::exchange(seenNow, onScreen());
     onCarried();
 }
@@ -60,19 +76,9 @@ void DragPiece::onPointerDrag() {
 void DragPiece::onPointerUp() {
     if (!held()) return;
     state = State::resting;
+    draggingNow = enlightenObj = false;
+    startTime = world().time();
     onLetGo();
-}
-
-void DragPiece::follow(vec2 finger) {
-    raised = moveTowards(raised, 1, deltaTime() / secondsToRise);
-    const Camera& camera = Camera::main(world());
-    const Ray ray = camera.screenRay(finger + grabOffset);
-    const float rise = glm::dot(home.position + lift * raised - ray.origin, lift),
-                slope = glm::dot(ray.direction, lift);
-    // Towards the horizon the plane runs away, so the piece is kept at about its own distance.
-    const float furthest = pressDepth * 1.4F;
-    const float distance = rise * slope > 0 ? std::min(rise / slope, furthest) : furthest;
-    object().setPosition(ray.at(distance));
 }
 
 std::optional<float> DragPiece::brushes(const Object& slot) const {
@@ -92,13 +98,9 @@ void DragPiece::glideTo(const Pose& pose) {
 }
 
 Routine DragPiece::gliding(Pose pose) {
-    // From afar it bows, so that it comes down into its place and not through the rim.
-    const float distance = glm::distance(object().position(), pose.position);
-    const float bow = clamp01(distance / glm::length(lift) - 1.5F) * 0.6F;
-    co_await RepositionIt(object(), {pose, speed, lift * bow, {}});
-    onLanded();
-    co_await bounce(object());
+    co_await RepositionIt(object(), {pose, speed, vec3(0), {}});
     state = State::resting;
+    onLanded();
 }
 
 }  // namespace bloom

@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect.h"
 
@@ -27,8 +28,6 @@ REGISTER_COMPONENT(DragVegetabl)
 REGISTER_COMPONENT(EggControllerWithBroken)
 
 namespace {
-
-constexpr int interactablesLayer = 1;  // content/layers.yaml
 
 void lightSlot(Object& slot, bool lit) {
     for (MeshRenderer* mesh : slot.allBelow<MeshRenderer>()) mesh->setEnabled(true);
@@ -67,8 +66,9 @@ Object* touchedSlot(const std::vector<Ref<Object>>& slots,
 // The crate.
 
 EggController& EggController::Instance(World& world) {
-    if (const auto found = world.instance<EggController>()) return *found;
-    return world.create("EggController").add<EggController>();
+    if (!_instance || &_instance->world() != &world) _instance = world.instance<EggController>();
+    if (!_instance) _instance = world.create("EggController").add<EggController>();
+    return *_instance;
 }
 
 void EggController::onCreate() {
@@ -81,6 +81,7 @@ void EggController::onCreate() {
 }
 
 void EggController::onStart() {
+    EggCrateAnimator = tryGet<ClipPlayer>();
     if (const auto puzzles = world().instance<CasualUIControl>()) puzzles->currentInteractableCam = interactableCam;
     if (const auto line = world().instance<InstructionsController>(); line && !dialogueText.empty())
         line->ShowInstruction(dialogueText);
@@ -127,8 +128,8 @@ Routine EggController::YouWon() {
     for (const Ref<Object>& thing : interactableObjects)
         if (auto* box = thing->tryGet<BoxCollider>()) box->disable();
     co_await seconds(0.5F);
-    if (eggCrateLid) eggCrateLid->setLayer(interactablesLayer);
-    get<ClipPlayer>().enable();
+    if (eggCrateLid) eggCrateLid->setLayer(world().layer("interactables"));
+    EggCrateAnimator->enable();
     co_await seconds(0.5F);
     for (const Ref<Object>& thing : interactableObjects) thing->hide();
     co_await seconds(1.5F);
@@ -200,7 +201,11 @@ void DragEggs::onCarried() {
 void DragEggs::onLetGo() {
     EggController::Instance(world()).mouseUp = true;
     originalPos = !mayBeNew;
-    if (originalPos) return glideTo(home);
+    if (originalPos) {
+        log::debug("StartPos");
+        return glideTo(home());
+    }
+    log::debug("TargetPos");
     if (helpingHand) helpingHand->hide();
     mayBeNew = false;
     auto& glow = get<GlowMaterialNew>();
@@ -228,13 +233,19 @@ void DragEggs::onLanded() {
 
 // A broken egg.
 
+vec3 DragEggBroken::placeAt(vec3 w) const {
+    const vec3 ahead = Camera::main(world())->object().forward();
+    const vec3 away = glm::length(vec2(ahead.x, ahead.z)) > 1e-3F ? glm::normalize(vec3(ahead.x, 0, ahead.z)) : vec3(0);
+    return w + away * glm::dot(mOffset, away) + vec3(0, 0.1F, 0);
+}
+
 void DragEggBroken::onTaken() { EggController::Instance(world()).dragUp = false; }
 
 void DragEggBroken::onLetGo() {
     EggController& crate = EggController::Instance(world());
     crate.dragUp = true;
     if (crate.dumpFuncFlag) return DumpEgg();
-    glideTo(home);
+    glideTo(home());
     crate.CheckDone();
 }
 

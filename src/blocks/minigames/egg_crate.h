@@ -3,6 +3,7 @@
 
 #include "blocks/minigames/drag_piece.h"
 #include "blocks/minigames/hint_hand.h"
+#include "engine/animation/clip_player.h"
 
 namespace bloom {
 
@@ -41,6 +42,8 @@ public:
 
     static EggController& Instance(World& world);
 
+    OptionalRef<ClipPlayer> EggCrateAnimator;  // the lid's, which shuts it at the end
+
     void Glowing(Object& slot) const;
     void CheckDone();
     bool IsAllEggsPlaced() const;
@@ -54,6 +57,8 @@ private:
     Routine SuccessfulPotato();
     Routine SuccessfulTomato();
     Routine celebrate();
+
+    static inline Ref<EggController> _instance;
 };
 
 // The bin's button: it tells the controller while the finger is over it.
@@ -76,6 +81,8 @@ public:
 
     bool thisObjectMoveable = true;
 
+    DragEggs() { speed = 3; }
+
 private:
     bool mayBeTaken() const override;
     void onTaken() override;
@@ -90,7 +97,14 @@ private:
 
 // A broken egg, for the bin.
 class DragEggBroken : public DragPiece {
+public:
+    DragEggBroken() { speed = 0.1F; }
+
 private:
+    bool heedsPanels() const override { return false; }
+    // It rises a little over the finger, keeping only the part of its offset that runs away from the camera: the
+    // crack sits right under the finger, across.
+    vec3 placeAt(vec3 w) const override;
     void onTaken() override;
     void onLetGo() override;
     void DumpEgg();
@@ -103,7 +117,10 @@ public:
     Ref<Object> thisEmptyPlace;
     SCENE_FIELDS_AFTER(DragPiece, thisEmptyPlace)
 
+    DragVegetabl() { speed = 0.1F; }
+
 private:
+    bool heedsPanels() const override { return false; }
     void onTaken() override;
     void onCarried() override;
     void onLetGo() override;

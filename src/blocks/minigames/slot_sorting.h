@@ -7,10 +7,11 @@ namespace bloom {
 
 struct EmptyRowClass {
     std::vector<Ref<Object>> emptyObjects;
-    SCENE_FIELDS(emptyObjects)
+    std::string statusMain;  // a note for whoever sets up the scene
+    SCENE_FIELDS(emptyObjects, statusMain)
 };
 
-// On a slot, which starts hidden and has a box collider and the tag of its kind.
+// On a slot, which starts hidden and has a box collider and the tag of its kind. What stays in it sets its flags.
 class CheckObjectStatus : public Component {
 public:
     std::string objectTag;  // of the things that fill it; by default its own tag
@@ -18,20 +19,28 @@ public:
     SCENE_FIELDS(objectTag, currentObject, empty)
     SCENE_OPERATIONS(ResetFlags)
 
-    bool takes(const Object& thing) const {
-        return empty && thing.tag == (objectTag.empty() ? object().tag : objectTag);
-    }
+    const std::string& kind() const { return objectTag.empty() ? object().tag : objectTag; }
     void ResetFlags() { currentObject = empty = false; }
+
+private:
+    void onTriggerStay(Object& other) override;
 };
 
+// One to a puzzle. Its done event comes at every check that finds every slot filled with the finger up, so a level
+// that must go on once keeps count itself.
 class SortChecker : public Component {
 public:
     // Either may be left out: the slots are then all those below this object, and make one row.
     std::vector<EmptyRowClass> emptyRows;
     std::vector<Ref<Object>> allEmptyObjects;
-    Event DoneEvent;  // comes once
+    Event DoneEvent;
     SCENE_FIELDS(emptyRows, allEmptyObjects, DoneEvent)
 
+    static inline Ref<SortChecker> Instance;
+    // The checker of this world, if there is one.
+    static SortChecker* _instance(World& world);
+
+    int i = 0;  // the row being checked
     bool mouseUp = false, succeeded = false;
 
     void ShowEmpty(const Object& dragObject);
@@ -42,8 +51,7 @@ public:
 private:
     void onLoad() override;
     Routine Checking();
-
-    bool announced = false;
+    Routine Done();
 };
 
 class DragObject : public DragPiece {
@@ -53,14 +61,22 @@ public:
     OptionalRef<Object> helpingHand;
     SCENE_FIELDS_AFTER(DragPiece, sortChecker, TargetTag, helpingHand)
 
+    bool mayBeNew = false;           // a free slot of its kind was touched since it was last let go
+    Ref<Object> detectedGameObject;  // that slot
+    bool checkEmpty = false;
+    bool originalPos = true;  // the last glide went back to where it was taken from
+
 private:
+    bool heedsPanels() const override { return false; }
     void onTaken() override;
     void onCarried() override;
     void onLetGo() override;
     void onLanded() override;
+    void onTriggerEnter(Object& other) override { onTriggerStay(other); }
+    void onTriggerStay(Object& other) override;
+    void detect(Object& slot);
     void checkSoon();
-
-    Ref<Object> detectedGameObject;  // the last free slot that this drag touched
+    const std::string& targetTag() const { return TargetTag.empty() ? object().tag : TargetTag; }
 };
 
 }  // namespace bloom

@@ -51,7 +51,9 @@ private:
         for (const Ref<Object>& thing : DragObjects) thing->get<DragObject>().setEnabled(loose);
     }
 
+    // The checker reports again at every later check that finds the rack full; the door closes once.
     void AfterSorting() {
+        if (std::exchange(sorted, true)) return;
         for (const Ref<Object>& thing : DragObjects) thing->setParent(DishWashTray.get());
         start(NextAnim());
     }
@@ -96,6 +98,7 @@ private:
 
     Ref<Object> environmentCam;
     Ref<SortChecker> UtensilsSort;
+    bool sorted = false;
 };
 REGISTER_COMPONENT(UtensilsLevel)
 
