@@ -25,13 +25,28 @@ public:
     Ref<Object> dest1, dest2;
     OptionalRef<AudioSource> clickSource;
     float speed = 3;
-    SCENE_FIELDS(_LSP, dest1, dest2, clickSource, speed)
+    float speedVibrate = 50;  // radians a second, of the shake at a wrong tap
+    float amount = 0.0001F;   // metres added each frame of the shake
+    // It arrives raised by newCurve at val, times Max_Amplitude, and at destinedScale.
+    Curve newCurve;
+    float val = 0, Max_Amplitude = 1;
+    vec3 destinedScale{1};
+    SCENE_FIELDS(_LSP, dest1, dest2, clickSource, speed, speedVibrate, amount, newCurve, val, Max_Amplitude,
+                 destinedScale)
+
+    bool vibrateNow = false;
+    vec3 localScale{1};  // when it was first shown
+    double startTime = 0;
+    float journeyLength = 0, fractionOfJourney = 0, distCovered = 0;
 
     Object& greenHighlight() const;
 
 private:
+    void onStart() override;
+    void onUpdate() override;
     void onTapped() override;
-    Routine refused();
+    Routine RepositionIt(Pose to);
+    Routine warning();
 };
 
 }  // namespace bloom

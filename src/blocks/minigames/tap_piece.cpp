@@ -13,8 +13,7 @@ bool TapPiece::panelIsUp() const {
 
 void TapPiece::onPointerDown() {
     const Input& input = world().system<Input>();
-    pressed = input.touchCount() == 1 && !panelIsUp() &&
-              !world().system<Canvases>().handlerAt(input.touches().front().position);
+    pressed = input.touchCount() == 1 && !world().system<Canvases>().handlerAt(input.touches().front().position);
 }
 
 // A finger that slid far before lifting was looking around, not tapping.

@@ -1,7 +1,7 @@
 #include "blocks/minigames/tidying.h"
 
-#include "blocks/minigames/glide.h"
 #include "core/services/sound_bank.h"
+#include "engine/base/log.h"
 
 namespace bloom {
 
@@ -12,13 +12,29 @@ void OrganizeMove::onTapped() {
         tableOrganize ? sounds->BookClickedSound() : sounds->UtensilsDropSound();
     if (panelIsUp() || done) return;
     done = true;
-    start(goingHome());
+    startTime = world().time();
+    start(RepositionIt(originalPos->pose()));
 }
 
-Routine OrganizeMove::goingHome() {
-    co_await RepositionIt(object(), {originalPos->pose(), speed, vec3(0, hop, 0), {}});
+// Straight home, with a hop over whatever stands between.
+Routine OrganizeMove::RepositionIt(Pose to) {
+    object().setLayer(world().layer("interactables"));
+    const Pose from = object().pose();
+    journeyLength = glm::distance(from.position, to.position);
+    for (fractionOfJourney = 0; fractionOfJourney <= 1;) {
+        distCovered = float(world().time() - startTime) * speed;
+        fractionOfJourney = distCovered / journeyLength;
+        if (journeyLength != 0) {
+            log::debug("Entered Co");
+            const float along = clamp01(fractionOfJourney);
+            object().setPose({mixClamped(from.position, to.position, along) + vec3(0, hop * 4 * along * (1 - along), 0),
+                              mixClamped(from.rotation, to.rotation, along)});
+        }
+        co_await nextFrame();
+    }
+    fractionOfJourney = 0;
+    object().setLayer(world().layer("Default"));
     _LOO->CheckDone();
-    co_await bounce(object());
 }
 
 }  // namespace bloom

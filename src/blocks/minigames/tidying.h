@@ -16,16 +16,19 @@ class OrganizeMove : public TapPiece {
 public:
     Ref<Organizing> _LOO;
     Ref<Object> originalPos;     // its home
-    float speed = 1;             // metres a second
+    float speed = 0.1F;          // metres a second
     float hop = 0.12F;           // how high it lifts on the way, so that it clears what stands about
     bool tableOrganize = false;  // a desk's things click like books; the others clatter
-    SCENE_FIELDS(_LOO, originalPos, speed, hop, tableOrganize)
+    LayerMask interactableLayer;
+    SCENE_FIELDS(_LOO, originalPos, speed, hop, tableOrganize, interactableLayer)
 
     bool done = false;  // from the tap on, not from the arrival
+    double startTime = 0;
+    float journeyLength = 0, fractionOfJourney = 0, distCovered = 0;
 
 private:
     void onTapped() override;
-    Routine goingHome();
+    Routine RepositionIt(Pose to);
 };
 
 }  // namespace bloom
