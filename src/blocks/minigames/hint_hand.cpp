@@ -1,7 +1,6 @@
 #include "blocks/minigames/hint_hand.h"
 
-#include <cmath>
-
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -10,27 +9,47 @@ namespace bloom {
 
 REGISTER_COMPONENT(ExampleClass)
 
-void ExampleClass::onStart() {
-    if (Cam) Cam->show();
-}
-
-std::optional<vec2> ExampleClass::pointOver(const Object& thing) const {
-    if (thing.tryGet<Rect>()) return screenPositionOf(thing);
+std::optional<vec3> ExampleClass::projected(const Object& thing) const {
+    if (thing.tryGet<Rect>()) return vec3(screenPositionOf(thing), 0);
     const Ref<Camera> camera = Cam ? Ref<Camera>(Cam->get<Camera>()) : Camera::main(world());
     if (!camera) return {};
     const auto* box = thing.tryGet<Collider>();
-    return vec2(camera->worldToScreen(box ? box->worldCentre() : thing.position()));
+    return camera->worldToScreen(box ? box->worldCentre() : thing.position());
 }
 
-// Both ends are found afresh each frame, since the view slides in as a scene opens and the window may be resized.
-void ExampleClass::onLateUpdate() {
-    constexpr float rest = 0.35F;  // at each end, while it fades
-    const auto from = pointOver(startPos), to = pointOver(targetPos);
+void ExampleClass::onStart() {
+    if (Cam) Cam->show();
+    const auto from = startPos ? projected(startPos) : std::nullopt,
+               to = targetPos ? projected(targetPos) : std::nullopt;
     if (!from || !to) return;
-    const float slide = glm::distance(*from, *to) / (speed * placementOf(object()).pixelsPerUnit);
-    age = std::fmod(age + deltaTime(), slide + 2 * rest);
-    setScreenPosition(object(), mixClamped(*from, *to, slide > 0 ? (age - rest) / slide : 0));
-    if (auto* group = tryGet<Group>()) group->alpha = clamp01(std::min(age, slide + 2 * rest - age) / (rest / 2));
+    startScreenPos = *from;
+    screenPos = *to;
+    start(RepositionIt({vec2(startScreenPos), 0}));
+}
+
+// One leg after another, each from the start again. The depth of the target counts in a leg's length.
+Routine ExampleClass::RepositionIt(vec3 from) {
+    const float pixelsPerUnit = placementOf(object()).pixelsPerUnit;
+    for (;;) {
+        setScreenPosition(object(), vec2(from));
+        startTime = world().time();
+        journeyLength = glm::distance(from, screenPos);
+        fractionOfJourney = 0;
+        while (fractionOfJourney <= 1) {
+            distCovered = float(world().time() - startTime) * speed * pixelsPerUnit;
+            fractionOfJourney = distCovered / journeyLength;
+            if (journeyLength != 0) setScreenPosition(object(), vec2(mixClamped(from, screenPos, fractionOfJourney)));
+            co_await nextFrame();
+        }
+        from = {vec2(startScreenPos), 0};
+    }
+}
+
+void ExampleClass::GetValues() {
+    after(1, [this] {
+        log::info("{}({}, {}, {}){}({}, {}, {})", "startScreenPos : ", startScreenPos.x, startScreenPos.y,
+                  startScreenPos.z, "targetPos : ", screenPos.x, screenPos.y, screenPos.z);
+    });
 }
 
 }  // namespace bloom
