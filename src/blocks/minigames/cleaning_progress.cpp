@@ -20,6 +20,11 @@ void TextureChange::onEnable() {
     if (!objectClean && !bodyPainter) log::error("painter false");
 }
 
+void TextureChange::onStart() {
+    start(begin());
+    addition = startingValue / 1000;
+}
+
 Routine TextureChange::begin() {
     co_await seconds(0.5F);
     getNow = true;
@@ -34,9 +39,11 @@ bool TextureChange::allButPainted() const {
 void TextureChange::onPhysicsStep() {
     if (!getNow || thisChange->total() == 0 || multiplicationFactor == 0) return;
     const float share = float(thisChange->count()) / float(thisChange->total());
-    const float measure = multiplicationFactor * (share - startingValue / 100 + share * startingValue / 1000);
-    if (std::exchange(visibleValueTemp, measure) != measure || allButPainted())
-        visibleValue += deltaTime() * deltaFactor;
+    const float measure = multiplicationFactor * (share - startingValue / 100 + share * addition);
+    oldVal = std::exchange(visibleValueTemp, measure);
+    if (oldVal == measure && !allButPainted()) return;
+    withTimeVal += deltaTime() * deltaFactor;
+    visibleValue = withTimeVal;
 }
 
 Routine BabyCleaningProgress::begin() {

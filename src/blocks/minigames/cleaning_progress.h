@@ -20,13 +20,15 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
-    void onStart() override { start(begin()); }
+    void onStart() override;
     void onPhysicsStep() override;
     Routine begin();
     bool allButPainted() const;
 
     bool getNow = false;
-    float visibleValueTemp = 0, deltaFactor = 0;
+    float visibleValueTemp = 0, oldVal = 0, deltaFactor = 0;
+    float addition = 0;     // a thousandth of the starting value
+    float withTimeVal = 0;  // the progress so far
 };
 
 // Shows that measure on the cleaning bar, and succeeds once, at 90 %.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/interaction/glow.h"
-#include "engine/animation/animator.h"
+#include "engine/base/log.h"
 
 namespace bloom {
 
@@ -13,40 +13,57 @@ namespace {
 constexpr float restingLevel = 1.99F, brim = 2, fullDepth = 20, bottom = -21, unitsPerSecond = 3;
 }
 
-void FlushController::onStart() { flushButton->get<GlowingMaterial_Setting>().enable(); }
+void FlushController::onStart() {
+    flushAnimator = flushButton->tryGet<Animator>();
+    flushButton->get<GlowingMaterial_Setting>().enable();
+}
 
 void FlushController::poseButton(bool down) {
-    auto& animator = flushButton->get<Animator>();
-    animator.setFlag("down", down);
-    animator.setFlag("up", !down);
+    if (!flushAnimator) return;
+    flushAnimator->setFlag("down", down);
+    flushAnimator->setFlag("up", !down);
 }
 
 void FlushController::ButtonPressed() {
     if (!running()) return;
+    pressed = true;
     poseButton(true);
-    if (!std::exchange(pressed, true)) flushSound->play();
+    if (std::exchange(allowFlushSound, false)) flushSound->play();
 }
 
 void FlushController::ButtonUnPressed() {
     pressed = false;
     poseButton(false);
+    allowFlushSound = true;
     flushSound->stop();
+}
+
+void FlushController::NormalizeLevel() {
+    vec3 level = waterLevel->localPosition();
+    if (level.y < bottom) level.y = bottom + 0.001F;
+    // Landing exactly on the brim would hold the water there for good.
+    if (level.y > brim) level.y = restingLevel;
+    waterLevel->setLocalPosition(level);
 }
 
 void FlushController::onUpdate() {
     vec3 level = waterLevel->localPosition();
-    if (std::abs(level.y) >= restingLevel) flushFill->fillAmount = clamp01(std::abs(level.y) / fullDepth);
+    if (std::abs(level.y) > restingLevel) {
+        flushFill->fillAmount = clamp01(std::abs(level.y) / fullDepth);
+        log::debug("Fill {}", flushFill->fillAmount);
+    }
     if (flushFill->fillAmount >= 1) {
         _doneEvent.invoke();
+        log::info("Done");
         ButtonUnPressed();
         return object().hide();
     }
     if (pressed) flushButton->get<GlowingMaterial_Setting>().Remove_Glowing();
     if (level.y <= bottom || level.y >= brim) return;
+    log::debug("{}", pressed ? "true" : "false");
     level.y += (pressed ? -unitsPerSecond : unitsPerSecond) * deltaTime();
-    // Landing exactly on the brim would hold the water there for good.
-    level.y = level.y >= brim ? restingLevel : std::max(level.y, bottom + 0.001F);
     waterLevel->setLocalPosition(level);
+    NormalizeLevel();
 }
 
 }  // namespace bloom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 
@@ -23,11 +24,16 @@ public:
 
     void ButtonPressed();
     void ButtonUnPressed();
+    // Keeps the water within its way: never below the bottom, and under the brim.
+    void NormalizeLevel();
 
 private:
     void onStart() override;
     void onUpdate() override;
     void poseButton(bool down);
+
+    OptionalRef<Animator> flushAnimator;
+    bool allowFlushSound = true;
 };
 
 }  // namespace bloom

@@ -2,6 +2,7 @@
 
 #include "core/services/reference_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/paint/brush.h"
 #include "engine/physics/physics.h"
@@ -13,9 +14,8 @@ REGISTER_COMPONENT(eraserCasual)
 
 namespace {
 
-std::optional<RayHit> underFinger(const Camera& camera, LayerMask layers) {
-    World& world = camera.world();
-    return world.system<Physics>().raycast(camera.screenRay(world.system<Input>().pointer()), 1000, layers);
+std::optional<RayHit> along(const Camera& camera, const Ray& ray, LayerMask layers) {
+    return camera.world().system<Physics>().raycast(ray, 1000, layers);
 }
 
 void glide(Object& brush, vec3 goal) {
@@ -43,7 +43,10 @@ void eraser::onUpdate() {
     const bool pressed = world().system<Input>().pointerHeld();
     // Also when the finger has slid off the baby first, or the rubbing would be heard for ever.
     if (!pressed) rest();
-    const auto hit = underFinger(camera, moveDetect);
+    const Input& input = world().system<Input>();
+    const bool moving = input.touchCount() > 0 && input.touches().front().phase == TouchPhase::moved;
+    ray3 = camera->screenRay(moving ? input.touches().front().position : input.pointer());
+    const auto hit = along(camera, ray3, moveDetect);
     if (!hit) return;
     glide(brush, {hit->point.x, yPos, hit->point.z});
     brush->setRotation(lookRotation(hit->normal));
@@ -52,28 +55,38 @@ void eraser::onUpdate() {
 
 void eraser::rub() {
     world().instance<ReferenceManager>()->handAnimator->speed = 1;
-    if (particleEffect && std::exchange(bubbleTemp, false)) bubbles->show();
+    if (particleEffect && std::exchange(bubbleTemp, false)) {
+        log::debug("bubbleTrue");
+        bubbles->show();
+    }
     if (playSound && std::exchange(soundTemp, false)) audioSource->play();
 }
 
 void eraser::rest() {
     world().instance<ReferenceManager>()->handAnimator->speed = 0;
-    soundTemp = bubbleTemp = true;
-    if (particleEffect) bubbles->hide();
+    soundTemp = true;
+    if (particleEffect) {
+        log::debug("bubbleFalse");
+        bubbles->hide();
+        bubbleTemp = true;
+    }
     if (playSound) audioSource->stop();
 }
 
 void eraserCasual::onUpdate() {
     constexpr float lift = 0.1F;
     mainMenuAudio& sounds = world().instance<mainMenuAudio>();
-    if (!world().system<Input>().pointerHeld()) {
+    const Input& input = world().system<Input>();
+    if (input.touchCount() > 0) Last_Touch_Pos = input.touches().front().position;
+    if (!input.pointerHeld()) {
         sounds.CleaningSoundStop();
-        if (lastHit) glide(brush, {lastHit->x, lastHit->y, brushOffset + lift});
+        if (firstTouched) glide(brush, {lastHit.x, lastHit.y, brushOffset + lift});
         return;
     }
     sounds.CleaningSoundPlay();
-    const auto hit = underFinger(camera, TargetLayer);
+    const auto hit = along(camera, camera->screenRay(Last_Touch_Pos), TargetLayer);
     if (!hit) return;
+    firstTouched = true;
     lastHit = hit->point;
     if (hit->object().name == "Dummy_Collider") return;
     glide(brush, {hit->point.x, hit->point.y, brushOffset});

@@ -20,8 +20,11 @@ public:
     OptionalRef<Object> bubbles;
     bool particleEffect = false, playSound = false;
     OptionalRef<AudioSource> audioSource;
+    // Which part of her the close-up is about: her body being painted, or washed. For the levels; the brush is the
+    // same.
+    bool handBodyNow = false, handBodyNowWashroom = false;
     SCENE_FIELDS(camera, hitObjTransform, brush, moveDetect, detectionCube, lowerObj, bubbles, particleEffect,
-                 playSound, audioSource)
+                 playSound, audioSource, handBodyNow, handBodyNowWashroom)
 
 private:
     void onStart() override;
@@ -33,6 +36,7 @@ private:
 
     float yPos = 0;
     bool soundTemp = true, bubbleTemp = true;
+    Ray ray3;  // the finger's, this frame
 };
 
 // For an upright surface: the brush glides at one depth and lifts off when the finger does.
@@ -45,9 +49,12 @@ public:
     SCENE_FIELDS(camera, brush, TargetLayer, brushOffset)
 
 private:
+    void onStart() override { firstTouched = false; }
     void onUpdate() override;
 
-    std::optional<vec3> lastHit;
+    vec2 Last_Touch_Pos{0};    // where the finger was last, on the screen
+    bool firstTouched = true;  // from the first frame on: the finger has met the surface
+    vec3 lastHit{0};
 };
 
 }  // namespace bloom

@@ -5,6 +5,7 @@
 #include "core/services/object_references.h"
 #include "core/services/sound_bank.h"
 #include "core/services/widgets.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -15,7 +16,13 @@ REGISTER_COMPONENT(VacuumCleaning)
 REGISTER_COMPONENT(TrashObjectsMovement)
 REGISTER_COMPONENT(MoveToClickPoint)
 
+VacuumCleaning* VacuumCleaning::_instance(World& world) {
+    if (!Instance || &Instance->world() != &world) Instance = world.instance<VacuumCleaning>();
+    return Instance.get();
+}
+
 void VacuumCleaning::onStart() {
+    numberOfDirtObjects = int(trashObjects.size());
     progressBarMain = world().instance<ObjectReferences>()->progressBarMain;
     // Here the bar follows the litter, not the clock.
     if (auto* timed = progressBarMain->tryGet<progressBarScript>()) timed->disable();
@@ -30,9 +37,11 @@ void VacuumCleaning::onUpdate() {
 }
 
 float VacuumCleaning::showProgress() {
-    const float fill = trashObjects.empty() ? 1 : float(cleaningCount) / float(trashObjects.size());
+    const float fill = numberOfDirtObjects == 0 ? 1 : float(cleaningCount) / float(numberOfDirtObjects);
     progressBarMain->below("Fill").get<Image>().fillAmount = fill;
-    progressBarMain->below("Percent").get<Text>().text = std::to_string(std::lrint(fill * 100)) + "%";
+    a = std::lrint(fill * 100);  // halves to the even one
+    log::debug("clean {}", a);
+    progressBarMain->below("Percent").get<Text>().text = std::to_string(a) + "%";
     return fill;
 }
 
@@ -48,15 +57,21 @@ void TrashObjectsMovement::onTriggerEnter(Object& other) {
     if (other.tag != "empty" || !std::exchange(notPicked, false)) return;
     get<BoxCollider>().disable();
     if (auto* slurp = tryGet<AudioSource>()) slurp->play();
-    world().instance<VacuumCleaning>()->CheckCleanCount();
+    VacuumCleaning::_instance(world())->CheckCleanCount();
     object().destroy(3);
 }
 
+void TrashObjectsMovement::onStart() {
+    if (const auto* vacuum = VacuumCleaning::_instance(world())) {
+        suctionArea = vacuum->suction;
+        suctionSpeed = vacuum->suctionSpeed;
+    }
+}
+
 void TrashObjectsMovement::onUpdate() {
-    if (notPicked) return;
-    const VacuumCleaning& vacuum = world().instance<VacuumCleaning>();
-    object().setPosition(mixClamped(object().position(), vacuum.suction->position(), vacuum.suctionSpeed));
-    object().setLocalScale(mixClamped(object().localScale(), vacuum.suction->localScale(), vacuum.suctionSpeed));
+    if (notPicked || !suctionArea) return;
+    object().setPosition(mixClamped(object().position(), suctionArea->position(), suctionSpeed));
+    object().setLocalScale(mixClamped(object().localScale(), suctionArea->localScale(), suctionSpeed));
 }
 
 void MoveToClickPoint::onUpdate() {

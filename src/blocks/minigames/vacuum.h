@@ -17,6 +17,10 @@ public:
 
     int cleaningCount = 0;
 
+    static inline Ref<VacuumCleaning> Instance;
+    // The vacuum of this world, if there is one.
+    static VacuumCleaning* _instance(World& world);
+
     void CheckCleanCount();
 
 private:
@@ -25,6 +29,8 @@ private:
     float showProgress();
 
     Ref<Object> progressBarMain;
+    int numberOfDirtObjects = 0;
+    long a = 0;  // the percentage shown
 };
 
 class TrashObjectsMovement : public Component {
@@ -34,7 +40,11 @@ public:
     void onTriggerEnter(Object& other) override;
 
 private:
+    void onStart() override;
     void onUpdate() override;
+
+    Ref<Object> suctionArea;
+    float suctionSpeed = 0;
 };
 
 // Sends this object's navigation agent to the point last touched.
