@@ -5,11 +5,8 @@ namespace bloom {
 // David makes his own coffee, black: coffee and sugar go into the machine, and he pours the kettle into his cup.
 class Level_BlackCoffee : public CoffeeMaking {
 public:
-    Ref<Object> coffeeJar, coffeeJarHand, coffeeGrains;
-    Ref<Object> sugarJar, sugarJarHand, sugarGrains;
-    Ref<Object> pourObject;  // where the jars pour into the machine
-    SCENE_FIELDS_AFTER(CoffeeMaking, coffeeJar, coffeeJarHand, coffeeGrains, sugarJar, sugarJarHand, sugarGrains,
-                       pourObject)
+    Ref<Object> sugarJar, coffeeJar, pourObject, coffeeGrains, sugarGrains;
+    SCENE_FIELDS_AFTER(CoffeeMaking, sugarJar, coffeeJar, pourObject, coffeeGrains, sugarGrains)
 
     Level_BlackCoffee()
         : CoffeeMaking({.kettle = "Go to the Kitchen and make black coffee for yourself.",
@@ -17,12 +14,45 @@ public:
                         .firstJar = "Pick coffee jar.",
                         .switchOn = "Turn on the coffee machine.",
                         .making = "Preparing Coffee...",
-                        .kettleBack = "Pick kettle from coffee maker."}) {}
+                        .kettleBack = "Pick kettle from coffee maker."}) {
+        tiltSeconds = 1;
+        streamSeconds = 2;
+    }
 
 private:
-    void begin() override { playAsHusband(initPos); }
-    IKControl& cookHands() const override { return props().husbandIKCntrol; }
-    Object& view() const override { return refs().husbandArms; }
+    Ref<Object> husbandFpsCam, thirdPerson, sugarJarHand, coffeeJarHand;
+
+    void begin() override {
+        husbandFpsCam = refs().husbandArms;
+        thirdPerson = refs().thirdPerson;
+        AllAvatarsMain = props().husbandIKCntrol;
+        // One grip in his hand serves the kettle and both jars.
+        const std::pair<Ref<Object>, Ref<Object>> held[] = {
+            {cattle, props().cattleHandF}, {sugarJar, props().sugarHandF}, {coffeeJar, props().coffeeHandF}};
+        for (const auto& [thing, inHand] : held) {
+            auto& pickable = thing->get<pickableObject>();
+            pickable._IK = AllAvatarsMain;
+            pickable.handChildObject = inHand;
+            pickable.IKObject = props().cattleIKF;
+        }
+        coffeeJarHand = props().coffeeHandF;
+        sugarJarHand = props().sugarHandF;
+        cattleHand = props().cattleHandF;
+        cattleIK = props().cattleIKF->get<ClipPlayer>();
+        coffeeMachineSOund = props().coffeeMachineSound;
+        pourSound = props().pourSound;
+        powderSound = props().powderSound;
+        timer = props().timer;
+        followCamera().hide();
+        standAt(initPos);
+        thirdPerson->show();
+        husbandFpsCam->setRotation(initPos->rotation());
+        husbandFpsCam->show();
+        controls().show();
+        refs().miniMap->show();
+    }
+
+    Object& view() const override { return husbandFpsCam; }
 
     void kettleFixed() override { armPick(coffeeJar, &Level_BlackCoffee::CoffeePicked); }
 
@@ -34,12 +64,15 @@ private:
     }
 
     void PourCoffee() {
-        pour(coffeeJarHand, coffeeGrains, pourObject, "Adding coffee powder.");
+        pour(coffeeJar, coffeeJarHand, coffeeGrains, pourObject, "Adding coffee powder.");
         start(PouringCoffee());
     }
 
     Routine PouringCoffee() {
-        co_await shakeIn(coffeeJar, coffeeJarHand, coffeeGrains, 3);
+        powderSound->play();
+        co_await seconds(3);
+        powderSound->stop();
+        pourDone(coffeeJar, coffeeGrains);
         armPick(sugarJar, &Level_BlackCoffee::SugarPicked);
         instruct("Pick sugar jar.");
     }
@@ -58,12 +91,15 @@ private:
     }
 
     void PourSugar() {
-        pour(sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
+        pour(sugarJar, sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
         start(PouringSugar());
     }
 
     Routine PouringSugar() {
-        co_await shakeIn(sugarJar, sugarJarHand, sugarGrains, 2);
+        powderSound->play();
+        co_await seconds(2);
+        powderSound->stop();
+        pourDone(sugarJar, sugarGrains);
         armSwitch();
     }
 };

@@ -1,13 +1,18 @@
 #include "levels/kit/coffee_making.h"
 
+#include "core/flow/level_conductor.h"
+#include "core/interaction/glow.h"
 #include "core/player/follow_camera.h"
 #include "core/services/widgets.h"
+#include "engine/base/log.h"
 
 namespace bloom {
 
 void CoffeeMaking::onStart() {
     begin();
     armPick(cattle, &CoffeeMaking::CattlePicked);
+    animTime = 1.5F;
+    elapsedTime = 0;
     cattleIK->clip = cattlePourAnim;
     coffeeFill->clip = coffeeFillAnim;
     instruct(texts_.kettle);
@@ -28,33 +33,46 @@ void CoffeeMaking::MachineInteracted() {
     instruct(texts_.firstJar);
 }
 
-void CoffeeMaking::pour(Object& jarHand, Object& falling, Object& spot, const std::string& text) {
+void CoffeeMaking::pour(Object& jar, Object& jarHand, Object& falling, Object& spot, const std::string& text) {
     disarmEngage(spot);
-    if (pourStand) {  // she steps up to it, and the camera comes round behind her
-        followCamera().setRotation(pourStand->rotation());
-        start(glide(rig(), pourStand, 0.4F));
-    }
-    jarHand.show();
-    pourGrip->show();
-    cookHands().rightHandObj = pourGrip;
-    cookHands().ikActive = true;
+    tempPos = jar.position();
+    tempRot = jar.rotation();
+    jar.placeAt(objectPourPos);
+    jar.show();
+    jarHand.hide();
+    AllAvatarsMain->ikActive = false;
     falling.show();
     instruct(text);
+    if (pourStand) start(stepUp());
+    if (pourHold) start(holdThePour());
 }
 
-void CoffeeMaking::pourDone(Object& jar, Object& jarHand, Object& falling) {
+// The cook steps up to the machine, within reach of the pour, and the view comes round to watch it.
+Routine CoffeeMaking::stepUp() {
+    view().setRotation(pourStand->rotation());
+    const vec3 ahead = pourStand->rotation() * axisForward;
+    const Pose from = rig().pose(), to{pourStand->position(), lookRotation({ahead.x, 0, ahead.z})};
+    constexpr float steppingSeconds = 0.4F;
+    for (float elapsed = 0; elapsed < steppingSeconds; elapsed += deltaTime()) {
+        const float t = elapsed / steppingSeconds;
+        rig().setPose({mixClamped(from.position, to.position, t), mixClamped(from.rotation, to.rotation, t)});
+        co_await nextFrame();
+    }
+    rig().setPose(to);
+}
+
+// The jar does not pour by itself in the air: the hand that held it holds it over the machine. A frame later, once
+// the grip of the pick has let go of the hand.
+Routine CoffeeMaking::holdThePour() {
+    co_await nextFrame();
+    AllAvatarsMain->animator->reach(Hand::right, pourHold.get());
+}
+
+void CoffeeMaking::pourDone(Object& jar, Object& falling) {
     falling.hide();
-    jarHand.hide();
-    pourGrip->hide();
-    cookHands().release();
-    jar.show();
-}
-
-Routine CoffeeMaking::shakeIn(Ref<Object> jar, Ref<Object> jarHand, Ref<Object> falling, float duration) {
-    props().powderSound->play();
-    co_await seconds(duration);
-    props().powderSound->stop();
-    pourDone(jar, jarHand, falling);
+    jar.setPosition(tempPos);
+    jar.setRotation(tempRot);
+    if (pourHold) AllAvatarsMain->animator->reach(Hand::right, nullptr);
 }
 
 void CoffeeMaking::armSwitch() {
@@ -68,41 +86,58 @@ void CoffeeMaking::MachineStarted() {
     timer->show();
     listen(timer->get<timerCount>()._timerEvent, &CoffeeMaking::CoffeePrepared);
     instruct(texts_.making);
-    props().coffeeMachineSound->play();
+    coffeeMachineSOund->play();
 }
 
 void CoffeeMaking::CoffeePrepared() {
     makerOn->hide();
+    cattle->get<GlowingMaterial_Setting>().enable();
+    cattle->get<GlowingMaterial_Setting>().Add_Glowing();
     cattle->get<pickableObject>()._objEvent = {};  // its first handler is done with
     armPick(cattle, &CoffeeMaking::CattlePickedFinal);
     instruct(texts_.kettleBack);
-    props().coffeeMachineSound->stop();
+    coffeeMachineSOund->stop();
 }
 
 void CoffeeMaking::CattlePickedFinal() {
     disarmPick(cattle);
-    armEngage(coffeeCup, &CoffeeMaking::FillingCup);
+    armEngage(coffeeCup, &CoffeeMaking::FillCup);
     instruct("Pour the coffee into the cup.");
 }
+
+void CoffeeMaking::FillCup() { start(FillingCup()); }
 
 // The rig goes, and the camera moves in on the cup, where the kettle pours on: the scene brings what pours it.
 Routine CoffeeMaking::FillingCup() {
     rig().hide();
     if (auto* follow = view().tryGet<ThirdPersonCamera>()) follow->disable();
+    log::info("GivingFeeder");
     refs().fpsNonDrag->hide();
+    const Pose from = view().pose();
     disarmEngage(coffeeCup);
-    co_await glide(view(), camCoffeePos, 1.5F);
+    while (elapsedTime < animTime) {
+        log::debug("Lerping");
+        const float t = elapsedTime / animTime;
+        view().setPose({mixClamped(from.position, camCoffeePos->position(), t),
+                        mixClamped(from.rotation, camCoffeePos->rotation(), t)});
+        elapsedTime += deltaTime();
+        co_await nextFrame();
+    }
     cattleIK->playDefault();
     coffeeFill->playDefault();
     co_await seconds(tiltSeconds);
-    coffeeParticlesHand->show();
-    props().pourSound->play();
+    if (coffeeParticlesHand) coffeeParticlesHand->show();
+    pourSound->play();
     co_await seconds(streamSeconds);
-    coffeeParticlesHand->hide();
-    props().pourSound->stop();
+    if (coffeeParticlesHand) coffeeParticlesHand->hide();
+    pourSound->stop();
+    start(completedLevel());
+}
+
+Routine CoffeeMaking::completedLevel() {
     instruct("Coffee Prepared.");
     co_await seconds(2);
-    succeed();
+    _instance<GamePlayManager>()->Success();
 }
 
 }  // namespace bloom

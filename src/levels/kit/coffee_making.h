@@ -9,14 +9,15 @@ namespace bloom {
 
 class CoffeeMaking : public LevelScript {
 public:
-    Ref<Object> initPos, coffeeMachine, cattle, cattleHand, cattlePos, timer, makerOn, coffeeCup, camCoffeePos;
-    Ref<Object> pourGrip;                  // where the hand goes to tip a jar over the machine; it tips as it shows
-    OptionalRef<Object> pourStand;         // where she stands to pour, if she is seen from behind
-    Ref<ClipPlayer> cattleIK, coffeeFill;  // the kettle tilting, and the coffee rising in the cup
-    Ref<Object> coffeeParticlesHand;       // the stream from the kettle
+    Ref<Object> initPos, coffeeMachine, cattle, cattlePos, makerOn, coffeeCup, camCoffeePos;
+    Ref<Object> objectPourPos;                // the pose of a jar as it pours into the machine
+    OptionalRef<Object> pourHold;             // where the hand holds a jar in that pose
+    OptionalRef<Object> pourStand;            // where the cook stands to pour, within reach of it
+    Ref<ClipPlayer> cattleIK, coffeeFill;     // the kettle tilting, and the coffee rising in the cup
+    OptionalRef<Object> coffeeParticlesHand;  // the stream from the kettle
     Clip cattlePourAnim, coffeeFillAnim;
-    SCENE_FIELDS(initPos, coffeeMachine, cattle, cattleHand, cattlePos, timer, makerOn, coffeeCup, camCoffeePos,
-                 pourGrip, pourStand, cattleIK, coffeeFill, coffeeParticlesHand, cattlePourAnim, coffeeFillAnim)
+    SCENE_FIELDS(initPos, coffeeMachine, cattle, cattlePos, makerOn, coffeeCup, camCoffeePos, objectPourPos, pourHold,
+                 pourStand, cattleIK, coffeeFill, coffeeParticlesHand, cattlePourAnim, coffeeFillAnim)
 
 protected:
     struct Texts {
@@ -24,20 +25,22 @@ protected:
     };
     explicit CoffeeMaking(Texts texts) : texts_(std::move(texts)) {}
 
-    virtual void begin() = 0;        // the player stands at `initPos`
+    virtual void begin() = 0;        // the cook stands at `initPos`; the level fills what it takes from the registries
     virtual void kettleFixed() = 0;  // the first jar is armed; the last pour ends in `armSwitch`
-    virtual IKControl& cookHands() const { return hands(); }  // of whoever makes the coffee
-    virtual Object& view() const { return followCamera(); }   // what glides in to the cup
+    virtual Object& view() const { return followCamera(); }  // what glides in to the cup
 
-    // The hand that holds a jar tips it over the machine, and what falls from it shows; `pourDone` puts the jar back
-    // where it stood. A jar that was picked in this frame is not in the hand yet.
-    void pour(Object& jarHand, Object& falling, Object& spot, const std::string& text);
-    void pourDone(Object& jar, Object& jarHand, Object& falling);
-    // The powder runs into the machine for `duration`, with its sound; then `pourDone`.
-    Routine shakeIn(Ref<Object> jar, Ref<Object> jarHand, Ref<Object> falling, float duration);
+    // The jar goes from the hand to its pour pose over the machine, and what falls from it shows; `pourDone` stops
+    // that and puts the jar back where it stood.
+    void pour(Object& jar, Object& jarHand, Object& falling, Object& spot, const std::string& text);
+    void pourDone(Object& jar, Object& falling);
     void armSwitch();
-    Object& kettleGrip() const { return cattleIK->object(); }
 
+    Ref<Object> cattleHand, timer;
+    Ref<IKControl> AllAvatarsMain;  // the cook's hands
+    Ref<AudioSource> coffeeMachineSOund, pourSound, powderSound;
+    vec3 tempPos{};  // where the jar being poured stood
+    quat tempRot{};
+    float animTime = 2, elapsedTime = 0;             // of the glide in to the cup
     float tiltSeconds = 1.5F, streamSeconds = 1.5F;  // of the pour into the cup
 
 private:
@@ -47,7 +50,11 @@ private:
     void MachineStarted();
     void CoffeePrepared();
     void CattlePickedFinal();
+    void FillCup();
     Routine FillingCup();
+    Routine completedLevel();
+    Routine stepUp();
+    Routine holdThePour();
 
     Texts texts_;
 };

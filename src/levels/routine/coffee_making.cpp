@@ -5,12 +5,13 @@ namespace bloom {
 // She makes him coffee: coffee, sugar and milk go into the machine, and the kettle fills his cup.
 class Level9CoffeeMaking : public CoffeeMaking {
 public:
-    Ref<Object> coffeeJar, coffeeJarHand, coffeeGrains;
-    Ref<Object> sugarJar, sugarJarHand, sugarGrains;
-    Ref<Object> dryMilkJar, dryMilkJarHand, packCap, milkGrains;
-    Ref<Object> pourObject, milkPourDummy;  // where jars pour into the machine
-    SCENE_FIELDS_AFTER(CoffeeMaking, coffeeJar, coffeeJarHand, coffeeGrains, sugarJar, sugarJarHand, sugarGrains,
-                       dryMilkJar, dryMilkJarHand, packCap, milkGrains, pourObject, milkPourDummy)
+    Ref<Object> sugarJar, coffeeJar, dryMilkJar, packCap;
+    Ref<Object> pourObject, milkPourDummy;  // where the jars pour into the machine
+    Ref<Object> sugarJarHand, coffeeJarHand, dryMilkJarHand;
+    Ref<Object> coffeeGrains, sugarGrains, milkGrains;
+    SCENE_FIELDS_AFTER(CoffeeMaking, sugarJar, coffeeJar, dryMilkJar, packCap, pourObject, milkPourDummy, timer,
+                       AllAvatarsMain, cattleHand, sugarJarHand, coffeeJarHand, dryMilkJarHand, coffeeGrains,
+                       sugarGrains, milkGrains, coffeeMachineSOund, pourSound, powderSound)
 
     Level9CoffeeMaking()
         : CoffeeMaking({.kettle = "Go to the Kitchen and pick kettle from shelf.",
@@ -21,23 +22,36 @@ public:
                         .kettleBack = "Pick up the kettle from the coffee maker."}) {}
 
 private:
+    Ref<Object> thirdPerson, thirdPersonCam;
+
     void begin() override {
-        placeRig(initPos);
-        resumePlay();
+        thirdPerson = refs().thirdPerson;
+        thirdPersonCam = refs().thirdPersonCam;
+        standAt(initPos);
+        thirdPersonCam->show();
     }
 
     void kettleFixed() override { armPick(coffeeJar, &Level9CoffeeMaking::CoffeePicked); }
 
     void CoffeePicked() {
         disarmPick(coffeeJar);
+        coffeeJar->show();
+        PourCoffee();
+    }
+
+    void PourCoffee() {
+        pour(coffeeJar, coffeeJarHand, coffeeGrains, pourObject, "Adding Coffee Powder.");
         start(PouringCoffee());
     }
 
-    // The pick puts the jar in her hand just after this frame's handlers, so she tips it a moment later.
+    // The pick hides the jar just after this frame's handlers: it shows again at its pour pose a moment later.
     Routine PouringCoffee() {
         co_await seconds(0.2F);
-        pour(coffeeJarHand, coffeeGrains, pourObject, "Adding Coffee Powder.");
-        co_await shakeIn(coffeeJar, coffeeJarHand, coffeeGrains, 3);
+        coffeeJar->show();
+        powderSound->play();
+        co_await seconds(3);
+        powderSound->stop();
+        pourDone(coffeeJar, coffeeGrains);
         armPick(sugarJar, &Level9CoffeeMaking::SugarPicked);
         instruct("Pick up the sugar jar.");
     }
@@ -50,8 +64,19 @@ private:
 
     Routine SugarWait() {
         co_await seconds(0.5F);
-        pour(sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
-        co_await shakeIn(sugarJar, sugarJarHand, sugarGrains, 2);
+        PourSugar();
+    }
+
+    void PourSugar() {
+        pour(sugarJar, sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
+        start(PouringSugar());
+    }
+
+    Routine PouringSugar() {
+        powderSound->play();
+        co_await seconds(2);
+        powderSound->stop();
+        pourDone(sugarJar, sugarGrains);
         armPick(dryMilkJar, &Level9CoffeeMaking::MilkPicked);
         instruct("Pick up the milk can.");
     }
@@ -59,18 +84,22 @@ private:
     void MilkPicked() {
         disarmPick(dryMilkJar);
         milkPourDummy->show();
+        PourMilk();
+    }
+
+    void PourMilk() {
+        packCap->hide();
+        pour(dryMilkJar, dryMilkJarHand, milkGrains, milkPourDummy, "Pouring milk. ");
         start(PouringMilk());
+        pourSound->play();
     }
 
     Routine PouringMilk() {
-        co_await seconds(0.2F);
-        packCap->hide();
-        pour(dryMilkJarHand, milkGrains, milkPourDummy, "Pouring milk. ");
-        props().pourSound->play();
+        co_await seconds(0.1F);
+        dryMilkJar->show();
         co_await seconds(2);
-        props().pourSound->stop();
-        packCap->show();  // the lid goes back on before the can goes back
-        pourDone(dryMilkJar, dryMilkJarHand, milkGrains);
+        pourSound->stop();
+        pourDone(dryMilkJar, milkGrains);
         armSwitch();
     }
 };

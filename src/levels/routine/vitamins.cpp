@@ -1,30 +1,69 @@
+#include "core/interaction/glow.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
 #include "levels/kit/level_script.h"
 
 namespace bloom {
 
-// Her first vitamins: a tablet from each bottle, and a glass of water to wash them down.
+// Her vitamins: a tablet from each bottle, and a glass of water to wash them down.
 class level7Script : public LevelScript {
 public:
-    Ref<Object> initPos, momPos1, roomCam;
-    Ref<Object> vitaminD, vitaminHand, vitTablet, prenatalVitamins, prenatalHand, preTablet, lidTable;
-    Ref<ClipPlayer> creamLeftIK, creamRightIK;  // where her hands go while a tablet is shaken out
-    Clip creamLeftClip, creamRightClip;
-    Ref<Object> waterGlass, waterMesh, glassHand;
+    Ref<Object> initPos, momPos1;
+    Ref<pickableObject> _po1, _po2, _po3;  // the vitamin D, the prenatal vitamins and the glass
     std::vector<std::string> instructions;
-    SCENE_FIELDS(initPos, momPos1, roomCam, vitaminD, vitaminHand, vitTablet, prenatalVitamins, prenatalHand, preTablet,
-                 lidTable, creamLeftIK, creamRightIK, creamLeftClip, creamRightClip, waterGlass, waterMesh, glassHand,
-                 instructions)
+    Ref<Object> vitaminD, prenatalVitamins, vitaminHand, prenatalHand, preTablet, vitTablet, waterGlass, glassHand;
+    Ref<Object> roomCam, vitTabHand, preTabHand, lidTable, waterMesh;
+    Ref<ClipPlayer> creamLeftIK, creamRightIK;  // where her hands go while a tablet is shaken out
+    Ref<ClipPlayer> vitTabAnim, preTabAnim;
+    Clip creamLeftClip, creamRightClip, vitTabClip, preTabClip;
+    Ref<mainMenuAudio> mmAudio;
+    Ref<AudioSource> drinkAudio;
+    Ref<Particles> tabletPour;  // tablets shaken out, in the colours of the one she takes
+    SCENE_FIELDS(initPos, momPos1, _po1, _po2, _po3, instructions, vitaminD, prenatalVitamins, vitaminHand,
+                 prenatalHand, preTablet, vitTablet, waterGlass, glassHand, roomCam, vitTabHand, preTabHand, lidTable,
+                 waterMesh, creamLeftIK, creamRightIK, vitTabAnim, preTabAnim, creamLeftClip, creamRightClip,
+                 vitTabClip, preTabClip, mmAudio, drinkAudio, tabletPour)
 
 private:
+    Ref<Object> momModel, thirdPerson, thirdPersonCam, fpsController;
+    Ref<IKControl> _IK;
+    SharedMaterial tabletMat;
+
+    void onCreate() override {
+        momModel = refs().momBlend;
+        thirdPersonCam = refs().thirdPersonCam;
+        thirdPerson = refs().thirdPerson;
+        fpsController = refs().fpsNonDrag;
+        _IK = refs()._IK;
+    }
+
     void onStart() override {
-        playFrom(initPos);
+        fpsController->hide();
+        thirdPerson->placeAt(initPos);
         light(vitaminD, "pickable");
+        vitTabAnim->clip = vitTabClip;
+        preTabAnim->clip = preTabClip;
+        fpsController->show();
+        momModel->hide();
+        thirdPerson->show();
+        thirdPersonCam->show();
         instruct(instructions.at(0));
-        listen(vitaminD->get<pickableObject>()._objEvent, &level7Script::firstPicked);
+        listen(_po1->_objEvent, &level7Script::firstPicked);
+        pourLike(vitTabHand);
+    }
+
+    // The tablets that pour out look like the one she takes.
+    void pourLike(Object& tablet) {
+        tabletMat = tablet.get<MeshRenderer>().materials.at(0);
+        tabletPour->picture = tabletMat->picture;
+        tabletPour->colours = {tabletMat->tint};
     }
 
     void firstPicked() {
-        shakeOutTablet();
+        mmAudio->pickUpSoundPlay();
+        lidTable->show();
+        _IK->LeftHandObj = creamLeftIK->object();
+        creamLeftIK->play(creamLeftClip);
         creamRightIK->play(creamRightClip);
         start(waitForTab());
     }
@@ -33,14 +72,23 @@ private:
         co_await seconds(0.5F);
         vitTablet->show();
         co_await seconds(2);
-        putBack(vitaminD, vitaminHand);
+        lidTable->hide();
+        _IK->LeftHandObj = nullptr;
+        vitaminD->tag = "Untagged";
         light(prenatalVitamins, "pickable");
-        listen(prenatalVitamins->get<pickableObject>()._objEvent, &level7Script::secondObjectPick);
+        vitaminD->show();
+        vitaminD->get<GlowingMaterial_Setting>().Remove_Glowing();
+        vitaminHand->hide();
+        listen(_po2->_objEvent, &level7Script::secondObjectPick);
         instruct(instructions.at(1));
+        pourLike(preTabHand);
     }
 
     void secondObjectPick() {
-        shakeOutTablet();
+        mmAudio->pickUpSoundPlay();
+        lidTable->show();
+        _IK->LeftHandObj = creamLeftIK->object();
+        creamLeftIK->play(creamLeftClip);
         start(waitForTab2());
     }
 
@@ -48,57 +96,54 @@ private:
         co_await seconds(0.5F);
         preTablet->show();
         co_await seconds(2);
-        putBack(prenatalVitamins, prenatalHand);
+        lidTable->hide();
+        _IK->LeftHandObj = nullptr;
+        prenatalVitamins->tag = "Untagged";
         light(waterGlass, "pickable");
+        prenatalVitamins->show();
+        prenatalVitamins->get<GlowingMaterial_Setting>().Remove_Glowing();
+        prenatalHand->hide();
         instruct(instructions.at(2));
-        listen(waterGlass->get<pickableObject>()._objEvent, &level7Script::thirdObjectPicked);
+        listen(_po3->_objEvent, &level7Script::thirdObjectPicked);
     }
 
+    // The rig stays where she stood; the close-up has a camera and a mother of its own.
     void thirdObjectPicked() {
-        sounds().pickUpSoundPlay();
-        posedMother().placeAt(momPos1);
-        finishInstructions();
-        cutTo(roomCam);
-        posedMother().show();
+        mmAudio->pickUpSoundPlay();
+        momModel->placeAt(momPos1);
+        fpsController->hide();
+        momModel->show();
+        roomCam->show();
         glassHand->show();
-        setFlag(posedMother(), "drink");
+        thirdPersonCam->hide();
+        setFlag(momModel, "drink");
         start(drinkingWater());
     }
 
     Routine drinkingWater() {
         waterMesh->hide();
-        unlight(waterGlass);
+        waterGlass->get<GlowingMaterial_Setting>().Remove_Glowing();
         waterGlass->hide();
         co_await seconds(1);
-        props().drinkAudio->play();
+        drinkAudio->play();
         co_await seconds(3);
-        props().drinkAudio->stop();
+        drinkAudio->stop();
         co_await seconds(3);
-        setFlag(posedMother(), "drink", false);
-        cutBack(roomCam);
+        momModel->hide();
+        roomCam->hide();
+        thirdPersonCam->show();
         waterGlass->show();  // empty now
+        waterGlass->tag = "Untagged";
+        waterGlass->get<GlowingMaterial_Setting>().Remove_Glowing();
         glassHand->hide();
-        hands().ikActive = false;
+        fpsController->show();
+        setFlag(momModel, "drink", false);
+        _IK->ikActive = false;
+        preTabHand->hide();
+        vitTabHand->hide();
         drank();
         co_await seconds(3);
         succeed();
-    }
-
-    // The bottle's lid comes off, and her free hand comes to take a tablet.
-    void shakeOutTablet() {
-        sounds().pickUpSoundPlay();
-        lidTable->show();
-        hands().LeftHandObj = creamLeftIK->object();
-        creamLeftIK->play(creamLeftClip);
-    }
-
-    void putBack(Object& bottle, Object& bottleInHand) {
-        lidTable->hide();
-        hands().LeftHandObj = {};
-        hands().rightHandObj = {};
-        bottle.show();
-        unlight(bottle);
-        bottleInHand.hide();
     }
 };
 REGISTER_COMPONENT(level7Script)

@@ -39,6 +39,9 @@ MODEL("furniture/coffee_maker") {
     maker.add(box(0.28, 0.12, 0.33, 0.05).paint(cream.glossy(0.4)).at(0, 0.32, -0.005));
     maker.add(puck(0.095, 0.012, 0.005, 14).paint(steel).at(0, 0.038, 0.055));
     maker.add(lathe({{0, 0}, {0.02, 0.002}, {0.065, 0.04}}, 10, 1).paint(brass).at(0, 0.285, 0.055));
+    // The inlet on top, into which the coffee and the sugar are poured.
+    maker.add(ring(0.048, 0.006, 0.01, 14, 4).paint(steel).at(0, 0.44, 0.055));
+    maker.add(puck(0.044, 0.004, 0.001, 14).paint(walnut.darker()).at(0, 0.438, 0.055));
     maker.add(knob(butter.glowing(0.6), 0.012).at(0.065, 0.38, 0.155));
     maker.part("Button", {-0.03, 0.38, 0.16}).add(dial(coral, 0.03).at(-0.03, 0.38, 0.152));
 
