@@ -41,25 +41,19 @@ TEST(CoffeeForHim, TheKettleAndItsStreamStayInSightWhileTheCameraIsInClose) {
     EXPECT_TRUE(session.at("CoffeeForHim/PourGrip/Jug").activeInHierarchy());
 }
 
-// Each jar pours from the hand that holds it: the hand has gone to the grip that tips it, the copy in the hand is what
-// pours, and the jar itself is not left floating over the machine. Seen from behind, her jar pours into the machine.
+// Each jar pours from the hand that holds it: the jar goes to its pour pose with its mouth over the machine's inlet,
+// the hand that held it holds it there, and afterwards it stands exactly where it stood before.
 TEST(CoffeeJars, PourFromTheHandThatHoldsThem) {
     const struct {
         int level;
         std::string root, grip;
-        std::vector<std::pair<std::string, std::string>> jars;  // and what falls from the copy in the hand
-        bool overTheMachine;
+        std::vector<std::pair<std::string, std::string>> jars;  // and what falls from it
     } cases[] = {
         {12,
          "CoffeeForHim",
-         "House/Kitchen/CoffeeMaker/JarGrip",
-         {{"CoffeeJar", "Mouth/Grains"}, {"SugarJar", "Mouth/Grains"}, {"MilkCan", "Mouth/Stream"}},
-         true},
-        {32,
-         "HisBlackCoffee",
-         "HusbandArms/JarGrip",
-         {{"CoffeeJar", "Mouth/Grains"}, {"SugarJar", "Mouth/Grains"}},
-         false},
+         "Player/RightGrip",
+         {{"CoffeeJar", "Mouth/Grains"}, {"SugarJar", "Mouth/Grains"}, {"MilkCan", "Mouth/Stream"}}},
+        {32, "HisBlackCoffee", "HusbandArms/RightGrip", {{"CoffeeJar", "Mouth/Grains"}, {"SugarJar", "Mouth/Grains"}}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.level);
@@ -67,25 +61,28 @@ TEST(CoffeeJars, PourFromTheHandThatHoldsThem) {
         session.game().openLevel(each.level);
         session.run(0.5F);
         Tester tester(session);
-        const Object& grip = session.at(each.grip);
-        const vec3 machine = session.at("House/Kitchen/CoffeeMaker").position();
+        const Object& hand = session.at(each.grip);
+        const Object& hold = session.at("House/Kitchen/CoffeeMaker/PourPose/Hold");
+        const Object& inlet = session.at("House/Kitchen/CoffeeMaker");
         for (const auto& [name, falls] : each.jars) {
             SCOPED_TRACE(name);
             const Object& jar = session.at(each.root + "/" + name);
+            const Pose before = jar.pose();
             const Object& held = *jar.get<pickableObject>().handChildObject;
-            const Object& falling = held.below(falls);
+            const Object& falling = jar.below(falls);
             tester.playUntil([&] { return falling.activeInHierarchy(); });
-            session.run(0.7F);  // the tip
+            session.run(0.5F);  // the hand comes to it
             ASSERT_TRUE(falling.activeInHierarchy());
-            EXPECT_FALSE(jar.activeSelf()) << "the jar pours by itself";
-            const auto* hand = held.inParents<IKControl>();
-            ASSERT_TRUE(hand);
-            EXPECT_TRUE(hand->ikActive && hand->rightHandObj.get() == &grip) << "the hand that holds it is elsewhere";
-            if (each.overTheMachine) {  // at its top, give or take its edge
-                const vec3 mouth = falling.position();
-                EXPECT_LT(glm::distance(vec2(mouth.x, mouth.z), vec2(machine.x, machine.z)), 0.25F);
-                EXPECT_GT(mouth.y, machine.y + 0.4F);
-            }
+            EXPECT_TRUE(jar.activeInHierarchy()) << "the jar itself pours";
+            EXPECT_FALSE(held.activeSelf()) << "and not a copy of it in the hand";
+            EXPECT_LT(glm::distance(hand.position(), hold.position()), 0.03F) << "the jar pours with no hand on it";
+            const vec3 mouth = jar.below("Mouth").position(),
+                       top = inlet.position() + inlet.rotation() * vec3(0, 0.44F, 0.055F);
+            EXPECT_LT(glm::distance(vec2(mouth.x, mouth.z), vec2(top.x, top.z)), 0.06F) << "it misses the inlet";
+            EXPECT_GT(mouth.y, top.y) << "it pours from below the top";
+            tester.playUntil([&] { return !falling.activeInHierarchy(); });
+            EXPECT_LT(glm::distance(jar.position(), before.position), 1e-4F) << "it is not put back where it stood";
+            EXPECT_GT(std::abs(glm::dot(jar.rotation(), before.rotation)), 0.9999F);
         }
     }
 }
