@@ -38,9 +38,8 @@ Product readProduct(const Data& category, const Data& item) {
 
 Catalogue::Catalogue(World& world) : world_(world) {
     for (const Data& entry : world.contentFile("store").map()) {
-        entry.allowKeys({"title", "store", "tints", "pictures", "model", "items"});
-        Category& category =
-            categories_.emplace_back(Category{entry.key, entry["title"].text(), entry["store"].text()});
+        entry.allowKeys({"title", "tints", "pictures", "model", "items"});
+        Category& category = categories_.emplace_back(Category{entry.key, entry["title"].text()});
         for (const Data& item : entry["items"].list()) category.products.push_back(readProduct(entry, item));
         if (category.products.empty() || category.products.size() > mostItems)
             entry.fail(fmt::format("a category has 1 to {} items", mostItems));
@@ -58,6 +57,21 @@ const Product& Catalogue::product(StoreItem item) const {
 }
 
 Picture Catalogue::picture(StoreItem item) const { return pictureNamed(world_, "store/" + ownedKey(item)); }
+
+std::vector<std::string> Catalogue::models(std::string_view key) const {
+    std::vector<std::string> models;
+    for (const Product& product : category(key).products) models.push_back(product.model);
+    return models;
+}
+
+std::vector<std::string> Catalogue::pictures(std::string_view key, const std::string& material) const {
+    std::vector<std::string> pictures;
+    for (const Product& product : category(key).products)
+        if (const auto picture = product.pictures.find(material); picture != product.pictures.end())
+            pictures.push_back(picture->second);
+    if (pictures.size() != category(key).products.size()) pictures.clear();
+    return pictures;
+}
 
 Preferences& Catalogue::saved() const { return world_.service<Preferences>(); }
 bool Catalogue::owned(StoreItem item) const { return saved().getInt(ownedKey(item)) != 0; }
@@ -81,12 +95,16 @@ void StoreConstants::InitialValues() {
     Preferences& saved = world().service<Preferences>();
     if (saved.getInt("onceStore") != 0) return;
     saved.setInt("onceStore", 1);
+    for (const std::string* key : {&babyGlasses, &babySkin, &babyFeeder, &babyEyes, &mBracelet, &mRing, &mWatches,
+                                   &mSkins, &dCrib, &dChangingTable, &dCupboard, &dStudyTable})
+        SetGeneralValue(*key);
+    for (const StoreItem item : surpriseItems) world().system<Catalogue>().setLocked(item, true);
+}
+
+void StoreConstants::SetGeneralValue(const std::string& playerPref) {
     Catalogue& catalogue = world().system<Catalogue>();
-    for (const Category& category : catalogue.categories()) {
-        catalogue.own({category.key, 0});
-        catalogue.select({category.key, 0});
-    }
-    for (const StoreItem item : surpriseItems) catalogue.setLocked(item, true);
+    catalogue.own({playerPref, 0});
+    catalogue.select({playerPref, 0});
 }
 
 }  // namespace bloom

@@ -39,7 +39,7 @@ struct Product {
 };
 
 struct Category {
-    std::string key, title, store;
+    std::string key, title;
     std::vector<Product> products;  // the first is owned from the start
 };
 
@@ -54,6 +54,9 @@ public:
     const Category& category(std::string_view key) const;
     const Product& product(StoreItem item) const;
     Picture picture(StoreItem item) const;
+    std::vector<std::string> models(std::string_view key) const;  // what each item puts on, by index
+    // The picture that each item lays on a material, by index; none at all when the category leaves it alone.
+    std::vector<std::string> pictures(std::string_view key, const std::string& material) const;
 
     bool owned(StoreItem item) const;
     bool locked(StoreItem item) const;
@@ -70,10 +73,18 @@ private:
     std::vector<Category> categories_;
 };
 
-// Gives a new player the first item of every category and locks the surprises.
+// The categories' keys, and a new player's first item of every category, with the surprises locked.
 class StoreConstants : public Component {
 public:
+    static Ref<StoreConstants> _instance(World& world) { return world.instance<StoreConstants>(); }
+
+    std::string babyGlasses = "babyGlasses", babySkin = "babySkin", babyFeeder = "babyFeeder", babyEyes = "babyEyes";
+    std::string mBracelet = "motherBracelet", mRing = "motherRing", mWatches = "motherWatch", mSkins = "motherSkins";
+    std::string dChangingTable = "dChangingTable", dCrib = "dCrib", dCupboard = "dCupboard",
+                dStudyTable = "dStudyTable";
+
     void InitialValues();
+    void SetGeneralValue(const std::string& playerPref);  // owns and puts on its first item
 
 private:
     void onCreate() override { InitialValues(); }

@@ -1,3 +1,4 @@
+#include "engine/ui/input_field.h"
 #include "meta/economy/wallet.h"
 #include "support/empty_levels.h"
 
@@ -138,6 +139,40 @@ TEST_F(Economy, ASurpriseDeclinedAfterAnUnfinishedVideoIsOnlyUnlocked) {
     EXPECT_EQ(saved.getInt("lockedmotherWatch2", 1), 0);
     EXPECT_EQ(saved.getInt("motherWatch2"), 0);
     EXPECT_EQ(saved.getInt("surpriseNumber"), 1);
+}
+
+TEST_F(Economy, NobodyIsNamedUntilANameIsConfirmedAndAnEmptyOneIsTheDefault) {
+    session.game().openMenu();
+    session.press("DailyReward/Close");
+    auto& field = session.at("NameField").get<InputField>();
+    EXPECT_EQ(field.text, "AMANDA");
+    EXPECT_EQ(saved.getString("player", "absent"), "absent");
+
+    for (const auto& [typed, stored, updated] : {std::tuple{"Mia", "Mia", 1}, {"", "AMANDA", 0}, {" ", " ", 1}}) {
+        saved.setInt("updated", 0);
+        field.text = typed;
+        field.onSubmit.invoke();
+        EXPECT_EQ(saved.getString("player"), stored) << typed;
+        EXPECT_EQ(saved.getInt("updated"), updated) << typed;
+    }
+}
+
+TEST_F(Economy, ACountUpStepsToItsTargetAndNeverPastIt) {
+    openMenuAt(0);
+    CoinsManager& wallet = world.instance<CoinsManager>();
+    Text& shown = wallet.levelCompleteGemsText;
+    for (const auto& [gems, frames, last] : {std::tuple{100, 13, "136"}, {0, 1, "40"}}) {
+        wallet.start(wallet.AddingCoins(&shown, 40, gems, 8));
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < frames + 2; ++frame) {
+            session.step();
+            seen.push_back(shown.text);
+        }
+        EXPECT_EQ(seen.front(), gems == 0 ? "40" : "48");
+        EXPECT_EQ(seen[std::size_t(std::max(frames - 2, 0))], last);
+        EXPECT_EQ(seen[std::size_t(frames - 1)], std::to_string(40 + gems));
+        EXPECT_EQ(seen.back(), std::to_string(40 + gems));
+    }
 }
 
 }  // namespace

@@ -118,13 +118,32 @@ TEST(Store, EveryItemHasItsPictureAndCanBePutOn) {
             EXPECT_TRUE(catalogue.picture(item));
             EXPECT_EQ(catalogue.owned(item), index == 0);
             locked += catalogue.locked(item) ? 1 : 0;
-            for (Applier* applier : shop.world().findAll<Applier>())
-                if (applier->serves(category.key)) applier->change(item);
+            shop.world().system<Catalogue>().select(item);
+            applyStoreChoices(shop.world());
             ++tried;
         }
     }
     EXPECT_GE(tried, 12 * 6);
     EXPECT_EQ(locked, 25);
+}
+
+TEST(Store, ItsFirstPageComesASecondAfterItFirstOpensAndItsVideoGiftPaysWhatItSays) {
+    Session shop;
+    shop.game().openMenu();
+    shop.press("DailyReward/Close");
+    shop.press("Overlay/StoreButton");
+    shop.run(0.8F);
+    EXPECT_FALSE(shop.at("Store/Slot0").activeInHierarchy());
+    shop.run(0.4F);
+    EXPECT_TRUE(shop.at("Store/Slot0").activeInHierarchy());
+    EXPECT_EQ(shop.at("Store/Slot0/Name").get<Text>().text, "Mother");
+
+    EXPECT_EQ(shop.at("Store/FreeGems/Label").get<Text>().text, "100 gems");
+    shop.press("Store/FreeGems");
+    shop.press("AdvertCard/Continue");
+    shop.run(0.5F);
+    EXPECT_EQ(shop.saved().getInt("totalGems"), 100);
+    EXPECT_EQ(shop.at("GemCounter/Total").get<Text>().text, "100");
 }
 
 }  // namespace
