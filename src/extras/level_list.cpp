@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include "engine/base/log.h"
 
 #include "core/services/sound_bank.h"
 #include "engine/platform/preferences.h"
@@ -30,7 +31,10 @@ public:
         for (int level = 0; level <= last; ++level) _levelLocks[std::size_t(level)]->hide();
     }
     void startLevel(int level) { saved().setInt("currentLevel", level); }
-    void levelNumberLocal(int number) { saved().setInt("localLevel", number); }
+    void levelNumberLocal(int localLevelNo) {
+        saved().setInt("localLevel", localLevelNo);
+        log::info("localll{}", saved().getInt("localLevel"));
+    }
 
     Routine loadScene(int scene) {
         mmAudio->clickSoundPlay();

@@ -37,15 +37,55 @@ int savedCase(const World& world) { return world.service<Preferences>().getInt(S
 
 }  // namespace
 
+// One button of the grid of sub-levels, with its three looks.
+struct SubLevelClassData {
+    Ref<Object> Selected, UnSelected, Locked;
+    std::string Discription;
+    bool Is_locked = true;
+    int SubLevel_ID = 0;
+};
+
+// A group of sub-level buttons: the children of one panel.
+struct SubLevelSelection_Class {
+    std::vector<SubLevelClassData> Data;
+};
+
+// The saved level of the kit.
+struct GameData {
+    static int LevelId(const World& world) { return world.service<Preferences>().getInt("LevelID"); }
+    static void LevelId(World& world, int id) { world.service<Preferences>().setInt("LevelID", id); }
+};
+
+// Plain holders of the kit's levels and panels.
+struct LevelData {
+    std::string name;
+    Ref<Object> level;
+};
+struct Level_Data {
+    std::string name;
+    Ref<Object> parent, key, tool;
+    std::vector<vec3> placeholders;
+};
+struct UI_Data_Class {
+    std::string name;
+    Ref<Object> panel;
+};
+struct Level_Manager {
+    std::vector<Level_Data> levels;
+    int level_Id = 0;
+};
+
 // Switches between the screens, and keeps the grid of sub-levels: one for each child of `DarkSide_Panel`.
 class UI_Handler_MainMenu : public Component {
 public:
     UI_MainMenu_Enum Set_UI = UI_MainMenu_Enum::HomeScreen;
     std::vector<Ref<Object>> UI_Panels;  // by screen
+    OptionalRef<Object> Content_LevelSelection, Discription_Panel;
     Ref<Object> SubLevel_Panel, DarkSide_Panel;
     Ref<Image> Loading_Bar;
     Ref<Text> Loading_Progress_text;
-    SCENE_FIELDS(Set_UI, UI_Panels, SubLevel_Panel, DarkSide_Panel, Loading_Bar, Loading_Progress_text)
+    SCENE_FIELDS(Set_UI, UI_Panels, Content_LevelSelection, Discription_Panel, SubLevel_Panel, DarkSide_Panel,
+                 Loading_Bar, Loading_Progress_text)
     SCENE_OPERATIONS(UI_Update, TapToContinue, Back, Next, SubLevelBack, SubLevelSelection_SelectLevel, openPage)
 
     void UI_Update(UI_MainMenu_Enum screen) { showOnly(UI_Panels, std::size_t(Set_UI = screen)); }
@@ -59,13 +99,16 @@ public:
         world().service<Device>().openLink(world().service<Settings>().text(setting));
     }
 
+    static inline int SubLevel_Counter = 0;  // the id of the next sub-level button made
+    std::vector<SubLevelSelection_Class> SubLevelSelection_Buttons;
+
     void SubLevelSelection_SelectLevel(Object& button) {
         const int chosen = button.siblingIndex();
-        if (stateOf(chosen) == Button_States::Locked) return sound(button, All_UI_Sounds::TapFalse_Audio);
-        for (const auto& entry : DarkSide_Panel->children())
-            if (stateOf(entry->siblingIndex()) != Button_States::Locked)
-                showState(*entry, entry.get() == &button ? Button_States::Selected : Button_States::UnSelected,
-                          "UnSelected");
+        auto& entries = SubLevelSelection_Buttons.at(0).Data;
+        if (entries.at(std::size_t(chosen)).Is_locked) return sound(button, All_UI_Sounds::TapFalse_Audio);
+        for (const SubLevelClassData& entry : entries)
+            if (!entry.Is_locked)
+                show(entry, entry.Selected->parent() == &button ? Button_States::Selected : Button_States::UnSelected);
         world().system<SharedStatics>().Level_ID = chosen;
         go(button, UI_MainMenu_Enum::LoadingScreen);
         start(load());
@@ -79,10 +122,26 @@ private:
     }
 
     void onStart() override {
-        for (const auto& entry : DarkSide_Panel->children())
-            showState(*entry, stateOf(entry->siblingIndex()), "UnSelected");
+        Gather_SubLevel_Selection_Data();
         UI_Update(Set_UI);
         music(BG_All_Audio_Clips::MainMenu);
+    }
+
+    void Gather_SubLevel_Selection_Data() {
+        SubLevelSelection_Class group;
+        for (const auto& child : DarkSide_Panel->children()) {
+            SubLevelClassData entry{
+                child->below("Selected"), child->below("UnSelected"), child->below("Locked"), "", true,
+                SubLevel_Counter++};
+            entry.Is_locked = stateOf(child->siblingIndex()) == Button_States::Locked;
+            show(entry, stateOf(child->siblingIndex()));
+            group.Data.push_back(entry);
+        }
+        SubLevelSelection_Buttons = {group};
+    }
+
+    static void show(const SubLevelClassData& entry, Button_States state) {
+        showOnly({entry.Selected, entry.UnSelected, entry.Locked}, std::size_t(state));
     }
 
     Button_States stateOf(int subLevel) const {

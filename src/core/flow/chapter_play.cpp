@@ -21,12 +21,27 @@ public:
     SCENE_FIELDS(chapterNumber, storyUnDone, storyLock, progressTexts, progressBar, playText, notReached)
     SCENE_OPERATIONS(ChapterSelected)
 
+    int unlockedMax = 0;
+    // The chapter's bounds, and the levels of the chapters before it, as the level road counts them.
+    int chapterMinLevel = 0, chapterMaxLevel = 0, totalLevelsBeforeThisChapter = 0;
+    bool simpleFlow = true;  // the level chosen is the frontier's, not a replay
+    std::vector<Ref<Camera>> cameras;
+
     void ChapterSelected() {
         if (loading.running()) return;
-        if (const auto level = world().system<LevelRoad>().enter(chapter()))
-            StartLevel(*level);
-        else
-            world().instance<PersistentCanvas>()->ErrorSoundPlay();
+        LevelRoad& road = world().system<LevelRoad>();
+        unlockedMax = road.frontier();
+        const auto level = road.enter(chapter());
+        simpleFlow = road.onFrontierRoad();
+        if (!level) return world().instance<PersistentCanvas>()->ErrorSoundPlay();
+        if (simpleFlow) {
+            log::info("simpleFlow");
+        } else {
+            const int tempLocal = *level - totalLevelsBeforeThisChapter;
+            log::info("tempLocal less chapterMaxLevel+ tempLocal{}", tempLocal);
+            log::info("number{}chapter  number{}", *level, chapterNumber);
+        }
+        StartLevel(*level);
     }
 
 private:
@@ -37,9 +52,14 @@ private:
 
     void onLoad() override {
         if (!chapterNumbered(chapterNumber)) throw ContentError("chapterNumber: must be 1 to 5");
+        chapterMinLevel = totalLevelsBeforeThisChapter = chapter().first;
+        chapterMaxLevel = chapter().last;
     }
 
-    void onStart() override { ChapterUnlocking(); }
+    void onStart() override {
+        world().timeScale = 1;
+        ChapterUnlocking();
+    }
 
     void ChapterUnlocking() {
         const LevelRoad& road = world().system<LevelRoad>();
@@ -55,16 +75,26 @@ private:
 
     void StartLevel(int levelNumber) {
         world().instance<PersistentCanvas>()->coinButton->show();
+        log::info("Start it");
+        if (!isLevel(levelNumber)) return;
         loading = start(Loading_Panel_Setting(levelNumber == bookShelfLevel ? puzzleScene : sceneOfLevel(levelNumber)));
     }
 
     Routine Loading_Panel_Setting(int scene) {
         world().timeScale = 1;
         world().instance<PersistentCanvas>()->LoadingStart();
-        start(slideCamerasOut(world(), 0.05F));
+        start(SearchCameras());
         co_await seconds(0.5F);
         world().loadScene(scene);
     }
+
+    Routine SearchCameras() {
+        co_await endOfFrame();
+        cameras = camerasOfScene(world());
+        start(CameraValue());
+    }
+
+    Routine CameraValue() { return slideAllCamerasOut(cameras, 0.05F); }
 
     RunningRoutine loading;
 };

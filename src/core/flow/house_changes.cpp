@@ -27,6 +27,8 @@ public:
     Template prefabPath;
     SCENE_FIELDS(babyRoomDoor, babyGirlRoom, prefabPath)
 
+    Ref<Object> objectLoaded;  // the nursery's furnishing, once it is in
+
 private:
     void onStart() override {
         const bool needed = world().system<LevelRoad>().level() >= chapters[3].first;
@@ -42,9 +44,9 @@ private:
         babyRoomDoor->setLocalRotation(babyRoomDoor->localRotation() * euler(0, -90, 0));
         babyGirlRoom->show();
         if (!prefabPath) return;
-        Object& furnishing = world().instantiate(prefabPath, babyGirlRoom.get());
-        furnishing.setLocalPose({});
-        furnishing.show();
+        objectLoaded = world().instantiate(prefabPath, babyGirlRoom.get());
+        objectLoaded->setLocalPose({});
+        objectLoaded->show();
     }
 };
 REGISTER_COMPONENT(babyLevelsSettings)

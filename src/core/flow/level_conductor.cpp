@@ -4,12 +4,14 @@
 
 #include "core/flow/camera_slides.h"
 #include "core/flow/campaign.h"
+#include "core/overlay/loading_hints.h"
 #include "core/overlay/overlay.h"
 #include "core/services/reference_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/picture.h"
 #include "meta/economy/surprise_box.h"
 #include "meta/economy/wallet.h"
 #include "meta/needs/need_meter.h"
@@ -34,7 +36,9 @@ constexpr int mostReviewPrompts = 2;
 }  // namespace
 
 void GamePlayManager::onCreate() {
-    const auto overlay = world().instance<PersistentCanvas>();
+    mmAudio = world().instance<mainMenuAudio>();  // the scene's own, which comes with it
+    _ARH = world().instance<AndroidReviewHandler>();
+    const auto overlay = PersistentCanvas::_instance(world());
     overlay->beginScene();
     world().service<Device>().keepAwake(true);
     world().instance<AdManager_Intersititial>()->rewardedAdEvent.clear();
@@ -43,16 +47,35 @@ void GamePlayManager::onCreate() {
 }
 
 void GamePlayManager::onStart() {
-    const auto overlay = world().instance<PersistentCanvas>();
+    const auto overlay = PersistentCanvas::_instance(world());
+    eventCalled1 = successCallNow = true;
     letTimeRun();
     overlay->hideAlertPanels();
+    world().instance<AdManager_Intersititial>()->rewardedAdEvent.clear();
     if (overlay->loaded) {
         after(loadingSeconds, [overlay, this] {
             if (!movingOn_) overlay->LoadingEndNow();
         });
-        start(slideCamerasIn(world(), slideStep));
+        start(SearchCameras());
     }
+    if (const auto hints = LoadingTextHandler::_instance(world())) hints->ShowHint();
 }
+
+Routine GamePlayManager::SearchCameras() {
+    co_await endOfFrame();
+    cameras = camerasOfScene(world());
+    start(CameraValue());
+}
+
+Routine GamePlayManager::CameraValue() { return slideCamerasIn(cameras, slideStep); }
+
+Routine GamePlayManager::SearchCamerasNew() {
+    co_await endOfFrame();
+    cameras = camerasOfScene(world());
+    start(CameraValueNew());
+}
+
+Routine GamePlayManager::CameraValueNew() { return slideCamerasOut(cameras, slideStep); }
 
 void GamePlayManager::letTimeRun() {
     world().timeScale = 1;
@@ -79,7 +102,7 @@ void GamePlayManager::Success() {
     world().instance<NotificationManager>()->CallAndResetNotifications(road.frontier());
     overlay->SuccessPanel->show();
     overlay->SuccessPanel->get<SurpriseBoxController>().CallSurpriseBox();
-    if (const auto sounds = world().instance<mainMenuAudio>()) sounds->successSoundPlay();
+    if (mmAudio) mmAudio->successSoundPlay();
     start(waitForAd());
     if (!road.testLevel) askForReview(road.level());
 }
@@ -87,7 +110,7 @@ void GamePlayManager::Success() {
 void GamePlayManager::quietenScene() {
     if (const auto registry = world().instance<ReferenceManager>(); registry && registry->pauseButton)
         registry->pauseButton->hide();
-    if (const auto sounds = world().instance<mainMenuAudio>()) sounds->_mainMenu->volume = 0.3F;
+    if (mmAudio) mmAudio->_mainMenu->volume = 0.3F;
     if (HouseBG) HouseBG->stop();
     if (footstepsAudio) footstepsAudio->disable();
     for (const Need need : {Need::water, Need::food})
@@ -98,7 +121,8 @@ void GamePlayManager::askForReview(int level) {
     Preferences& saved = world().service<Preferences>();
     if (!std::ranges::binary_search(reviewLevels, level) || saved.getInt("rated") >= mostReviewPrompts) return;
     Analytics_Mediator::Instance(world()).Rated_Yes_Ad_Event();
-    world().instance<AndroidReviewHandler>()->Review();
+    if (!_ARH) _ARH = world().instance<AndroidReviewHandler>();
+    _ARH->Review();
     log::info("ReviewCalled");
     saved.setInt("rated", saved.getInt("rated") + 1);
 }
@@ -106,11 +130,13 @@ void GamePlayManager::askForReview(int level) {
 Routine GamePlayManager::waitForAd() {
     co_await seconds(0.1F);
     world().instance<AdManager_Intersititial>()->rewardedAdEvent.clear();
-    reportLevelComplete();
+    if (std::exchange(eventCalled1, false)) reportLevelComplete();
+    log::debug("released {} unused pictures and models", releaseUnusedAssets(world()));
 }
 
 void GamePlayManager::reportLevelComplete() {
-    const Chapter* chapter = chapterNumbered(world().service<Preferences>().getInt("chapter"));
+    chapterNo = world().service<Preferences>().getInt("chapter");
+    const Chapter* chapter = chapterNumbered(chapterNo);
     const LevelRoad& road = world().system<LevelRoad>();
     if (chapter && !road.testLevel)
         Analytics_Mediator::Instance(world()).LevelComplete_Event(chapter->number, road.frontier() - chapter->first);
@@ -154,7 +180,7 @@ void GamePlayManager::loadScene(int scene) {
 Routine GamePlayManager::Loading_Panel_Setting(int scene) {
     letTimeRun();
     world().instance<PersistentCanvas>()->LoadingStart();
-    start(slideCamerasOut(world(), slideStep));
+    start(SearchCamerasNew());
     // The level runs on behind the panel, and must not slip a scene of its own in before this one. Nor does the next
     // level begin unseen behind an advertisement.
     const auto adverts = world().instance<AdManager_Intersititial>();

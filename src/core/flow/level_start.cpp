@@ -3,6 +3,7 @@
 #include "core/flow/campaign.h"
 #include "core/overlay/overlay.h"
 #include "core/services/instruction_line.h"
+#include "core/services/reference_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
@@ -27,6 +28,12 @@ void LevelManager::onCreate() {
     LevelRoad& road = world().system<LevelRoad>();
     if (isTesting) road.testLevel = testLevelID;
     i = road.level();
+    if (road.testLevel)
+        log::info("testing level {}", i);
+    else if (road.onFrontierRoad())
+        log::info("InGeneral{}", i);
+    else
+        log::info("InLocal{}chapterNo{}", i, world().service<Preferences>().getInt("chapter"));
     world().system<Audio>().volume = 1;
     world().instance<PersistentCanvas>()->subCompletePanel->show();
 }
@@ -48,6 +55,7 @@ void LevelManager::onStart() {
     root = world().load(file, nullptr, false);
     shapeBelly();
     root->show();
+    eventCalled = true;
     after(3, [this] { reportLevelStart(); });
     world().instance<NotificationManager>()->CallAndResetNotifications(i);
 }
@@ -60,10 +68,17 @@ void LevelManager::shapeBelly() {
 }
 
 void LevelManager::reportLevelStart() {
+    if (!std::exchange(eventCalled, false)) return;
     const Chapter* chapter = chapterNumbered(world().service<Preferences>().getInt("chapter"));
     const LevelRoad& road = world().system<LevelRoad>();
-    if (!chapter || road.testLevel || noEvent || world().instance<PersistentCanvas>()->noEventMain) return;
-    Analytics_Mediator::Instance(world()).LevelStart_Event(chapter->number, road.frontier() - chapter->first + 1);
+    if (!chapter || road.testLevel) return;
+    newNumber = road.frontier() - chapter->first + 1;
+    if (noEvent || world().instance<PersistentCanvas>()->noEventMain) return;
+    Analytics_Mediator::Instance(world()).LevelStart_Event(chapter->number, newNumber);
+}
+
+void LevelManager::Update_Material(MeshRenderer& renderer, int Material_Index, SharedMaterial New_Material) {
+    ReferenceManager::Update_Material(renderer, Material_Index, std::move(New_Material));
 }
 
 }  // namespace bloom

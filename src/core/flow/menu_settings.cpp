@@ -21,8 +21,13 @@ public:
     SCENE_FIELDS(soundOn, soundOff, linkButtons)
     SCENE_OPERATIONS(rateUs, MoreApps, rateMenuClosed, adPanelCall, adPanelTolvarCall, toggleSound, quit)
 
+    int count = 0;
+    OptionalRef<AndroidReviewHandler> _ARH;
+
     void rateUs() {
-        world().instance<AndroidReviewHandler>()->Review();
+        count = world().service<Preferences>().getInt("rated");
+        if (!_ARH) _ARH = world().instance<AndroidReviewHandler>();
+        _ARH->Review();
         log::info("ReviewCalled");
     }
     void rateMenuClosed() { Analytics_Mediator::Instance(world()).Rated_No_Ad_Event(); }
@@ -38,6 +43,7 @@ public:
 
 private:
     void onCreate() override {
+        _ARH = world().instance<AndroidReviewHandler>();
         world().system<LevelRoad>().testLevel.reset();
         const auto overlay = world().instance<PersistentCanvas>();
         if (overlay->loaded) overlay->LoadingEndNow();
@@ -72,12 +78,16 @@ public:
     Ref<Object> ipadPanel, xPanel, generalPanel;
     SCENE_FIELDS(ipadPanel, xPanel, generalPanel)
 
+    float screenWidth = 0, screenHeight = 0, ratio = 0;
+
 private:
     void onCreate() override { onUpdate(); }
 
     void onUpdate() override {
         const vec2 screen = world().system<Input>().screenSize();
-        const float ratio = screen.x / screen.y;
+        screenWidth = screen.x;
+        screenHeight = screen.y;
+        ratio = screenWidth / screenHeight;
         xPanel->setActive(ratio >= 2);
         ipadPanel->setActive(ratio <= 1.5F);
         generalPanel->setActive(ratio > 1.5F && ratio < 2);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/services/minimap.h"
+#include "core/services/reference_manager.h"
+#include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace bloom {
@@ -11,8 +13,10 @@ REGISTER_COMPONENT(OutlineAnimation)
 REGISTER_COMPONENT(GlowMaterialNew)
 REGISTER_COMPONENT(GlowingMaterial_Setting)
 
+void OutlineAnimation::onCreate() { GlowMaterial = glowMaterial(world()); }
+
 void OutlineAnimation::onUpdate() {
-    float& alpha = glowMaterial(world())->tint.a;
+    float& alpha = GlowMaterial->tint.a;
     alpha += float(IsInvert) * 0.03F;
     if (alpha <= 0) IsInvert = 1;
     if (alpha >= 0.75F) IsInvert = -1;
@@ -26,22 +30,38 @@ std::vector<MeshRenderer*> GlowMaterialNew::renderers() const {
     return found;
 }
 
+void GlowMaterialNew::findGlow() {
+    if (!_outAnim)
+        if (const auto registry = ReferenceManager::_instance(world()); registry && registry->outlineAnimObject)
+            _outAnim = registry->outlineAnimObject->tryGet<OutlineAnimation>();
+    _Glow = _outAnim && _outAnim->GlowMaterial ? _outAnim->GlowMaterial : glowMaterial(world());
+}
+
+// It stops at the first renderer that glows already: the rest of a glowing thing glows too.
 void GlowMaterialNew::Add_Glowing() {
-    const SharedMaterial glow = glowMaterial(world());
+    if (!_Glow) findGlow();
     lit = true;
     for (MeshRenderer* renderer : renderers()) {
         // A thing in a glowing drawer has its own time to shine.
-        const bool anothers = all_Renders.empty() && renderer->object().inParents<GlowMaterialNew>() != this;
-        if (anothers || std::count(renderer->materials.begin(), renderer->materials.end(), glow) > 0) continue;
-        renderer->materials.push_back(glow);
+        if (all_Renders.empty() && renderer->object().inParents<GlowMaterialNew>() != this) continue;
+        if (std::ranges::any_of(renderer->materials,
+                                [](const SharedMaterial& m) { return m && m->name == glowMaterialName; })) {
+            log::debug("Already have Glowing Material");
+            return;
+        }
+        renderer->materials.push_back(_Glow);
         outlined.emplace_back(renderer);
     }
 }
 
 void GlowMaterialNew::Remove_Glowing() {
     lit = false;
+    if (!_Glow) findGlow();
+    if (const auto first = renderers(); !first.empty())
+        for (const auto& marker : first.front()->object().children())
+            if (marker->name == "MiniMapIndicator") marker->destroy(1);
     for (const auto& renderer : std::exchange(outlined, {}))
-        if (renderer) std::erase(renderer->materials, glowMaterial(world()));
+        if (renderer) std::erase(renderer->materials, _Glow);
 }
 
 void GlowingMaterial_Setting::onStart() {

@@ -1,6 +1,7 @@
 // The pulsing outline on what the player should use next.
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/world/component.h"
 
 namespace engine {
@@ -11,26 +12,45 @@ namespace bloom {
 
 using namespace engine;
 
-// Pulses the one glow material. A scene needs one, anywhere.
+// Pulses the one glow material. A scene needs one, on the registry's `outlineAnimObject`.
 class OutlineAnimation : public Component {
-    void onUpdate() override;
+public:
+    bool pingPong = false;
+    float Speed = 1, current_Time = 0;
+    OptionalRef<Object> Map_Item_Indicator;
+    SCENE_FIELDS(pingPong, Speed, Map_Item_Indicator)
 
-    int IsInvert = 1;
+    int IsInvert = 1;  // brightening, or fading
+    SharedMaterial GlowMaterial;
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
 };
 
 // The glow alone, for puzzles. It lights up on its first frame.
 class GlowMaterialNew : public Component {
 public:
     std::vector<Ref<Object>> all_Renders;  // every renderer on or below these glows; by default, below this object
-    SCENE_FIELDS(all_Renders)
+    bool UseIndicator = false;
+    OptionalRef<OutlineAnimation> _outAnim;  // where the glow comes from; the registry's, unless a scene says
+    SCENE_FIELDS(all_Renders, UseIndicator, _outAnim)
     SCENE_OPERATIONS(Add_Glowing, Remove_Glowing)
+
+    SharedMaterial _Glow;
 
     virtual void Add_Glowing();
     virtual void Remove_Glowing();
     bool glowing() const { return lit; }
 
+protected:
+    void findGlow();
+
 private:
-    void onStart() override { Add_Glowing(); }
+    void onStart() override {
+        findGlow();
+        Add_Glowing();
+    }
     std::vector<MeshRenderer*> renderers() const;
 
     std::vector<Ref<MeshRenderer>> outlined;
@@ -49,6 +69,7 @@ public:
     void Remove_Glowing() override;
 
 private:
+    void onEnable() override { findGlow(); }
     void onStart() override;
     void onDisable() override;
 };

@@ -4,6 +4,7 @@
 #include "core/interaction/interactables.h"
 #include "core/services/instruction_line.h"
 #include "core/services/reference_manager.h"
+#include "engine/base/log.h"
 
 namespace bloom {
 namespace {
@@ -39,11 +40,6 @@ REGISTER_COMPONENT(IndicationNameScript)
 
 bool isActionTag(std::string_view tag) { return actionFor(tag) != nullptr; }
 
-// Whatever arms it sets its tag, so it is enough to watch that.
-void IndicationNameScript::onUpdate() { armedOnce = armedOnce || isActionTag(object().tag); }
-
-bool IndicationNameScript::outOfPlay() const { return armedOnce && !isActionTag(object().tag); }
-
 bool takePress(World& world) {
     const auto& ray = world.instance<ReferenceManager>()->currentRaycast;
     return ray && std::exchange(ray->clicked, false);
@@ -66,9 +62,9 @@ void raycastModule::onDisable() {
 
 void raycastModule::onUpdate() {
     becomeCurrent();
-    const auto hit =
-        world().system<Physics>().raycast({object().position(), object().forward()}, Ray_length, _layerMask);
-    Object* seen = hit ? &hit->object() : nullptr;
+    const Object& eye = Main_Camera ? *Main_Camera : object();
+    _raycastHit = world().system<Physics>().raycast({eye.position(), eye.forward()}, Ray_length, _layerMask);
+    Object* seen = _raycastHit ? &_raycastHit->object() : nullptr;
     const Action* action = seen ? actionFor(seen->tag) : nullptr;
     showName(seen);
     actionButton->setActive(action != nullptr);
@@ -77,14 +73,17 @@ void raycastModule::onUpdate() {
         clicked = false;
         return;
     }
-    hitPoint = hit->point;
+    if (seen->tag == "door") log::debug("{}", seen->name);
+    if (seen->tag == "cupboard") log::debug("cupDoor");
     if (seen->tag == "pickable" && seen->tryGet<pickableObject>()) giveTutorialHint();
-    if (clicked) action->perform(*seen);
+    if (!clicked) return;
+    if (seen->tag == "cupboard") log::debug("cupDoorin");
+    action->perform(*seen);
 }
 
 void raycastModule::showName(const Object* seen) {
     const auto* label = seen ? seen->tryGet<IndicationNameScript>() : nullptr;
-    const bool named = label && !label->DisplayName.empty() && !label->outOfPlay();
+    const bool named = label != nullptr;
     if (named) statusText->allBelow<Text>().at(0)->text = label->DisplayName;
     statusText->setActive(named);
 }

@@ -6,19 +6,11 @@ namespace bloom {
 
 using namespace engine;
 
-// Gives its object a name that shows while it is looked at: before it comes into play and while it is in play, but no
-// more once a level has used it and put it aside, until it is armed again.
+// Gives its object a name that shows while it is looked at.
 class IndicationNameScript : public Component {
 public:
     std::string DisplayName;
     SCENE_FIELDS(DisplayName)
-
-    bool outOfPlay() const;
-
-private:
-    void onUpdate() override;
-
-    bool armedOnce = false;
 };
 
 // What the look ray needs of a drink ("consumable") or a snack ("fConsumable").
@@ -48,13 +40,16 @@ public:
     SCENE_OPERATIONS(actionBool)
 
     bool clicked = false;
+    Ref<Object> Main_Camera;  // where the ray starts and looks: this object
+    std::optional<RayHit> _raycastHit;
 
     void actionBool() { clicked = true; }
     Object* target() const { return usable.get(); }  // what a press would act on
-    vec3 targetPoint() const { return hitPoint; }
+    vec3 targetPoint() const { return _raycastHit ? _raycastHit->point : vec3(0); }
 
 private:
     void onCreate() override { becomeCurrent(); }
+    void onStart() override { Main_Camera = object(); }
     void onEnable() override;
     void onUpdate() override;
     void onDisable() override;
@@ -63,7 +58,6 @@ private:
     void giveTutorialHint();
 
     Ref<Object> usable;
-    vec3 hitPoint{0};
     bool tuts = false;
 };
 

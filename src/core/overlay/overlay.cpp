@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/picture.h"
 #include "meta/services/advert_service.h"
 #include "meta/store/appliers.h"
 
@@ -78,6 +79,11 @@ void PersistentCanvas::LoadingStart() {
 
 void PersistentCanvas::LoadingEndNow() {
     loaded = false;
+    start(loadingEnd());
+}
+
+Routine PersistentCanvas::loadingEnd() {
+    co_await endOfFrame();
     loadingSlide_.kill();
     loadingSlide_ =
         tweenLocalPosition(LoadingPanel, -offToTheRight, slideSeconds, Ease::inQuad).unscaled().then([this] {
@@ -138,8 +144,9 @@ void PersistentCanvas::OpenFoodPanel() {
 // While the store is open the scene behind it is silent and has no controls.
 void PersistentCanvas::setSceneAside(bool aside) {
     showInstructionLine(!aside && world().sceneIndex() > menuScene);
-    if (const auto registry = world().instance<ReferenceManager>(); registry && registry->fpsNonDrag)
-        registry->fpsNonDrag->setActive(!aside);
+    if (const auto registry = ReferenceManager::_instance(world()))
+        for (const OptionalRef<Object>& controls : {registry->momArms, registry->fpsNonDrag})
+            if (controls) controls->setActive(!aside);
     const auto sounds = world().instance<mainMenuAudio>();
     if (!sounds) return;
     for (AudioSource* source :
@@ -153,12 +160,14 @@ void PersistentCanvas::setSceneAside(bool aside) {
 void PersistentCanvas::OpenStore() {
     mainSToreBox->setLocalPosition({920, -59.2F, 0});
     tweenLocalPosition(mainSToreBox, {25, -59.2F, 0}, 0.75F).unscaled();
+    applyStoreChoices(world());
     setSceneAside(true);
     storeMain->show();
 }
 
 void PersistentCanvas::BackButtonCall() {
     applyStoreChoices(world());
+    releaseUnusedAssets(world());
     setSceneAside(false);
     storeMain->hide();
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
+#include "engine/world/scene_instance.h"
 
 namespace bloom {
 
@@ -11,7 +12,7 @@ using namespace engine;
 class GamePlayManager;
 
 // The canvas that outlives every scene: loading, pause, success and skip, the gem counter, and the way into the store.
-class PersistentCanvas : public Component {
+class PersistentCanvas : public Component, public SceneInstance<PersistentCanvas> {
 public:
     Ref<Object> LoadingPanel, PausePanel, SuccessPanel, subCompletePanel, levelSkippedPanel, levelCompleteParticles;
     Ref<Object> rewardButton, storeButton, skipButton, coinButton, noInternet, notice;
@@ -19,6 +20,10 @@ public:
     OptionalRef<Object> _InstructionsController, countDownObj;
     OptionalRef<Object> storeMain, mainSToreBox, notEnoughCoins;
     OptionalRef<Object> waterAlertPanel, foodAlertPanel, waterCongrats, foodCongrats;
+    // The need bars at the top, and what the low-need tutorials point at. Each may be left out.
+    OptionalRef<Object> foodbarTop, foodTexttop, waterbarTop, waterTextTop;
+    OptionalRef<Object> waterBarParent, foodBarParent, handWater30, handFood30, waterIncrease30Btn, foodIncrease30Btn,
+        persisCanvasFadeScreen, waterOptionsParent, foodOptionsParent;
     Event _waterTutEvent, _foodTutEvent;
     Ref<AudioSource> dontDestroySource;
     SoundClip clickSound, coinSound, errorSound;
@@ -26,8 +31,10 @@ public:
     SCENE_FIELDS(LoadingPanel, PausePanel, SuccessPanel, subCompletePanel, levelSkippedPanel, levelCompleteParticles,
                  rewardButton, storeButton, skipButton, coinButton, noInternet, notice, noticeText,
                  _InstructionsController, countDownObj, storeMain, mainSToreBox, notEnoughCoins, waterAlertPanel,
-                 foodAlertPanel, waterCongrats, foodCongrats, dontDestroySource, clickSound, coinSound, errorSound,
-                 poppingCoin)
+                 foodAlertPanel, waterCongrats, foodCongrats, foodbarTop, foodTexttop, waterbarTop, waterTextTop,
+                 waterBarParent, foodBarParent, handWater30, handFood30, waterIncrease30Btn, foodIncrease30Btn,
+                 persisCanvasFadeScreen, waterOptionsParent, foodOptionsParent, dontDestroySource, clickSound,
+                 coinSound, errorSound, poppingCoin)
     SCENE_OPERATIONS(ResumePressed, NextPressed, HomePressed, SkipLevelFunc, OpenStore, BackButtonCall, OpenWaterPanel,
                      OpenFoodPanel, SoundButtonClip, CoinSoundPlay, ErrorSoundPlay)
 
@@ -61,6 +68,7 @@ private:
     void onUpdate() override;
     Routine skipping(Ref<GamePlayManager> conductor);
     Routine showingNotice();
+    Routine loadingEnd();
     void setSceneAside(bool aside);
 
     bool skipLevelBool = false;

@@ -1,6 +1,7 @@
 #include "core/services/instruction_line.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
@@ -30,7 +31,6 @@ void InstructionsController::ShowInstruction(const std::string& currentInstructi
     tick->show();
     if (!running()) return;
     if (chime) chime->get<AudioSource>().play();
-    if (std::exchange(leaving, false)) waitR.stop();
     if (!waitR.running()) waitR = start(swap());  // one that is under way brings the newest text in
 }
 
@@ -38,6 +38,8 @@ Routine InstructionsController::swap() {
     co_await seconds(beat);
     glide(0, exitY);
     co_await seconds(beat);
+    if (instructionNumber < 1) co_return;
+    log::debug("Appear");
     write(instructionNow);
     tick->hide();
     instructionBox->setLocalPosition(topPoint->localPosition());
@@ -66,7 +68,6 @@ void InstructionsController::write(const std::string& text) {
 
 void InstructionsController::settle() {
     waitR.stop();
-    leaving = false;
     gliding.kill();
     write(instructionNow);
     tick->hide();
@@ -74,31 +75,20 @@ void InstructionsController::settle() {
     instructionBox->setLocalPosition(vec3(0));
 }
 
-// Hidden by the store in the middle of a swap, the line must not come back with the task that is done.
+// Put away in the middle of a swap, the line drops it: the new text waits for the next instruction.
 void InstructionsController::onDisable() {
-    if (!waitR.running() && !gliding.running() && !(tick && tick->activeSelf())) return;
-    if (!instructionBox || !instructionText || !tick) return;
-    const bool left = leaving;
-    settle();
-    if (left) setShown(false);
+    waitR.stop();
+    gliding.kill();
 }
 
-// The last task is ticked off and the line slides away, but a level may still have a word to say after it.
 void InstructionsController::FinalDone() {
     tick->show();
-    if (!running()) return;
-    waitR.stop();
-    leaving = true;
-    waitR = start(leave());
+    object().hide();
 }
 
-Routine InstructionsController::leave() {
-    co_await seconds(beat);
-    glide(0, exitY);
-    co_await seconds(beat);
-    leaving = false;
-    tick->hide();
-    setShown(false);
+void InstructionsController::TempShow() {
+    log::info("Called");
+    ShowInstruction(mainInstruction);
 }
 
 void InstructionsController::DisappearInstruction() { setShown(false); }

@@ -15,14 +15,16 @@ REGISTER_COMPONENT(ReferenceManager)
 REGISTER_COMPONENT(CasualReferences)
 REGISTER_COMPONENT(CasualUIControl)
 
-DEFINE_SCENE_FIELDS(ReferenceManager, PopUpUnlock1, PopUpUnlock2, PopUpUnlock3, thirdPerson, thirdPersonCam, momBlend,
-                    momParent, husbandArms, husbandCharacter, babyRoom, bathTub, motherRFoot, motherLFoot, motherRLegT,
-                    motherLLegT, _IK, rightIK, leftIK, handsDummy, dummyReportIK, fpsCanvas, fpsNonDrag, pauseButton,
-                    mainBar, miniMap, touchModule, casualButton, casualScript, narrationBox, _narrationHandler,
-                    ChatControl, BubbleChatCtrl, InvokeObject, _LM, itemPrefabTemp, bodyUpper, bodyLower, faceUpper,
+DEFINE_SCENE_FIELDS(ReferenceManager, PopUpUnlock1, PopUpUnlock2, PopUpUnlock3, rateMenu, thirdPerson, thirdPersonCam,
+                    momArms, momBlend, momParent, momModelLay, husbandArms, husbandCharacter, babyRoom, bathTub,
+                    motherRFoot, motherLFoot, motherRLegT, motherLLegT, _IK, rightIK, leftIK, handsDummy, dummyReportIK,
+                    blendFaceDummy, fpsCanvas, fpsNonDrag, pauseButton, mainBar, miniMap, touchModule, cleaningCanvas,
+                    casualButton, casualScript, narrationBox, _narrationHandler, ChatControl, BubbleChatCtrl,
+                    InvokeObject, _LM, outlineAnimObject, itemPrefabTemp, itemPrefab, bodyUpper, bodyLower, faceUpper,
                     faceLower, casualCam, maskControlBody, maskControlFace, babyBlend, diaperUpper, starParticlesBody,
-                    handAnimator, mainAudio, babyLaugh, babyGiggle, babyCry, babyCryHand, babyLaughHand, feedSound,
-                    whipSound, rubbingHands, whipSoundAudio, eggBreakSound, partyPopperSound)
+                    swipeIndicator, foodParticlesMain, foodConsumableParticles, handAnimator, mainAudio, babyLaugh,
+                    babyGiggle, babyCry, babyCryHand, babyLaughHand, feedSound, whipSound, rubbingHands, whipSoundAudio,
+                    eggBreakSound, partyPopperSound)
 
 void ReferenceManager::pickableFunc(Object& obj) {
     obj.get<pickableObject>().enable();
@@ -60,10 +62,10 @@ void ReferenceManager::UnEngageFunc(Object& obj) {
     glow.disable();
 }
 
-void ReferenceManager::Update_Material(MeshRenderer& renderer, int index, SharedMaterial material) {
-    if (index < 0 || index >= int(renderer.materials.size()))
-        throw SceneError(renderer.object().path() + " has no material " + std::to_string(index));
-    renderer.materials[std::size_t(index)] = std::move(material);
+void ReferenceManager::Update_Material(MeshRenderer& _renderer, int Material_Index, SharedMaterial New_Material) {
+    if (Material_Index < 0 || Material_Index >= int(_renderer.materials.size()))
+        throw SceneError(_renderer.object().path() + " has no material " + std::to_string(Material_Index));
+    _renderer.materials[std::size_t(Material_Index)] = std::move(New_Material);
 }
 
 void ReferenceManager::FeetToggling() {

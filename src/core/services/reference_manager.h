@@ -3,6 +3,7 @@
 #include "core/player/hand_ik.h"
 #include "core/services/sound_bank.h"
 #include "engine/render/material.h"
+#include "engine/world/scene_instance.h"
 
 namespace engine {
 class Animator;
@@ -16,29 +17,33 @@ class raycastModule;
 
 // What every scene has, by name: `world().instance<ReferenceManager>()`. Each slot is optional; using an empty one is
 // a scene error that names it. A level's file fills the slots for its own things through `with: {/Registry: ...}`.
-class ReferenceManager : public Component {
+class ReferenceManager : public Component, public SceneInstance<ReferenceManager> {
 public:
     using Slot = OptionalRef<Object>;
 
     // The chapter map
-    Slot PopUpUnlock1, PopUpUnlock2, PopUpUnlock3;
+    Slot PopUpUnlock1, PopUpUnlock2, PopUpUnlock3, rateMenu;
     Ref<Object> currentChapter, currentData;
     // The rig and the people
-    Slot thirdPerson, thirdPersonCam, momBlend, momParent, husbandArms, husbandCharacter, babyRoom, bathTub;
+    Slot thirdPerson, thirdPersonCam, momArms, momBlend, momParent, momModelLay, husbandArms, husbandCharacter,
+        babyRoom, bathTub;
     Slot motherRFoot, motherLFoot, motherRLegT, motherLLegT;
     OptionalRef<IKControl> _IK;
-    Slot rightIK, leftIK, handsDummy, dummyReportIK;
+    Slot rightIK, leftIK, handsDummy, dummyReportIK, blendFaceDummy;
     // The controls
-    Slot fpsCanvas, fpsNonDrag, pauseButton, mainBar, miniMap, touchModule, casualButton;
+    Slot fpsCanvas, fpsNonDrag, pauseButton, mainBar, miniMap, touchModule, cleaningCanvas, casualButton;
     Slot casualScript;  // carries the casualAction
     // Dialogue and services
     Slot narrationBox, _narrationHandler, ChatControl, BubbleChatCtrl;
     OptionalRef<InvokeEvent> InvokeObject;
     Slot _LM;  // carries the LevelManager
-    Template itemPrefabTemp;
+    // The glow, and the markers: one for a glowing thing or a checkpoint, one for the minimap's own items
+    Slot outlineAnimObject;  // carries the OutlineAnimation that pulses the glow
+    Template itemPrefabTemp, itemPrefab;
     // Baby care close up
     Slot bodyUpper, bodyLower, faceUpper, faceLower, casualCam, maskControlBody, maskControlFace, babyBlend,
-        diaperUpper, starParticlesBody;
+        diaperUpper, starParticlesBody, swipeIndicator;
+    Slot foodParticlesMain, foodConsumableParticles;
     OptionalRef<Animator> handAnimator;
     // Sound
     OptionalRef<mainMenuAudio> mainAudio;
@@ -61,7 +66,7 @@ public:
 
     void refreshIK() { _IK->release(); }
     void ResetIK() { refreshIK(); }
-    static void Update_Material(MeshRenderer& renderer, int index, SharedMaterial material);
+    static void Update_Material(MeshRenderer& _renderer, int Material_Index, SharedMaterial New_Material);
     void FeetToggling();  // the posed mother takes her shoes off
 
     void whipSoundPlay() { whipSound->playOnce(whipSoundAudio); }

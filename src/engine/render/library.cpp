@@ -1,4 +1,5 @@
-// Pictures, models and materials by name. What has been read stays, since every level loads its scene afresh.
+// Pictures, models and materials by name. What has been read stays until nothing holds it and it is released.
+#include <algorithm>
 #include <map>
 
 #include "engine/base/errors.h"
@@ -38,6 +39,18 @@ const Model& modelNamed(World& world, const std::string& name) {
     Model& model = world.system<Library>().models[name];
     if (!model.data) model = makeModel(world, readModel(bakedFile(world, "model", name, ".glb")));
     return model;
+}
+
+int releaseUnusedAssets(World& world) {
+    auto& library = world.system<Library>();
+    const auto unheld = [](const auto& pointer) { return !pointer || pointer.use_count() == 1; };
+    const std::size_t before = library.pictures.size() + library.models.size();
+    std::erase_if(library.pictures, [](const auto& entry) { return entry.second.holders() <= 1; });
+    std::erase_if(library.models, [&](const auto& entry) {
+        const Model& model = entry.second;
+        return unheld(model.data) && std::ranges::all_of(model.meshes, unheld);
+    });
+    return int(before - library.pictures.size() - library.models.size());
 }
 
 SharedMaterial glowMaterial(World& world) { return world.system<Library>().glow; }

@@ -30,6 +30,7 @@ public:
 
     Bitmap pixels() const;
     Bitmap& edit();  // for every holder of this picture; the change shows when it is next drawn
+    long holders() const { return content_.use_count(); }
 
 private:
     friend class Textures;
@@ -40,5 +41,8 @@ private:
 // The baked picture of that name, shared by all who ask. Throws ContentError if there is none.
 Picture pictureNamed(World& world, const std::string& name);
 void readField(const Value& value, Picture& picture);
+// Drops the pictures and models that were read from files and that nothing holds any more; they are read again when
+// next asked for. Returns how many went.
+int releaseUnusedAssets(World& world);
 
 }  // namespace engine

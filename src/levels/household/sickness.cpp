@@ -56,9 +56,7 @@ private:
         props().emojiVomit->hide();
         showAt(posedMother(), momPosition);
         cutTo(vomitCam);
-        start(WaitVomit());
-        // The line only ticks the walk off: the flush still has to be announced on it.
-        finishInstructions();
+        start(WaitVomit());  // the walk is ticked off when the flush is announced
     }
 
     Routine WaitVomit() {

@@ -3,6 +3,7 @@
 #include "blocks/dialogue/chat.h"
 #include "core/flow/level_conductor.h"
 #include "core/interaction/glow.h"
+#include "core/overlay/overlay.h"
 #include "engine/base/errors.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/preferences.h"
@@ -24,8 +25,14 @@ GamePlayManager& LevelScript::conductor() const { return _instance<GamePlayManag
 ChatController& LevelScript::chat() const { return refs().ChatControl->get<ChatController>(); }
 Preferences& LevelScript::prefs() const { return world().service<Preferences>(); }
 
+// A level that has ticked off its tasks for a close-up and then gives a new one brings the line back for it.
 void LevelScript::instruct(const std::string& text) const {
-    if (const auto line = _instance<InstructionsController>()) line->ShowInstruction(text);
+    const auto line = _instance<InstructionsController>();
+    if (!line) return;
+    const auto overlay = _instance<PersistentCanvas>();
+    const bool storeOpen = overlay && overlay->storeMain && overlay->storeMain->activeSelf();
+    if (!line->object().activeSelf() && !storeOpen && !conductor().levelEnded()) overlay->showInstructionLine(true);
+    line->ShowInstruction(text);
 }
 
 void LevelScript::finishInstructions() const {

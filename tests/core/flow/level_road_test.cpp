@@ -53,12 +53,14 @@ TEST_F(Flow, ANewPlayerNamesHerPlaysAChapterAndComesBackToTheMap) {
     EXPECT_TRUE(session.tryPress(session.at("Chapter2/Medallion")));
 }
 
-TEST_F(Flow, TheGameStartsOnTheMainMenuEvenRightAfterAChapter) {
+// At the first level of a chapter the menu opens on the map, however the player came there; further on, on the menu.
+TEST_F(Flow, TheMenuOpensOnTheMapAtTheStartOfAChapter) {
     openMenuAt(5);  // a saved game that finished the first chapter, opened anew
-    EXPECT_TRUE(session.tryPress(session.at("MainMenu/Play")));
-    session.run(1.2F);
+    EXPECT_FALSE(session.tryPress(session.at("MainMenu/Play")));
+    EXPECT_TRUE(shows("Chapter2/Glow"));
     playChapter(2);
     awaitNextScene();
+    win();
     session.press("PauseButton");
     session.press("PausePanel/Home");
     awaitNextScene();

@@ -117,8 +117,8 @@ TEST_F(InteractionTest, ADrawerAlternatesAndEachOfItsListsFiresOnceForEitherPlay
     EXPECT_TRUE(registry().currentRaycast->clicked);
 }
 
-// Shut again and put aside, the drawer that she has used is only furniture; armed once more, it is named again.
-TEST_F(InteractionTest, AThingsNameShowsUntilItHasBeenUsedAndPutAside) {
+// A thing with a name is named whenever it is looked at, in play or not.
+TEST_F(InteractionTest, AThingsNameShowsWhateverItsTag) {
     Object& drawer = inView("use: things/drawer, model: props/briefcase");
     const Object& name = root("Hud/NameLabel");
     const auto arm = [&](const char* tag) {
@@ -126,7 +126,7 @@ TEST_F(InteractionTest, AThingsNameShowsUntilItHasBeenUsedAndPutAside) {
         run(0.05F);
     };
     for (auto [tag, named] :
-         {std::pair{"Untagged", true}, {"interactable", true}, {"Untagged", false}, {"interactable", true}}) {
+         {std::pair{"Untagged", true}, {"interactable", true}, {"Untagged", true}, {"interactable", true}}) {
         arm(tag);
         EXPECT_EQ(name.activeSelf(), named) << tag;
     }

@@ -26,35 +26,37 @@ TEST_F(ScreenServicesTest, TheInstructionLineAlwaysEndsOnTheNewestText) {
     EXPECT_EQ(line.instructionBox->localPosition(), vec3(0));
     EXPECT_EQ(line.instructionNumber, 3);
 
+    // Put away during a swap, as opening the store does, the line drops it: the newest text waits for the next one.
     line.ShowInstruction("Fourth");
     run(0.7F);
-    line.DisappearIt();  // as opening the store does
+    line.DisappearIt();
     line.object().show();
-    EXPECT_EQ(shown, "Fourth");
-    EXPECT_FALSE(line.tick->activeSelf());
+    run(1.5F);
+    EXPECT_EQ(shown, "Third");
+    line.ShowInstruction("Fifth");
+    run(1.6F);
+    EXPECT_EQ(shown, "Fifth");
+    EXPECT_EQ(line.instructionBox->get<Group>().alpha, 1);
 }
 
-TEST_F(ScreenServicesTest, AFinishedLineStillShowsALaterTask) {
+TEST_F(ScreenServicesTest, AFinishedLineIsPutAwayAndOnlyStoresALaterTask) {
     auto& line = add("{use: hud/instruction_line}").get<InstructionsController>();
     line.ShowInstruction("Walk over there.");
-    line.FinalDone();
-    EXPECT_TRUE(line.tick->activeSelf());
-    run(1.2F);
-    EXPECT_FALSE(line.tickBox->activeSelf());
-    EXPECT_FALSE(line.instructionText->enabled());
-
     line.ShowInstruction("Now press the button.");
-    run(1.6F);
-    EXPECT_TRUE(line.object().activeInHierarchy());
-    EXPECT_TRUE(line.instructionText->enabled());
-    EXPECT_EQ(line.instructionText->text, "Now press the button.");
-    EXPECT_EQ(line.instructionBox->get<Group>().alpha, 1);
-
-    line.FinalDone();  // and straight away another, as a level that ticks one off and moves on does
+    run(0.7F);
+    line.FinalDone();  // in the middle of a swap, which never completes
+    EXPECT_TRUE(line.tick->activeSelf());
+    EXPECT_FALSE(line.object().activeSelf());
     line.ShowInstruction("And once more.");
     run(1.6F);
-    EXPECT_EQ(line.instructionText->text, "And once more.");
-    EXPECT_TRUE(line.instructionText->enabled());
+    EXPECT_EQ(line.instructionText->text, "Walk over there.");
+    EXPECT_EQ(line.instructionNow, "And once more.");
+
+    line.object().show();  // the next level starts afresh, with a first instruction that fades in
+    line.resetForLevel();
+    line.ShowInstruction("A new level.");
+    EXPECT_EQ(line.instructionText->text, "A new level.");
+    EXPECT_FALSE(line.tick->activeSelf());
 }
 
 // A cut-scene takes the view away and the old task with it; a task given with a cut belongs to it and stays.
