@@ -91,6 +91,7 @@ void SurpriseBoxController::SurpriseClicked() {
 void SurpriseBoxController::AfterRewardedAd() {
     if (!offered_) return;
     endOffer(true);
+    log::error("SurpriseClicked");
     overlayAnimation->play(overlayAnimClip);
     world().system<Audio>().play(claimSound);
     start(ClosingBox());

@@ -96,14 +96,14 @@ Routine CoinsManager::AddingCoins(Ref<Text> textBox, int startingValue, int coin
     topGemsText->text = std::to_string(total());
 }
 
-void CoinsManager::UniversalSubtractor(int startCoins, int subtractCoins, int decrement) {
+void CoinsManager::UniversalSubtractor(int startCoins, int subtractCoins, int decrement, float wait) {
     store(-subtractCoins);
-    start(countingDown(startCoins, subtractCoins, decrement));
+    start(countingDown(startCoins, subtractCoins, decrement, wait));
 }
 
-Routine CoinsManager::countingDown(int startCoins, int subtractCoins, int decrement) {
+Routine CoinsManager::countingDown(int startCoins, int subtractCoins, int decrement, float wait) {
     const long long target = static_cast<long long>(startCoins) - subtractCoins;
-    co_await realSeconds(1.5F);
+    co_await realSeconds(wait);
     for (long long shown = startCoins;;) {
         co_await endOfFrame();
         shown -= std::max(decrement, 1);

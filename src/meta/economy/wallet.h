@@ -38,8 +38,9 @@ public:
     // starts it, on itself or on the wallet; the count-up runs on the wallet.
     Routine AddGemsNow(int gemsToAdd, Ref<Object> spawnPoint, int numberOfInstances, int incrementSpeed);
     Routine AddingCoins(Ref<Text> textBox, int startingValue, int coinsToAdd, int incrementValue);
-    // The caller has checked the total. The counter counts down from `startCoins` by `decrement` a frame.
-    void UniversalSubtractor(int startCoins, int subtractCoins, int decrement);
+    // The caller has checked the total. The counter counts down from `startCoins` by `decrement` a frame, after a
+    // wait that a refill, whose panel counts along, leaves out.
+    void UniversalSubtractor(int startCoins, int subtractCoins, int decrement, float wait = 1.5F);
     void SubtractGemsAnim(const Object& subTransform);
     Routine SubtractGemsAnim(Ref<Object> spawnPoint, Ref<Object> endPoint, int numberOfInstances);
 
@@ -66,7 +67,7 @@ private:
     void store(int gems);
     void collectAward(bool tripled);
     Routine launchGems(Template gem, Ref<Object> spawnPoint, int numberOfInstances);
-    Routine countingDown(int startCoins, int subtractCoins, int decrement);
+    Routine countingDown(int startCoins, int subtractCoins, int decrement, float wait);
 
     bool awardOffered_ = false;
 };

@@ -64,7 +64,7 @@ private:
             return subPanel->show();
         }
         wallet().SubtractGemsAnim(button);
-        wallet().UniversalSubtractor(wallet().total(), price, countDownStep);
+        wallet().UniversalSubtractor(wallet().total(), price, countDownStep, 0);
         FillEvent(divisor);
         playEnergySound();
         start(closeAfterCountDown(price, countDownStep));
