@@ -69,7 +69,9 @@ public:
             saved().setString("sysString", storedForm(now()));
         }
         start(ClosingRewardPanel());
-        refresh();
+        animate(false);
+        showEveryLock();
+        markClaimedDays();
     }
 
 private:
@@ -77,6 +79,13 @@ private:
     std::int64_t now() const { return world().service<WallClock>().now(); }
     bool claimed(int day) const { return saved().getInt("rewardNumber" + std::to_string(day)) != 0; }
     Object& rewardButton() const { return world().instance<PersistentCanvas>()->rewardButton; }
+    void animate(bool ready) const { rewardButton().get<Sway>().setEnabled(ready); }
+    void showEveryLock() const {
+        for (const Ref<Object>& lock : locks) lock->show();
+    }
+    void markClaimedDays() const {
+        for (int day = 1; day <= dayCount; ++day) claimedMarks[std::size_t(day - 1)]->setActive(claimed(day));
+    }
 
     void onLoad() override {
         for (const std::size_t size : {locks.size(), selectButtons.size(), claimedMarks.size()})
@@ -86,18 +95,38 @@ private:
     void onEnable() override { timeRoutine = start(TimerUpdate()); }
     void onDisable() override { timeRoutine.stop(); }
 
+    // Which day is open is decided as the menu starts, and holds until the next start or a claim.
     void onStart() override {
         Event& pressed = rewardButton().get<Button>().onClick;
         pressed.clearAdded();
         pressed.add(this, [this] { rewardPanel->show(); });
-        if (saved().getInt("justStarted") == 0) start(openAfterLogo());
-        if (saved().getInt("firstReward") == 1 && claimed(saved().getInt("reward"))) {
+        if (saved().getInt("justStarted") == 0) {
+            saved().setInt("justStarted", 1);
+            start(openAfterLogo());
+        }
+        const int lastDay = saved().getInt("reward");
+        if (saved().getInt("firstReward") == 1 && claimed(lastDay)) {
+            const std::int64_t elapsed = secondsSinceClaim();
             const std::time_t oldDate = readMoment(saved().getString("sysString")).value_or(now());
             log::info("oldDate: {:%d/%m/%Y %H:%M:%S}", fmt::gmtime(oldDate));
-            log::info("Difference: {}", secondsSinceClaim());
+            log::info("Difference: {}", elapsed);
+            if (elapsed > secondsBetweenDays) {
+                animate(true);
+                if (claimed(1)) {
+                    showEveryLock();
+                    if (lastDay < dayCount) locks[std::size_t(lastDay)]->hide();
+                }
+            }
+        } else {
+            animate(true);
+            locks[0]->hide();
         }
-        saved().setInt("justStarted", 1);
-        saved().setInt("firstReward", 1);
+        if (saved().getInt("firstReward") == 0) {
+            saved().setInt("firstReward", 1);
+            animate(true);
+            locks[0]->hide();
+        }
+        markClaimedDays();
     }
 
     Routine ClosingRewardPanel() {
@@ -118,31 +147,26 @@ private:
     }
 
     Routine TimerUpdate() {
-        saved().setInt("veryFirst", 1);
         for (;;) {
-            refresh();
+            if (saved().getInt("veryFirst") == 0) {
+                saved().setInt("veryFirst", 1);
+                saved().setString("sysString", storedForm(now()));
+            }
+            const std::int64_t elapsed = secondsSinceClaim(), left = secondsBetweenDays - elapsed;
+            const bool waiting = saved().getInt("firstReward") != 0 && claimed(saved().getInt("reward"));
+            timerText->text =
+                waiting && elapsed <= secondsBetweenDays
+                    ? fmt::format("Next Reward in: {:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60)
+                    : "Your reward is ready";
             co_await seconds(1);
         }
     }
 
+    // A claim time that cannot be read counts as now.
     std::int64_t secondsSinceClaim() {
         if (const auto moment = readMoment(saved().getString("sysString"))) return now() - *moment;
         saved().setString("sysString", storedForm(now()));
         return 0;
-    }
-
-    void refresh() {
-        const int lastDay = claimed(saved().getInt("reward")) ? saved().getInt("reward") : 0;
-        const std::int64_t left = secondsBetweenDays - secondsSinceClaim();
-        const bool ready = lastDay == 0 || left < 0;
-        for (int day = 1; day <= dayCount; ++day) {
-            locks[std::size_t(day - 1)]->setActive(!ready || day - 1 != lastDay);
-            claimedMarks[std::size_t(day - 1)]->setActive(claimed(day));
-        }
-        rewardButton().get<Sway>().setEnabled(ready);
-        timerText->text =
-            ready ? "Your reward is ready"
-                  : fmt::format("Next Reward in: {:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60);
     }
 
     RunningRoutine timeRoutine;
