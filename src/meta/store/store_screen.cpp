@@ -165,6 +165,8 @@ void StoreUIBehaviour::MainPageFunc() {
     const bool babyStoresLocked = progress() <= lastLevelWithoutBabyStores;
     babyLock->setActive(babyStoresLocked);
     decorLock->setActive(babyStoresLocked);
+    // What was only tried on is let go.
+    releaseUnusedAssets(world());
     RemoveAllTicks();
     OnRotateClick();
     world().instance<MotherApparelHandler>()->UpdatingThings();
