@@ -20,10 +20,14 @@ public:
     }
 
 private:
+    Ref<Object> husbandModel;
+    IKControl& mainIK() const { return hands(); }
+
     void onStart() override {
+        husbandModel = refs().husbandCharacter;
         setOff();
-        showAt(husband(), husbandPos);
-        husband().get<NavigationAgent>().enable();
+        showAt(husbandModel, husbandPos);
+        husbandModel->get<NavigationAgent>().enable();
         instruct("Go to the Gynecologist Room.");
         firstFootSteps->show();
         walkTo(checkPoint, &Level_GynecologistAgain::EnteredRoom);
@@ -32,14 +36,15 @@ private:
     void onUpdate() override { husbandFollows(); }
 
     Routine EnteredRoom() {
-        stopWalking(husband());
-        husband().placeAt(husbandSitPos);
-        setFlag(husband(), "sitting");
+        stopWalking(husbandModel);
+        husbandModel->placeAt(husbandSitPos);
+        setFlag(husbandModel, "sitting");
         firstFootSteps->hide();
         showAt(posedMother(), motherSitPos);
         setFlag(posedMother(), "sitting");
         cutTo(sitCam);
         setFlag(maleDoctor, "talk");
+        mainIK().ikActive = false;
         putPaperAway();
         co_await seconds(1.5F);
         talk(firstNarration, &Level_GynecologistAgain::afterFirstTalk);
@@ -59,6 +64,12 @@ private:
         slip = reportObjTable->get<pickableObject>().handChildObject;
         goToTheRadiologist();
     }
+
+    // At the radiologist's desk, and after the talk there: the scan visit's own steps.
+    void checkPointFunc() override { UcheckPoint1Func(); }
+    void UcheckPoint1Func() { ScanVisit::checkPointFunc(); }
+    void afterDiscussion() override { afterDiscussionNew(); }
+    void afterDiscussionNew() { ScanVisit::afterDiscussion(); }
 };
 REGISTER_COMPONENT(Level_GynecologistAgain)
 

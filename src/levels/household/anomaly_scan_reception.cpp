@@ -26,7 +26,12 @@ private:
 
     void objectPicked() {
         log::info("slipPicked");
-        succeedAfter(1);
+        start(completedd());
+    }
+
+    Routine completedd() {
+        co_await seconds(1);
+        succeed();
     }
 };
 REGISTER_COMPONENT(Level_AnomalyScan)

@@ -23,19 +23,23 @@ public:
     }
 
 private:
+    Ref<Object> husbandModel;
+
     void onStart() override {
+        husbandModel = refs().husbandCharacter;
         setOff();
-        showAt(husband(), husbandPos);
-        husband().get<NavigationAgent>().enable();
+        showAt(husbandModel, husbandPos);
+        husbandModel->get<NavigationAgent>().enable();
         goToTheRadiologist();
-        listen(tableReportObj->get<pickableObject>()._objEvent, [this] { husband().get<NavigationAgent>().enable(); });
+        listen(tableReportObj->get<pickableObject>()._objEvent,
+               [this] { husbandModel->get<NavigationAgent>().enable(); });
     }
 
     void onUpdate() override { husbandFollows(); }
 
     void checkPointFunc() override {
-        stopWalking(husband());
-        husband().placeAt(husbandPosUltrasound);
+        stopWalking(husbandModel);
+        husbandModel->placeAt(husbandPosUltrasound);
         ScanVisit::checkPointFunc();
     }
 

@@ -49,7 +49,6 @@ private:
         showAt(who.model, husbandSitPos);
         setFlag(who.model, "read");
         settle();
-        finishInstructions();
         cutTo(readingCam);
         refs().husbandArms->hide();
         who.ikActivator.show();
@@ -66,13 +65,12 @@ private:
 
 // David reads on the couch, played through his own eyes.
 class Level_HusbandMagazine : public MagazineReading {
+    Object& husbandModel() const { return husband(); }
+    Object& husbandIKActivator() const { return props().IKActivatorMagazineHusband; }
+
     Reader reader() const override {
-        return {husband(),
-                props().IKActivatorMagazineHusband,
-                props().husbandIKCntrol,
-                props().husbandHandPaper,
-                props().husbandIKHand,
-                "Sit on the couch to read. "};
+        return {husbandModel(),           husbandIKActivator(),  props().husbandIKCntrol,
+                props().husbandHandPaper, props().husbandIKHand, "Sit on the couch to read. "};
     }
     void takeTheView() const override { playAsHusband(initPos); }
     void settle() const override {}
@@ -81,14 +79,17 @@ REGISTER_COMPONENT(Level_HusbandMagazine)
 
 // Amanda takes it to bed and reads propped up against the pillows.
 class Level_MotherMagazine : public MagazineReading {
+    Object& momModel() const { return posedMother(); }
+    Object& momIKActivator() const { return props().IKActivatorMagazineMom; }
+
     Reader reader() const override {
-        return {posedMother(),     props().IKActivatorMagazineMom,
-                hands(),           props().momHandPaper,
-                props().momIKHand, "Go to your bedroom and sit on bed to read. "};
+        return {momModel(),           momIKActivator(),  hands(),
+                props().momHandPaper, props().momIKHand, "Go to your bedroom and sit on bed to read. "};
     }
     void takeTheView() const override { playFrom(initPos); }
+    // Propped up against the pillows, as the bed's reading camera expects her.
     void settle() const override {
-        setFlag(posedMother(), "laying");
+        setFlag(momModel(), "laying");
         props().momMagazineSailor->show();
     }
 };

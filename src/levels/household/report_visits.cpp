@@ -25,10 +25,13 @@ public:
     Level_FinalGyneVisit() : ConsultationTogether(0.35F) {}
 
 private:
+    Ref<Object> husbandModel;
+
     void onStart() override {
+        husbandModel = refs().husbandCharacter;
         goToTheDoctor("Go to the Gynecologist Room.");
-        showAt(husband(), husbandPos);
-        husband().get<NavigationAgent>().enable();
+        showAt(husbandModel, husbandPos);
+        husbandModel->get<NavigationAgent>().enable();
     }
 };
 REGISTER_COMPONENT(Level_FinalGyneVisit)

@@ -15,14 +15,17 @@ public:
                  trayTable)
 
 private:
+    Ref<Object> husbandModel;
+
     void onStart() override {
-        showAt(husband(), husbandSitPos);
-        setFlag(husband(), "sitting");
+        husbandModel = refs().husbandCharacter;
+        showAt(husbandModel, husbandSitPos);
+        setFlag(husbandModel, "sitting");
         rig().setPosition(initPos->position());
         resumePlay();
         armPick(toastsPlate, &Level_ServeBreakfast::toastsPicked);
         instruct("Pick the toasts plate. ");
-        husband().get<CapsuleCollider>().trigger = false;  // she walks round him, not through him
+        husbandModel->get<CapsuleCollider>().trigger = false;  // she walks round him, not through him
     }
 
     void toastsPicked() {

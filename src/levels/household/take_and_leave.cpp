@@ -11,38 +11,50 @@ public:
     SCENE_FIELDS(initPos, momPos, checkPoint)
 
 protected:
-    void begin(const std::string& instruction, Object& firstThing, Object& keys) {
+    void begin(const std::string& instruction, Object& firstThing, Object& keys, const Step& firstPicked) {
         carKeysOnStand = keys;
-        posedMother().get<CapsuleCollider>().enable();
-        showAt(posedMother(), momPos);
+        momModel().get<CapsuleCollider>().enable();
+        showAt(momModel(), momPos);
         playAsHusband(initPos);
+        husbandPCam().show();
         instruct(instruction);
         firstThing.show();
-        armPick(firstThing, &LeaveTogether::firstPicked);
+        armPick(firstThing, firstPicked);
         keys.show();
     }
 
-private:
-    void firstPicked() {
+    // The first thing is in his hand: now the keys.
+    void keysNext() {
         disarmPick(refs().currentPickedObject);
         armPick(carKeysOnStand, &LeaveTogether::keysPicked);
         instruct("Pick up the car keys from key stand. ");
     }
 
+    Object& husbandPCam() const { return refs().husbandArms; }
+    Object& momModel() const { return posedMother(); }
+
+private:
     void keysPicked() {
         disarmPick(carKeysOnStand);
         sounds().pickUpSoundPlay();
         instruct("Go to the main door as your wife is waiting for you.");
-        walkTo(checkPoint, &LeaveTogether::succeed);
+        walkTo(checkPoint, &LeaveTogether::levelDone);
     }
+
+    void levelDone() { succeed(); }
 
     Ref<Object> carKeysOnStand;
 };
 
 class Level_TakeKeyAndReport : public LeaveTogether {
+    Object& reportFather() const { return props().ReportFather; }
+
     void onStart() override {
-        begin("Go to your room and pick your wife reports from bedside table. ", props().ReportFather, props().carKeys);
+        begin("Go to your room and pick your wife reports from bedside table. ", reportFather(), props().carKeys,
+              &Level_TakeKeyAndReport::ReportsPicked);
     }
+
+    void ReportsPicked() { keysNext(); }
 };
 REGISTER_COMPONENT(Level_TakeKeyAndReport)
 
@@ -53,8 +65,11 @@ public:
 
 private:
     void onStart() override {
-        begin("Go to your room and pick your glasses from bedside table. ", sunglasses, carKeys);
+        begin("Go to your room and pick your glasses from bedside table. ", sunglasses, carKeys,
+              &Level_KeyAndGlasses::glassesPicked);
     }
+
+    void glassesPicked() { keysNext(); }
 };
 REGISTER_COMPONENT(Level_KeyAndGlasses)
 
@@ -65,22 +80,37 @@ public:
     SCENE_FIELDS(initPos, briefcaseObject, checkPoint)
 
 private:
+    Object& thirdPersonCam() const { return refs().husbandArms; }
+    Object& briefcaseHand() const { return props().fatherHandBriefcase; }
+    Object& carKey() const { return props().carKeys; }
+
     void onStart() override {
         playAsHusband(initPos);
+        thirdPersonCam().show();
         instruct("Go to your bedroom and pick the briefcase from bed. ");
-        props().carKeys->show();
+        carKey().show();
+        auto& briefcase = briefcaseObject->get<pickableObject>();
+        briefcase._IK = props().husbandIKCtrl;
+        briefcase.IKObject = props().briefcaseIK;
+        briefcase.handChildObject = briefcaseHand();
+        auto& keys = carKey().get<pickableObject>();
+        keys._IK = props().husbandIKCtrl;
+        keys.leftIKOBJ = props().keyIK;
+        keys.handChildObject = props().carKeysHand;
         armPick(briefcaseObject, &Level_OfficeLeave::BriefcasePicked);
     }
 
     void BriefcasePicked() {
         instruct("Pick the car key from key stand. ");
-        armPick(props().carKeys, &Level_OfficeLeave::KeyPicked);
+        armPick(carKey(), &Level_OfficeLeave::KeyPicked);
     }
 
     void KeyPicked() {
         instruct("Go to the main door and leave. ");
-        walkTo(checkPoint, &Level_OfficeLeave::succeed);
+        walkTo(checkPoint, &Level_OfficeLeave::Success);
     }
+
+    void Success() { succeed(); }
 };
 REGISTER_COMPONENT(Level_OfficeLeave)
 
