@@ -11,6 +11,8 @@ public:
     SCENE_FIELDS(initPos, checkPoint, cleaningObject, _VC)
 
 private:
+    Object& husbandFPSCam() const { return refs().husbandArms; }
+
     void onStart() override {
         playAsHusband(initPos);
         instruct("Go to your room and clean the carpet. ");
@@ -21,7 +23,7 @@ private:
     void CheckPointReached() {
         instruct("Tap anywhere on the carpet to remove vacuum cleaner. ");
         cleaningObject->show();
-        refs().husbandArms->hide();
+        husbandFPSCam().hide();
         refs().miniMap->hide();
         controls().hide();
         listen(_VC->_doneEvent, &CarpetCleaning::CleaningDone);

@@ -16,6 +16,8 @@ public:
                  cutCam, KnifeIK, applePieces, plate, applePiecesPlate, applePiecesHand, platePlaceObj, plateHand)
 
 private:
+    Object& husbandPCam() const { return refs().husbandArms; }
+
     void onStart() override {
         showAt(posedMother(), momsittingPos);
         setFlag(posedMother(), "sittingBed");
@@ -39,7 +41,7 @@ private:
         instruct("Go to the kitchen and cut the apple placed on cutting board.");
         controls().show();
         refs().miniMap->show();
-        refs().husbandArms->show();
+        husbandPCam().show();
         armEngage(apple, &HusbandWorkLevel::CutApple);
     }
 
@@ -47,7 +49,7 @@ private:
         instruct("Cutting Apple....");
         disarmEngage(apple);
         log::info("CutAppleCalled");
-        refs().husbandArms->hide();
+        husbandPCam().hide();
         cutTo(cutCam);
         KnifeIK->get<Animator>().enable();
         start(CuttingApple());
@@ -55,7 +57,7 @@ private:
 
     Routine CuttingApple() {
         co_await seconds(10);
-        refs().husbandArms->show();
+        husbandPCam().show();
         cutCam->hide();
         controls().show();
         refs().miniMap->show();

@@ -6,6 +6,7 @@ namespace bloom {
 
 void PuzzleEntry::onStart() {
     playAsHusband(initPos);
+    husbandPCam().show();
     begin();
     walkTo(checkPoint, &PuzzleEntry::StartEggLevel);
     start(LoadScene());

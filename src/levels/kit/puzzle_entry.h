@@ -20,6 +20,7 @@ protected:
     // analytics (it is the same level going on).
     virtual void begin() = 0;
     virtual void reached() {}
+    Object& husbandPCam() const { return refs().husbandArms; }  // his view
 
 private:
     void onStart() override;
