@@ -24,20 +24,22 @@ protected:
         second_.inHand->show();
         showAt(posedMother(), momPOs);
         setFlag(posedMother(), "sittingBed");
-        IKControl& ik = props().husbandIKCntrol;
-        ik.rightHandObj = second_.grip;
-        ik.LeftHandObj = props().keyIK;
-        ik.ikActive = true;
+        husbandIK().rightHandObj = second_.grip;
+        husbandIK().LeftHandObj = carKeysIK();
+        husbandIK().ikActive = true;
         armEngage(carKeysEngage, &PutThingsBack::KeysPlaced);
     }
 
     // Whether the last wait is kept when there is no instruction line to read.
     bool waitsWithoutInstructions = true;
 
+    IKControl& husbandIK() const { return props().husbandIKCntrol; }
+    Object& carKeysIK() const { return props().keyIK; }
+
 private:
     void KeysPlaced() {
         props().carKeysHand->hide();
-        props().husbandIKCntrol->LeftHandObj = {};
+        husbandIK().LeftHandObj = {};
         props().carKeys->show();
         disarmEngage(carKeysEngage);
         armEngage(second_.target, &PutThingsBack::GlassesPlaced);
@@ -46,7 +48,7 @@ private:
 
     void GlassesPlaced() {
         second_.inHand->hide();
-        props().husbandIKCntrol->ikActive = false;
+        husbandIK().ikActive = false;
         second_.onTable->show();
         disarmEngage(second_.target);
         start(Succeeded());
@@ -80,8 +82,10 @@ public:
     SCENE_FIELDS_AFTER(PutThingsBack, sunglassesEngage)
 
 private:
+    Object& glassesHand() const { return props().sunglassesHand; }
+
     void onStart() override {
-        begin({props().sunglasses, props().sunglassesHand, props().glassesIK, sunglassesEngage,
+        begin({props().sunglasses, glassesHand(), props().glassesIK, sunglassesEngage,
                "Put the glasses on bedside table."});
     }
 };

@@ -7,34 +7,44 @@ namespace bloom {
 class Level_ShowerAgain : public LevelScript {
 public:
     Ref<Object> showerPerson, allAvatarsShower, checkPoint2, initPos, showerPos, showerParticles;
-    Ref<AudioSource> showerSound;
-    SCENE_FIELDS(showerPerson, allAvatarsShower, checkPoint2, initPos, showerPos, showerParticles, showerSound)
+    SCENE_FIELDS(showerPerson, allAvatarsShower, checkPoint2, initPos, showerPos, showerParticles)
     SCENE_OPERATIONS(levelSuccess)
 
-    void levelSuccess() { succeedAfter(1); }  // for a scene to end the level early
+    void levelSuccess() { start(endingLevel()); }  // for a scene to end the level early
 
 private:
+    AudioSource& showerSound() const { return props().showerSound; }
+
     void onStart() override {
-        playFrom(initPos);
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
+        resumePlay();
         instruct("Go to the washroom and take shower. ");
-        walkTo(checkPoint2, &Level_ShowerAgain::waitBath);
+        checkPoint2->show();
         refs().bathTub->get<BoxCollider>().disable();  // for good: the shower stands beside it
+        listen(checkPoint2->get<checkPointScript>()._checkEvent, &Level_ShowerAgain::CheckPointFunc);
     }
+
+    void CheckPointFunc() { start(waitBath()); }
 
     Routine waitBath() {
         showerParticles->show();
-        showerSound->play();
-        rig().hide();
-        finishInstructions();
+        showerSound().play();
         cutTo(showerPerson);
+        rig().hide();
         followCamera().placeAt(showerPos);  // she steps out there afterwards
         setFlag(allAvatarsShower, "shower");
         co_await seconds(15);
-        showerSound->stop();
-        setFlag(allAvatarsShower, "shower", false);
+        showerSound().stop();
         cutBack(showerPerson);
+        setFlag(allAvatarsShower, "shower", false);
         showerParticles->hide();
-        succeedAfter(1);
+        start(endingLevel());
+    }
+
+    Routine endingLevel() {
+        co_await seconds(1);
+        succeed();
     }
 };
 REGISTER_COMPONENT(Level_ShowerAgain)
