@@ -28,7 +28,7 @@ private:
         roastChicken->placeAt(tablePlaceObj);
         roastChicken->show();
         finishInstructions();
-        succeedAfter(1.5F);
+        start(Succeed());
     }
 };
 REGISTER_COMPONENT(Level_BakeChicken)
@@ -44,7 +44,9 @@ public:
 private:
     Object& food() const override { return roastFish; }
     Object& ovenFood() const override { return ovenFish; }
-    Object& heldFood() const override { return props().roastFishnHand; }
+    Object& roastFishHand() const { return props().roastFishnHand; }
+    Object& handRoasted() const { return props().fishObjHand; }  // the fish itself, in the hands' copy
+    Object& heldFood() const override { return roastFishHand(); }
     const Texts& texts() const override {
         static const Texts fish{"Take the marinated fish. ", "Put the marinated fish into microwave. ",
                                 "Take the roasted fish from microwave. ", "Put the roasted fish on the shelf. "};
@@ -53,13 +55,13 @@ private:
     bool doorSoundAtFridge() const override { return true; }
 
     void roasted() override {
-        for (Object* fish : {&*fishRoasted, &*ovenRoasted, &static_cast<Object&>(props().fishObjHand)})
+        for (Object* fish : {&*fishRoasted, &*ovenRoasted, &handRoasted()})
             dress(*fish, CookedFish);
     }
 
     void served() override {
         fishTray->show();
-        succeedAfter(1.5F);
+        start(Succeed());
     }
 };
 REGISTER_COMPONENT(Level_BakeFish)

@@ -19,9 +19,11 @@ public:
 
 private:
     FlushController& flush() const { return props()._flushController->get<FlushController>(); }
+    Object& unconsciousParticles() const { return props().unconsciousParticle; }
 
     void onStart() override {
-        props().commodeButton->show();
+        flushBtn = props().commodeButton;
+        flushBtn->show();
         flush().waterLevel = waterObject;
         controls().hide();
         refs().miniMap->hide();
@@ -36,15 +38,16 @@ private:
         // Nobody has named her yet on a fresh save: she has the name that the naming panel offers then.
         instruct(prefs().getString("player", "AMANDA") + " is  feeling nausea and diziness.");
         props().dizzyParticles->show();
-        props().unconsciousParticle->show();
+        unconsciousParticles().show();
         co_await seconds(5);
-        props().unconsciousParticle->hide();
+        unconsciousParticles().hide();
         props().fadeIn->show();
         co_await seconds(2);
         instruct("Go to the toilet and vomit in the commode.");
         props().fadeIn->hide();
         props().fadeOut->show();
-        placeRig(initPos);
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
         roomCam->hide();
         resumePlay();
         props().dizzyParticles->hide();
@@ -101,9 +104,16 @@ private:
         flush().flushButton->get<GlowingMaterial_Setting>().Remove_Glowing();
         waterMain->hide();
         props().flushButton->hide();
-        succeedAfter(2);
+        start(Succeeded());
         finishInstructions();
     }
+
+    Routine Succeeded() {
+        co_await seconds(2);
+        succeed();
+    }
+
+    Ref<Object> flushBtn;  // the commode's own button
 };
 REGISTER_COMPONENT(Level_Vomiting)
 

@@ -13,21 +13,21 @@ void MicrowaveBaking::dress(Object& thing, const SharedMaterial& look) {
 }
 
 void MicrowaveBaking::onStart() {
-    placeRig(initPos);
+    standAt(initPos);
+    followCamera().setRotation(initPos->rotation());
     resumePlay();
     showAt(husband(), husbandSitPos);
     setFlag(husband(), "sitting");
     for (Object* dish : {&food(), &ovenFood()})
         holdOnPick(*dish, heldFood(), props().roastIKRight, props().roastIKLeft);
-    armOpen(fridgeDoor(), &MicrowaveBaking::DoorOpened);
+    armOpen(lowerDoor(), &MicrowaveBaking::DoorOpened);
     props().timer->get<timerCount>().time = 10;
     instruct("Open the fridge door. ");
 }
 
-// The fridge stays open until the dish is out of it, so that it cannot be shut on the dish.
 void MicrowaveBaking::DoorOpened() {
-    unlight(fridgeDoor());
-    fridgeDoor().get<interactableObject>()._firstEvent.clear();  // a later opening is nothing to this level
+    lowerDoor().get<GlowingMaterial_Setting>().Remove_Glowing();
+    lowerDoor().get<interactableObject>()._firstEvent.clear();  // a later opening is nothing to this level
     armPick(food(), &MicrowaveBaking::PickChicken);
     instruct(texts().take);
     if (doorSoundAtFridge()) sounds().play(sounds().ovenOpen);
@@ -35,7 +35,6 @@ void MicrowaveBaking::DoorOpened() {
 
 void MicrowaveBaking::PickChicken() {
     disarmPick(food());
-    fridgeDoor().tag = "interactable";
     armOpen(ovenDoor, &MicrowaveBaking::OvenOpened);
     instruct("Open the microwave. ");
 }
@@ -54,7 +53,7 @@ void MicrowaveBaking::RoastPlacedOven() {
     disarmEngage(ovenPlaceObj);
     heldFood().hide();
     ovenFood().show();
-    freeHands();
+    _IKMain().ikActive = false;
     playDoor(ovenDoorCloseClip);
     start(ClosingDoor());
 }
@@ -99,7 +98,12 @@ void MicrowaveBaking::RoastServed() {
     disarmEngage(tablePlaceObj);
     served();
     heldFood().hide();
-    freeHands();
+    _IKMain().ikActive = false;
+}
+
+Routine MicrowaveBaking::Succeed() {
+    co_await seconds(1.5F);
+    succeed();
 }
 
 void MicrowaveBaking::playDoor(const Clip& clip) {

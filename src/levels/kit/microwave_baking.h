@@ -30,7 +30,9 @@ protected:
     virtual void roasted() = 0;                  // it has left the microwave: put the cooked look on
     virtual void served() = 0;                   // it stands at its last place, and nothing is in hand
 
-    Object& fridgeDoor() const { return props().LowerDoor; }
+    Object& lowerDoor() const { return props().LowerDoor; }  // the fridge's
+    IKControl& _IKMain() const { return hands(); }
+    Routine Succeed();
 
 private:
     void onStart() override;
