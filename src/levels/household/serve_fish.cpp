@@ -10,21 +10,23 @@ public:
     SCENE_FIELDS(tablePlaceObj, trayPlaceObj, fishTray, saladBowl, saladBowlTray, mainTray, initPos, husbandSitPos)
 
 private:
-    Object& fridgeDoor() const { return props().LowerDoor; }
+    Object& lowerDoor() const { return props().LowerDoor; }  // the fridge's
+    IKControl& _IKMain() const { return hands(); }
 
     void onStart() override {
         holdOnPick(saladBowl, props().saladBowlHand, props().saladIKewR);
         holdOnPick(mainTray, props().trayHand, props().trayIKRNew, props().trayIKLNew);
-        playFrom(initPos);
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
+        resumePlay();
         showAt(husband(), husbandSitPos);
         setFlag(husband(), "sitting");
-        armOpen(fridgeDoor(), &Level_ServeFish::DoorOpened);
+        armOpen(lowerDoor(), &Level_ServeFish::DoorOpened);
         instruct("Open the fridge door. ");
     }
 
-    // The fridge stays open until the bowl is out of it, so that it cannot be shut on the bowl.
     void DoorOpened() {
-        unlight(fridgeDoor());
+        lowerDoor().get<GlowingMaterial_Setting>().Remove_Glowing();
         armPick(saladBowl, &Level_ServeFish::BowlPicked);
         instruct("Take the salad bowl. ");
     }
@@ -39,7 +41,7 @@ private:
     void BowlPlaced() {
         disarmEngage(trayPlaceObj);
         saladBowlTray->show();
-        freeHands();
+        _IKMain().ikActive = false;
         props().saladBowlHand->hide();
         start(WaitTray());
         instruct("Pick the fish and salad tray. ");
@@ -61,8 +63,13 @@ private:
         fishTray->setPosition(tablePlaceObj->position());
         fishTray->show();
         props().trayHand->hide();
-        freeHands();
-        succeedAfter(1.5F);
+        _IKMain().ikActive = false;
+        start(Succeed());
+    }
+
+    Routine Succeed() {
+        co_await seconds(1.5F);
+        succeed();
     }
 };
 REGISTER_COMPONENT(Level_ServeFish)
