@@ -1,5 +1,4 @@
 // She has a craving: a cup of ice cream from the fridge, eaten at the dining table.
-#include "core/interaction/glow.h"
 #include "levels/kit/level_script.h"
 
 namespace bloom {
@@ -22,10 +21,11 @@ private:
         instruct("Take ice cream from fridge in the Kitchen.");
     }
 
-    // The cup can be picked only now that the fridge is open.
+    // The cup can be picked only now that the fridge is open. The door then stays open: shut again, it would lock the
+    // lit cup away where she cannot see it.
     void doorOpened() {
         instruct("Pick ice cream cup.");
-        fridgeDoor().get<GlowingMaterial_Setting>().Remove_Glowing();
+        unlight(fridgeDoor());
         light(iceCupFridge, "pickable");
         listen(iceCupFridge->get<pickableObject>()._objEvent, &Level_EatIcecream::bowlisPicked);
     }

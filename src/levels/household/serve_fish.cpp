@@ -25,8 +25,9 @@ private:
         instruct("Open the fridge door. ");
     }
 
+    // The fridge stays open until the bowl is out of it, so that it cannot be shut on the bowl.
     void DoorOpened() {
-        lowerDoor().get<GlowingMaterial_Setting>().Remove_Glowing();
+        unlight(lowerDoor());
         armPick(saladBowl, &Level_ServeFish::BowlPicked);
         instruct("Take the salad bowl. ");
     }

@@ -25,8 +25,9 @@ void MicrowaveBaking::onStart() {
     instruct("Open the fridge door. ");
 }
 
+// The fridge stays open until the dish is out of it: a player once shut it on the dish, and nothing glowed to open it.
 void MicrowaveBaking::DoorOpened() {
-    lowerDoor().get<GlowingMaterial_Setting>().Remove_Glowing();
+    unlight(lowerDoor());
     lowerDoor().get<interactableObject>()._firstEvent.clear();  // a later opening is nothing to this level
     armPick(food(), &MicrowaveBaking::PickChicken);
     instruct(texts().take);
@@ -35,6 +36,7 @@ void MicrowaveBaking::DoorOpened() {
 
 void MicrowaveBaking::PickChicken() {
     disarmPick(food());
+    lowerDoor().tag = "interactable";
     armOpen(ovenDoor, &MicrowaveBaking::OvenOpened);
     instruct("Open the microwave. ");
 }
