@@ -55,8 +55,7 @@ private:
     bool doorSoundAtFridge() const override { return true; }
 
     void roasted() override {
-        for (Object* fish : {&*fishRoasted, &*ovenRoasted, &handRoasted()})
-            dress(*fish, CookedFish);
+        for (Object* fish : {&*fishRoasted, &*ovenRoasted, &handRoasted()}) dress(*fish, CookedFish);
     }
 
     void served() override {

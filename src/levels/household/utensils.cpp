@@ -19,12 +19,11 @@ public:
                  dishwasherParticles, dishRack, cleanStarParticles, stains, dishWasherAnim, rack)
 
 private:
-    static constexpr float firstGlideSpeed = 1;  // metres a second; the way back is half as fast again
-
     void onStart() override {
         environmentCam = CamPos->child(0);
         instruct("Put the dirty utensils into the dishwasher tray. ");
-        if (const auto cabinet = casual().mainCabinet) cabinet->hide();
+        MainCabinet = casual().mainCabinet;
+        if (MainCabinet) MainCabinet->hide();
         UtensilsSort = get<SortChecker>();
         setPiecesLoose(false);
         start(WaitStart());
@@ -62,7 +61,8 @@ private:
         co_await seconds(0.1F);
         DishwashAnimCtrl->trigger("close");
         co_await seconds(2);
-        co_await glideCamera(Cam2Pos, firstGlideSpeed);
+        startTime = float(world().time());
+        co_await RepositionIt(CamPos->position(), Cam2Pos->position(), CamPos->rotation(), Cam2Pos->rotation());
         start(RunFan());
     }
 
@@ -74,7 +74,10 @@ private:
         co_await seconds(3);
         for (const Ref<Object>& stain : stains) stain->hide();
         instruct("Dishes Cleaned");
-        start(glideCamera(camUtensilsTransform, firstGlideSpeed * 1.5F));
+        startTime = float(world().time());
+        speed *= 1.5F;
+        start(RepositionIt(CamPos->position(), camUtensilsTransform->position(), CamPos->rotation(),
+                           camUtensilsTransform->rotation()));
         dishRack->show();
         co_await seconds(1);
         cleanStarParticles->show();
@@ -84,20 +87,25 @@ private:
         succeed();
     }
 
-    Routine glideCamera(Ref<Object> marker, float speed) {
-        const Pose from = CamPos->pose(), to = marker->pose();
-        const float journeyLength = glm::distance(from.position, to.position);
-        for (float covered = 0; covered < journeyLength; covered += deltaTime() * speed) {
-            const float fraction = covered / journeyLength;
-            CamPos->setPose(
-                {mixClamped(from.position, to.position, fraction), mixClamped(from.rotation, to.rotation, fraction)});
+    // By the clock at `speed`, so that a longer way takes longer; the last moving frame stands at the end.
+    Routine RepositionIt(vec3 startPosition, vec3 endPosition, quat startRotation, quat endRotation) {
+        journeyLength = glm::distance(startPosition, endPosition);
+        while (fractionOfJourney <= 1) {  // false for the NaN of a glide that goes nowhere
+            fractionOfJourney = (float(world().time()) - startTime) * speed / journeyLength;
+            if (journeyLength != 0) {
+                CamPos->setPosition(mixClamped(startPosition, endPosition, fractionOfJourney));
+                CamPos->setRotation(mixClamped(startRotation, endRotation, fractionOfJourney));
+            }
             co_await nextFrame();
         }
-        CamPos->setPose(to);
+        fractionOfJourney = 0;
     }
 
     Ref<Object> environmentCam;
     Ref<SortChecker> UtensilsSort;
+    OptionalRef<Object> MainCabinet;
+    float startTime = 0, journeyLength = 0, fractionOfJourney = 0;
+    float speed = 1;  // of the camera's glides, in metres a second; the way back is half as fast again
     bool sorted = false;
 };
 REGISTER_COMPONENT(UtensilsLevel)
