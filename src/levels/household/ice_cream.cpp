@@ -52,6 +52,7 @@ private:
         ate();
         followCamera().show();
         iceAnim->hide();
+        posedMother().hide();  // the close-up seated her: she goes with it
         controls().show();
         hands().ikActive = false;
         iceCreamHand().hide();

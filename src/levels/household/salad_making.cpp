@@ -150,6 +150,7 @@ private:
         eatingtSource.stop();
         followCamera().show();
         saladEatArm->hide();
+        posedMother().hide();  // the close-up seated her: she goes with it
         ate();
         co_await seconds(1);
         rig().show();
