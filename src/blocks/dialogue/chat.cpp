@@ -157,6 +157,7 @@ void ChatController::showLine(float swell, float seconds) {
     const std::string label = labelOf(line(), player);
     Object& tag = bubble.below("Speaker");
     if (!label.empty() || line().isMothers()) tag.below("Label").get<Text>().text = label;
+    tag.setActive(!tag.below("Label").get<Text>().text.empty());  // no empty name tag over a line
     tag.get<Image>().tint = Colour::hex(line().isMothers() ? 0xf5818a : 0x5cbfb4);
     bubble.below("Line").get<Text>().text = withName(line().chatString, player.empty() ? "AMANDA" : player);
     start(typeWriterText(bubble));

@@ -33,6 +33,7 @@ void narrationHandler::showLine() {
     const std::string& who = line.narrator;
     const bool mother = who == "Girl" || who == "Mother" || who == "Amanda" || who == "AMANDA";
     narratorText->text = mother ? world().service<Preferences>().getString("player") : who;
+    if (Object* tag = narratorText->object().parent()) tag->setActive(!narratorText->text.empty());
     if (momBlend) world().instance<ReferenceManager>()->momBlend->get<Animator>().setFlag("talk", mother);
     stopRoutines();
     start(type(who, line.conversationString));
