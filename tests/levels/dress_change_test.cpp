@@ -7,23 +7,37 @@
 namespace bloom {
 namespace {
 
-TEST(DressChange, SheSwapsTheDressSheWearsForAnotherAndKeepsItOn) {
-    Session session;
-    session.saved().setInt("itemM0", 1);
-    session.game().openLevel(21);
-    session.run(0.5F);
-    EXPECT_EQ(session.at("Player/Body").get<Clothes>().worn(), "Outfit0");
-    EXPECT_FALSE(session.at("FreshDress/Dresses/Sunshine").activeSelf());
+// Each wardrobe keeps the worn outfit off its rail, stores the one changed into under its own key, and the wearer
+// still has it on in a later level.
+TEST(DressChange, TheOneChangedIntoIsStoredAndKeptOn) {
+    const struct {
+        int level;
+        std::string key, firstOutfit, wearer, laterWearer;
+        int outfits, laterLevel;
+    } cases[] = {
+        {21, "itemM", "FreshDress/Dresses/Sunshine", "PosedMother", "Player/Body", 4, 23},
+        {43, "itemF", "HeGetsChanged/Shirts/Office", "Husband", "Husband", 3, 47},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key);
+        Session session;
+        session.saved().setInt(each.key + "0", 1);
+        session.game().openLevel(each.level);
+        session.run(0.5F);
+        EXPECT_FALSE(session.at(each.firstOutfit).activeSelf()) << "the outfit worn still hangs in the wardrobe";
 
-    Tester(session).finishLevel();
-    const std::string worn = session.at("PosedMother").get<Clothes>().worn();
-    EXPECT_NE(worn, "Outfit0");
-    for (const std::string number : {"0", "1", "2", "3"})
-        EXPECT_EQ(session.saved().getInt("itemM" + number), worn == "Outfit" + number ? 1 : 0);
+        Tester(session).finishLevel();
+        const std::string worn = session.at(each.wearer).get<Clothes>().worn();
+        EXPECT_NE(worn, "Outfit0");
+        for (int i = 0; i < each.outfits; ++i)
+            EXPECT_EQ(session.saved().getInt(each.key + std::to_string(i)),
+                      worn == "Outfit" + std::to_string(i) ? 1 : 0);
 
-    session.game().openLevel(23);
-    Tester(session).playUntil([&] { return session.at("Player/Body").activeInHierarchy(); });
-    EXPECT_EQ(session.at("Player/Body").get<Clothes>().worn(), worn);
+        session.game().openLevel(each.laterLevel);
+        const Object& later = session.at(each.laterWearer);
+        Tester(session).playUntil([&] { return later.activeInHierarchy(); });
+        EXPECT_EQ(later.get<Clothes>().worn(), worn);
+    }
 }
 
 }  // namespace

@@ -1,87 +1,123 @@
 #include "levels/kit/dress_change.h"
 
+#include "core/flow/level_conductor.h"
 #include "core/interaction/glow.h"
+#include "core/player/event_helpers.h"
 #include "core/services/widgets.h"
+#include "engine/base/log.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 
 namespace bloom {
 
 REGISTER_COMPONENT(DressController)
+REGISTER_COMPONENT(FatherDressController)
 REGISTER_COMPONENT(finalPointScript)
+REGISTER_COMPONENT(FinalPointFather)
 
-void DressController::onStart() {
+void WardrobeController::onStart() {
     const Preferences& saved = world().service<Preferences>();
-    for (const auto& dress : object().children())
-        dress->setActive(saved.getInt(wearer->choiceKey + std::to_string(dress->siblingIndex())) == 0);
+    for (int i = 0; i < std::ssize(items); ++i) items[std::size_t(i)]->setActive(saved.getInt(key(i)) == 0);
+    DressNow();
 }
 
-void DressController::TurnOnHandDress(int k) {
-    inHand_ = k;
-    momHandDresses.at(std::size_t(k))->show();
+void WardrobeController::DressNow() {
+    const Preferences& saved = world().service<Preferences>();
+    for (int i = 0; i < std::ssize(dressMaterials); ++i)
+        if (saved.getInt(key(i)) == 1) wear(dressMaterials[std::size_t(i)]);
 }
 
-void DressController::ChangeDress() {
-    for (int i = 0; i < object().childCount(); ++i)
-        world().service<Preferences>().setInt(wearer->choiceKey + std::to_string(i), i == inHand_ ? 1 : 0);
-    wearer->wearChosen();
-    for (const Ref<Object>& copy : momHandDresses) copy->hide();
+void WardrobeController::TurnOnHandDress(int k) {
+    l = k;
+    carried().at(std::size_t(k))->show();
 }
 
-void finalPointScript::onTriggerEnter(Object& other) {
-    if (!other.tryGet<Clothes>()) return;
-    reached.invoke();
+void WardrobeController::TurnOffHandDress() { carried().at(std::size_t(l))->hide(); }
+
+void WardrobeController::ChangeDress() {
+    Preferences& saved = world().service<Preferences>();
+    for (int i = 0; i < std::ssize(dressMaterials); ++i) saved.setInt(key(i), 0);
+    saved.setInt(key(l), 1);
+    changed();
+    wear(dressMaterials.at(std::size_t(l)));
+    for (const Ref<Object>& copy : carried()) copy->hide();
+}
+
+void FatherDressController::wear(const std::string& outfit) {
+    fatherModel->wear(outfit);
+    if (fatherModelLay) fatherModelLay->wear(outfit);
+}
+
+void FatherDressController::changed() { log::error("aaa {}", world().service<Preferences>().getInt(key(l))); }
+
+void FinalPoint::onTriggerEnter(Object& other) {
+    if (other.tag != walker_) return;
+    log::info("reached");
+    ldc->finalPointReached();
     object().hide();
 }
 
 void DressChange::onStart() {
     begin();
     instruct(dressPickText);
+    listen(checkPoint->get<checkPointScript>()._checkEvent, &DressChange::checkPointDone);
     refs().mainBar->get<progressBarScript>().MaxTime = 6;
-    for (const auto& dress : _DC->object().children()) armPick(*dress, &DressChange::dressPicked);
+    DressController->show();
+    _DC = DressController->get<WardrobeController>();
+    for (const auto& dress : DressController->children()) {
+        refs().pickableFunc(*dress);
+        listen(dress->get<pickableObject>()._objEvent, &DressChange::dressPicked);
+    }
     cupboardDoor->get<GlowingMaterial_Setting>().enable();
 }
 
 void DressChange::dressPicked() {
-    cupboardDoor->get<GlowingMaterial_Setting>().Remove_Glowing();
-    _DC->TurnOnHandDress(refs().currentPickedObject->siblingIndex());
-    for (const auto& dress : _DC->object().children()) disarmPick(*dress);
+    pickedFromWardrobe();
+    log::info("aasfrrr");
+    _DC->TurnOnHandDress(refs().currentPickedObject->get<Object_IDAssigner>().Object_ID);
     instruct("Now go to washroom to change the dress. ");
-    walkTo(checkPoint, &DressChange::checkPointDone);
+    checkPoint->show();
+    for (const auto& dress : DressController->children()) disarmPick(*dress);
 }
 
-Routine DressChange::checkPointDone() {
-    cutTo(corridorCam);
-    refs().husbandArms->hide();
-    rig().hide();
-    finishInstructions();
-    showAt(model(), momPos);
-    auto& grip = model().get<IKControl>();
-    grip.rightHandObj = momDressIK;
-    grip.ikActive = true;
+void DressChange::checkPointDone() {
+    corridorCam->show();
+    thirdPersonCam->hide();
+    refs().thirdPerson->hide();
+    fpsController->hide();
+    atTheWashroom();
+    start(waitForDressChange());
+}
+
+Routine DressChange::waitForDressChange() {
     co_await seconds(0.01F);
     sendTo(model(), dressChangePoint);
     co_await seconds(2);
     refs().mainBar->show();
-    model().get<Collider>().enable();
+    modelCollider().enable();
     washroomDoor->play(leftDoorOpen);
     co_await seconds(2);
     washroomDoor->play(leftDoorClose);
     co_await seconds(3);
     _DC->ChangeDress();
     _changed.invoke();
-    grip.release();
+    modelIK().disable();
     finalPoint->show();
-    listen(finalPoint->get<finalPointScript>().reached, &DressChange::finalPointReached);
     washroomDoor->play(leftDoorOpen);
-    sendTo(model(), finalPoint);
+    model().get<NavigationAgent>().setDestination(finalPoint->position());
 }
 
 void DressChange::finalPointReached() {
     stopWalking(model());
     washroomDoor->play(leftDoorClose);
     _shown.invoke();
-    succeedAfter(2);
+    start(successWait());
+}
+
+Routine DressChange::successWait() {
+    co_await seconds(2);
+    _instance<GamePlayManager>()->Success();
 }
 
 }  // namespace bloom

@@ -4,52 +4,123 @@
 #include "blocks/characters/clothes.h"
 #include "levels/kit/level_script.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace bloom {
 
-// A wardrobe's rail. Its children are the outfits, in the order of their numbers; the one being worn is missing.
-class DressController : public Component {
+// A wardrobe's rail: per outfit number, the outfit hanging there and the copy carried in the hands. The key and an
+// outfit's number are 1 in the preferences for the one worn, which no longer hangs there.
+class WardrobeController : public Component {
 public:
-    Ref<Clothes> wearer;
-    std::vector<Ref<Object>> momHandDresses;  // the copies that the wearer carries into the washroom
-    SCENE_FIELDS(wearer, momHandDresses)
+    std::vector<Ref<Object>> items;
+    std::vector<std::string> dressMaterials;  // per outfit number, the clothes the wearer puts on for it
+    int l = 0;                                // the outfit in the hands
 
+    void DressNow();  // puts on the one chosen, if any
     void TurnOnHandDress(int k);
+    void TurnOffHandDress();
     void ChangeDress();
+
+protected:
+    explicit WardrobeController(const char* key) : key_(key) {}
+    virtual std::vector<Ref<Object>>& carried() = 0;
+    virtual void wear(const std::string& outfit) = 0;
+    virtual void changed() {}
+    std::string key(int outfit) const { return key_ + std::to_string(outfit); }
 
 private:
     void onStart() override;
 
-    int inHand_ = 0;
+    const char* key_;
 };
 
-// Where the walk out of the washroom ends.
-class finalPointScript : public Component {
+// Her wardrobe.
+class DressController : public WardrobeController {
 public:
-    Event reached;
+    std::vector<Ref<Object>> momHandDresses;
+    Ref<Clothes> momBlend;
+    SCENE_FIELDS(items, momHandDresses, dressMaterials, momBlend)
 
-    void onTriggerEnter(Object& other) override;
+    DressController() : WardrobeController("itemM") {}
+
+private:
+    std::vector<Ref<Object>>& carried() override { return momHandDresses; }
+    void wear(const std::string& outfit) override { momBlend->wear(outfit); }
 };
 
+// His wardrobe: both of his bodies, standing and lying, wear what he chose.
+class FatherDressController : public WardrobeController {
+public:
+    std::vector<Ref<Object>> fatherHandDress;
+    Ref<Clothes> fatherModel;
+    OptionalRef<Clothes> fatherModelLay;
+    SCENE_FIELDS(items, fatherHandDress, dressMaterials, fatherModel, fatherModelLay)
+
+    FatherDressController() : WardrobeController("itemF") {}
+
+private:
+    std::vector<Ref<Object>>& carried() override { return fatherHandDress; }
+    void wear(const std::string& outfit) override;
+    void changed() override;
+};
+
+// Where the walk out of the washroom ends: it answers the one who walks it, by tag.
+class DressChange;
+class FinalPoint : public Component {
+public:
+    Ref<DressChange> ldc;
+    SCENE_FIELDS(ldc)
+
+protected:
+    explicit FinalPoint(const char* walker) : walker_(walker) {}
+
+private:
+    void onTriggerEnter(Object& other) override;
+    const char* walker_;
+};
+
+class finalPointScript : public FinalPoint {
+public:
+    finalPointScript() : FinalPoint("Mom") {}
+};
+
+class FinalPointFather : public FinalPoint {
+public:
+    FinalPointFather() : FinalPoint("husband") {}
+};
+
+// The level: what the two share. Each names its own people.
 class DressChange : public LevelScript {
 public:
-    Ref<DressController> _DC;
-    Ref<Object> corridorCam, initPos, momPos, momDressIK, checkPoint, dressChangePoint, finalPoint, cupboardDoor;
+    Ref<Object> corridorCam, initPos, checkPoint, dressChangePoint, finalPoint;
     Ref<ClipPlayer> washroomDoor;
     Clip leftDoorOpen, leftDoorClose;
     std::string dressPickText;
+    Ref<Object> DressController, cupboardDoor;
     Event _changed, _shown;  // behind the closed door, and when the new outfit is shown off
-    SCENE_FIELDS(_DC, corridorCam, initPos, momPos, momDressIK, checkPoint, dressChangePoint, finalPoint, cupboardDoor,
-                 washroomDoor, leftDoorOpen, leftDoorClose, dressPickText, _changed, _shown)
+    SCENE_FIELDS(corridorCam, initPos, washroomDoor, leftDoorOpen, leftDoorClose, checkPoint, dressChangePoint,
+                 finalPoint, dressPickText, DressController, cupboardDoor, _changed, _shown)
+
+    void finalPointReached();
 
 protected:
-    virtual void begin() = 0;  // gives the player the mother or the husband at `initPos`
+    Ref<Object> thirdPerson, thirdPersonCam, fpsController;
+    Ref<WardrobeController> _DC;
 
-private:
+    virtual Object& model() const = 0;  // who walks into the washroom
+    virtual IKControl& modelIK() const = 0;
+    virtual Collider& modelCollider() const = 0;
+    virtual void begin() = 0;  // the player at `initPos`, and what the code fetches
+    virtual void pickedFromWardrobe() {}
+    virtual void atTheWashroom() = 0;  // the model takes the player's place
+
     void onStart() override;
     void dressPicked();
-    Routine checkPointDone();
-    void finalPointReached();
-    Object& model() const { return _DC->wearer->object(); }
+    void checkPointDone();
+    Routine waitForDressChange();
+    Routine successWait();
 };
 
 }  // namespace bloom

@@ -3,34 +3,65 @@
 #include "blocks/minigames/action_relay.h"
 #include "core/interaction/glow.h"
 #include "core/player/follow_camera.h"
+#include "engine/base/log.h"
 #include "engine/ui/image.h"
 
 namespace bloom {
 
+REGISTER_COMPONENT(exercisePlayerDetect)
+
 void TreadmillWalk::onStart() {
-    playFrom(initPos);
+    momModel = refs().momBlend;
+    thirdPerson = refs().thirdPerson;
+    thirdPersonCam = refs().thirdPersonCam;
+    casualButton = refs().casualButton;
+    casualScript = props().casualScript->get<casualAction>();
+    exerciseMachine = props().exerciseMachine;
+    placeRig(initPos);
     instruct("Go to the treadmill.");
-    walkTo(checkPoint, [this] { start(CheckReached()); });
-    refs().casualButton->below("Icon").get<Image>().picture = actionSprite;
+    resumePlay();
+    checkPoint->show();
+    listen(checkPoint->get<checkPointScript>()._checkEvent, &TreadmillWalk::CheckPointReached);
+    casualButton->below("Icon").get<Image>().picture = actionSprite;
 }
 
+void TreadmillWalk::CheckPointReached() { start(CheckReached()); }
+
 Routine TreadmillWalk::CheckReached() {
-    followCamera().get<ThirdPersonCamera>().disable();
+    const Pose from = thirdPersonCam->pose();
+    thirdPersonCam->get<ThirdPersonCamera>().disable();
     refs().fpsNonDrag->hide();
-    co_await glide(refs().thirdPersonCam, tpCamPos, animTime);
+    while (elapsedTime < animTime) {
+        log::debug("Lerping");
+        const float t = elapsedTime / animTime;
+        thirdPersonCam->setPose(
+            {mixClamped(from.position, tpCamPos->position(), t), mixClamped(from.rotation, tpCamPos->rotation(), t)});
+        elapsedTime += deltaTime();
+        co_await nextFrame();
+    }
     instruct("Press the action button to start exercise machine.");
-    refs().casualButton->show();
+    casualButton->show();
     exerciseArea->get<GlowingMaterial_Setting>().enable();
     exerciseArea->get<GlowingMaterial_Setting>().Add_Glowing();
-    listen(refs().casualScript->get<casualAction>().clickedEvent, &TreadmillWalk::ButtonClicked);
+    listen(casualScript->clickedEvent, &TreadmillWalk::ButtonClicked);
 }
 
 void TreadmillWalk::ButtonClicked() {
-    refs().casualButton->hide();
+    hideTheButton();
     exerciseArea->get<GlowingMaterial_Setting>().Remove_Glowing();
     // Following again, so that the close-up that hides the camera also hides her, and only her twin on the belt shows.
-    followCamera().get<ThirdPersonCamera>().enable();
+    thirdPersonCam->get<ThirdPersonCamera>().enable();
     onMachine();
+}
+
+void TreadmillWalk::exerciseMachineDetected() {
+    exerciseArea->hide();
+    instruct("Get on the treadmil and do some exercise.");
+    listen(_cps->_checkEvent, &TreadmillWalk::onMachine);
+}
+
+void exercisePlayerDetect::onTriggerEnter(Object& other) {
+    if (other.tag == "Player") exerciseLevel->exerciseMachineDetected();
 }
 
 }  // namespace bloom
