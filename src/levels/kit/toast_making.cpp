@@ -15,10 +15,17 @@ constexpr vec3 slicesHome{-692.469F, -318.86F, -7.691019F};
 }  // namespace
 
 void ToastMaking::onStart() {
+    _po1untoast = plateUntoasted->get<pickableObject>();
+    _po2toasted1 = toasterToast1->get<pickableObject>();
+    _po2toasted2 = toasterToast2->get<pickableObject>();
+    _po3Knife = knife->get<pickableObject>();
+    toasterOn = toaster->get<engageScript>();
+    e_plate = plate->get<engageScript>();
     begin();
     plateUntoasted->show();
     light(plateUntoasted, "pickable");
-    listen(plateUntoasted->get<pickableObject>()._objEvent, &ToastMaking::untoastedPicked);
+    listen(_po1untoast->_objEvent, &ToastMaking::untoastedPicked);
+    toasterToastsCtrl = toasterToast->get<Animator>();
 }
 
 void ToastMaking::untoastedPicked() {
@@ -27,7 +34,7 @@ void ToastMaking::untoastedPicked() {
     plateUntoasted->get<GlowingMaterial_Setting>().Remove_Glowing();
     instruct(intoToaster);
     light(*toaster, "engage");
-    listen(toaster->get<engageScript>()._engageEvent, &ToastMaking::toasterActive);
+    listen(toasterOn->_engageEvent, &ToastMaking::toasterActive);
 }
 
 void ToastMaking::toasterActive() {
@@ -53,16 +60,16 @@ void ToastMaking::toasterturnedOff() {
     toasterToast->setLocalPosition(slicesHome);
     light(toasterToast1, "pickable");
     toasterToast1->get<BoxCollider>().enable();
-    listen(toasterToast1->get<pickableObject>()._objEvent, &ToastMaking::applyButter);
+    listen(_po2toasted1->_objEvent, &ToastMaking::applyButter);
     instruct("Pick one toast and apply butter on it.");
-    setFlag(toasterToast, "up");
+    toasterToastsCtrl->setFlag("up", true);
 }
 
 void ToastMaking::applyButter() {
     lidOpenButter->show();
     light(knife, "pickable");
     instruct("Apply Peanut Butter on bread.");
-    listen(knife->get<pickableObject>()._objEvent, &ToastMaking::knifeMove);
+    listen(_po3Knife->_objEvent, &ToastMaking::knifeMove);
 }
 
 void ToastMaking::knifeMove() {
@@ -86,8 +93,7 @@ Routine ToastMaking::knifeMoving() {
     instruct("Put toast in the plate.");
     light(plate, "engage");
     plate->get<BoxCollider>().enable();
-    listen(plate->get<engageScript>()._engageEvent,
-           count == 1 ? Step(&ToastMaking::placeToast1) : Step(&ToastMaking::placeToast2));
+    listen(e_plate->_engageEvent, count == 1 ? Step(&ToastMaking::placeToast1) : Step(&ToastMaking::placeToast2));
 }
 
 // The plate keeps this listener, so it runs again when the second toast is laid down: the second toast is out of
@@ -104,7 +110,7 @@ void ToastMaking::placeToast1() {
     if (count == 1) {
         toasterToast2->get<BoxCollider>().enable();
         light(toasterToast2, "pickable");
-        listen(toasterToast2->get<pickableObject>()._objEvent, &ToastMaking::secondToastPicked);
+        listen(_po2toasted2->_objEvent, &ToastMaking::secondToastPicked);
     }
 }
 

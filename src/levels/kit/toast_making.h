@@ -28,6 +28,11 @@ protected:
     std::string intoToaster = "Put it into the toaster.";
     bool platingSaidTwice = true;  // "Put toast in the plate." while the spread settles, and again at the plate
 
+    // What each step listens to, taken from the things themselves as the level starts.
+    Ref<pickableObject> _po1untoast, _po2toasted1, _po2toasted2, _po3Knife;
+    Ref<engageScript> toasterOn, e_plate;
+    Ref<Animator> toasterToastsCtrl;
+
 private:
     void onStart() override;
     void untoastedPicked();

@@ -17,76 +17,109 @@ public:
     SCENE_FIELDS(drinkCam, init, momPos2, instructions, creamLeftClip, creamRightClip, follicAcidNew, tableBottle)
 
 private:
+    Ref<pickableObject> _poFollic, _po2Bottle;
+    Ref<IKControl> _IK;
+    Ref<interactableObject> _DfirstEvent;
+    Ref<ClipPlayer> creamLeftIK, creamRightIK;
+    Ref<mainMenuAudio> mmAudio;
+    Ref<AudioSource> drinkAudio;
+    Ref<Object> tabletPour, drawer, momModel, thirdPerson, thirdPersonCam, fpsControl;
+    Ref<Object> follicTablet, follicAcid, follicHand, waterBottleHand;
+    SharedMaterial tabletMat;
+
     void onStart() override {
-        controls().hide();
-        placeRig(init);
-        followCamera().show();
-        armOpen(props().bedsideDrawer, &level12Script::drawerOpened);
+        momModel = refs().momBlend;
+        thirdPerson = refs().thirdPerson;
+        thirdPersonCam = refs().thirdPersonCam;
+        fpsControl = refs().fpsCanvas;
+        mmAudio = refs().mainAudio;
+        _IK = refs()._IK;
+        drawer = props().bedsideDrawer;
+        _DfirstEvent = drawer->get<interactableObject>();
+        follicTablet = props().follicTablet;
+        follicAcid = props().follicAcid;
+        _poFollic = follicAcid->get<pickableObject>();
+        follicHand = props().follicHand;
+        waterBottleHand = props().waterBottleHand;
+        creamLeftIK = props().creamLeftIK;
+        creamRightIK = props().creamRightIK;
+        drinkAudio = props().drinkAudio;
+        tabletPour = props().tabletPour;
+        _po2Bottle = tableBottle->get<pickableObject>();
+
+        fpsControl->hide();
+        thirdPerson->placeAt(init);
+        thirdPersonCam->show();
+        light(drawer, "interactable");
+        listen(_DfirstEvent->_firstEvent, &level12Script::drawerOpened);
         cameraEndCall();
         // The tablets that tumble out of the bottle look like the one in her palm.
-        if (auto* tablet = firstRenderer(props().follicTablet); tablet && !tablet->materials.empty())
-            for (Particles* pour : props().tabletPour->allBelow<Particles>())
-                pour->colours = {tablet->materials.front()->tint};
+        if (auto* tablet = firstRenderer(follicTablet); tablet && !tablet->materials.empty()) {
+            tabletMat = tablet->materials.front();
+            for (Particles* pour : tabletPour->allBelow<Particles>()) {
+                pour->picture = tabletMat->picture;
+                pour->colours = {tabletMat->tint};
+            }
+        }
     }
 
     void cameraEndCall() {
-        resumePlay();
+        fpsControl->show();
         instruct(instructions.at(0));
-        listen(props().follicAcid->get<pickableObject>()._objEvent, &level12Script::follicPicked);
+        listen(_poFollic->_objEvent, &level12Script::follicPicked);
     }
 
+    // Its mesh is out of the way of the look ray while it stands open, so that the bottle inside can be aimed at.
     void drawerOpened() {
         instruct(instructions.at(1));
-        Object& drawer = props().bedsideDrawer;
-        drawer.get<GlowingMaterial_Setting>().Remove_Glowing();
-        drawer.get<BoxCollider>().disable();  // so that the look ray reaches the bottle inside
-        light(props().follicAcid, "pickable");
+        drawer->get<GlowingMaterial_Setting>().Remove_Glowing();
+        drawer->get<MeshCollider>().disable();
+        light(follicAcid, "pickable");
     }
 
     void follicPicked() {
-        sounds().pickUpSoundPlay();
-        props().bedsideDrawer->get<BoxCollider>().enable();
-        hands().LeftHandObj = props().creamLeftIK->object();
-        props().creamLeftIK->play(creamLeftClip);
-        props().creamRightIK->play(creamRightClip);
+        mmAudio->pickUpSoundPlay();
+        drawer->get<MeshCollider>().enable();
+        _IK->LeftHandObj = creamLeftIK->object();
+        creamLeftIK->play(creamLeftClip);
+        creamRightIK->play(creamRightClip);
         instruct(instructions.at(2));
         start(waitForTab());
     }
 
     Routine waitForTab() {
         co_await seconds(0.5F);
-        props().follicTablet->show();
+        follicTablet->show();
         co_await seconds(2);
-        hands().LeftHandObj = {};
-        hands().rightHandObj = {};  // the bottle is back, so nothing is left for her hand to hold up
-        unlight(props().follicAcid);
+        _IK->LeftHandObj = nullptr;
+        _IK->rightHandObj = nullptr;  // the bottle is back, so nothing is left for her hand to hold up
+        follicAcid->tag = "Untagged";
         follicAcidNew->show();
-        props().follicHand->hide();
-        listen(tableBottle->get<pickableObject>()._objEvent, &level12Script::bottlePick);
+        follicHand->hide();
+        listen(_po2Bottle->_objEvent, &level12Script::bottlePick);
         light(tableBottle, "pickable");
         instruct(instructions.at(2));
     }
 
-    // The close-up of her drinking stays until the level is over.
+    // The close-up of her drinking stays until the level is over; the rig stays where she stood.
     void bottlePick() {
-        sounds().pickUpSoundPlay();
-        posedMother().placeAt(momPos2);
-        posedMother().show();
-        finishInstructions();
+        mmAudio->pickUpSoundPlay();
+        momModel->placeAt(momPos2);
+        momModel->show();
         drinkCam->show();
-        props().waterBottleHand->show();
-        followCamera().hide();
-        setFlag(posedMother(), "drink");
+        waterBottleHand->show();
+        thirdPersonCam->hide();
+        setFlag(momModel, "drink");
         start(waitWater());
     }
 
     Routine waitWater() {
         co_await seconds(1);
-        controls().hide();
-        props().drinkAudio->play();
+        fpsControl->hide();
+        drinkAudio->play();
         log::info("Start Sound");
         co_await seconds(4.5F);
-        props().drinkAudio->stop();
+        drinkAudio->stop();
         drank();
         co_await seconds(1);
         succeed();

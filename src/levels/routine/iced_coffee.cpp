@@ -1,4 +1,5 @@
 #include "core/flow/level_conductor.h"
+#include "core/interaction/glow.h"
 #include "engine/physics/collider.h"
 #include "levels/kit/level_script.h"
 
@@ -8,27 +9,36 @@ namespace bloom {
 // the glass set on the tray.
 class level9Script : public LevelScript {
 public:
-    Ref<Object> initPos, animArm;  // animArm: her arms at the counter, with their own camera
+    Ref<Object> thirdPerson, thirdPersonCam, fpsController;
+    Ref<Object> animArm;  // her arms at the counter, with their own camera
+    Ref<Object> initPos;
     Ref<GamePlayManager> _gm;
+    Ref<IKControl> _IKTPS;
     std::vector<std::string> instructions;  // entries 1, 2, 5, 6 and 7 are shown
+    Ref<pickableObject> _glassPick, _coffeePick, _sugarPick, _iceBowlEvent;
+    Ref<interactableObject> _fridgeOpen;
+    Ref<engageScript> _trayEvent, iceBlockEvent;
     Ref<Object> sugarJar, coffeeJar, sugarHandNew, coffeeHandNew, spoonNew;
     Ref<Object> coffeeGlass, coffeeGlassWater, liquid, glassHand;
     Ref<Object> fridgeDoor, iceBowlFridge, iceBowlHand, iceCubeBowlShelf, iceBlock, iceCubeGlass, iceCubeGlassHand;
     Ref<Object> tray, coffeeGlassTray;
     Ref<ClipPlayer> spoonrightAnim;  // moves the stirring hand's goal
     Clip spoonRightIKAnimClip;
+    Ref<mainMenuAudio> mmAudio;
     Ref<IKControl> ArmsAvatar;
     Ref<Object> sugarIKRight, sugarIKLeft;
-    SCENE_FIELDS(initPos, animArm, _gm, instructions, sugarJar, coffeeJar, sugarHandNew, coffeeHandNew, spoonNew,
-                 coffeeGlass, coffeeGlassWater, liquid, glassHand, fridgeDoor, iceBowlFridge, iceBowlHand,
-                 iceCubeBowlShelf, iceBlock, iceCubeGlass, iceCubeGlassHand, tray, coffeeGlassTray, spoonrightAnim,
-                 spoonRightIKAnimClip, ArmsAvatar, sugarIKRight, sugarIKLeft)
+    SCENE_FIELDS(thirdPerson, thirdPersonCam, fpsController, animArm, initPos, _gm, _IKTPS, instructions, _glassPick,
+                 _coffeePick, _sugarPick, _iceBowlEvent, _fridgeOpen, _trayEvent, iceBlockEvent, sugarJar, coffeeJar,
+                 sugarHandNew, coffeeHandNew, spoonNew, coffeeGlass, coffeeGlassWater, liquid, glassHand, fridgeDoor,
+                 iceBowlFridge, iceBowlHand, iceCubeBowlShelf, iceBlock, iceCubeGlass, iceCubeGlassHand, tray,
+                 coffeeGlassTray, spoonrightAnim, spoonRightIKAnimClip, mmAudio, ArmsAvatar, sugarIKRight, sugarIKLeft)
 
 private:
     void onStart() override {
-        playFrom(initPos);
+        thirdPerson->placeAt(initPos);
+        thirdPersonCam->show();
         light(sugarJar, "pickable");
-        listen(sugarJar->get<pickableObject>()._objEvent, &level9Script::sugarPicked);
+        listen(_sugarPick->_objEvent, &level9Script::sugarPicked);
         instruct(instructions.at(1));
     }
 
@@ -39,7 +49,7 @@ private:
 
     Routine sugarMixed() {
         instruct("Adding sugar....");
-        controls().hide();
+        fpsController->hide();
         co_await seconds(1);
         spoonrightAnim->play(spoonRightIKAnimClip);
         co_await seconds(8);
@@ -49,21 +59,20 @@ private:
         backFromCloseUp();
         unlight(sugarJar);
         light(coffeeJar, "pickable");
-        listen(coffeeJar->get<pickableObject>()._objEvent, &level9Script::coffeePicked);
+        listen(_coffeePick->_objEvent, &level9Script::coffeePicked);
     }
 
     void coffeePicked() {
-        finishInstructions();
         stirringCloseUp(coffeeHandNew, coffeeJar);
         start(waitCoffee());
     }
 
     Routine waitCoffee() {
-        controls().hide();
+        fpsController->hide();
         co_await seconds(1);
         spoonrightAnim->play(spoonRightIKAnimClip);
         co_await seconds(8);
-        controls().show();
+        fpsController->show();
         instruct(instructions.at(2));
         coffeeJar->show();
         coffeeHandNew->hide();
@@ -71,26 +80,27 @@ private:
         coffeeGlassWater->hide();
         backFromCloseUp();
         unlight(coffeeJar);
-        armOpen(fridgeDoor, &level9Script::fridgeOpened);
+        light(fridgeDoor, "interactable");
+        listen(_fridgeOpen->_firstEvent, &level9Script::fridgeOpened);
         instruct(instructions.at(5));
     }
 
-    // The door then stays open: shut again, it would hide the ice where nothing glows to bring it back.
+    // The door keeps its tag: it can be shut and opened again, and the ice stays inside.
     void fridgeOpened() {
-        unlight(*fridgeDoor);
+        fridgeDoor->get<GlowingMaterial_Setting>().Remove_Glowing();
         iceBowlFridge->show();
         light(iceBowlFridge, "pickable");
-        listen(iceBowlFridge->get<pickableObject>()._objEvent, &level9Script::icePicked);
+        listen(_iceBowlEvent->_objEvent, &level9Script::icePicked);
     }
 
     void icePicked() {
-        sounds().pickUpSoundPlay();
+        mmAudio->pickUpSoundPlay();
         instruct(instructions.at(6));
         coffeeGlass->tag = "Untagged";
         iceBlock->show();
         coffeeGlass->get<BoxCollider>().disable();  // the ice goes in from above, where the glass would take the ray
         light(iceBlock, "engage");
-        listen(iceBlock->get<engageScript>()._engageEvent, &level9Script::iceCubePlaced);
+        listen(iceBlockEvent->_engageEvent, &level9Script::iceCubePlaced);
     }
 
     // A press lingers over a few frames, and each would put the ice in again: the place is done with at once.
@@ -103,7 +113,7 @@ private:
         co_await seconds(0.2F);
         iceCubeBowlShelf->show();
         iceBowlHand->hide();
-        hands().ikActive = false;
+        _IKTPS->ikActive = false;
         iceCubeGlass->show();
         iceCubeGlassHand->show();
         start(waitForGlass());
@@ -117,19 +127,19 @@ private:
         instruct(instructions.at(7));
         light(coffeeGlass, "pickable");
         coffeeGlass->show();
-        listen(coffeeGlass->get<pickableObject>()._objEvent, &level9Script::placeInTray);
+        listen(_glassPick->_objEvent, &level9Script::placeInTray);
     }
 
     void placeInTray() {
         light(tray, "engage");
-        listen(tray->get<engageScript>()._engageEvent, &level9Script::placed);
+        listen(_trayEvent->_engageEvent, &level9Script::placed);
         instruct(instructions.at(7));
     }
 
     void placed() {
         glassHand->hide();
-        sounds().pickUpSoundPlay();
-        hands().ikActive = false;
+        mmAudio->pickUpSoundPlay();
+        _IKTPS->ikActive = false;
         coffeeGlassTray->show();
         disarmEngage(tray);  // untagged, unlit, and deaf to the rest of the press
         start(completed());
@@ -144,9 +154,9 @@ private:
     // The view drops to her arms at the counter: the jar in her left hand, the spoon in her right. The spoon stays
     // in the glass afterwards.
     void stirringCloseUp(Object& jarInHand, Object& jarOnCounter) {
-        sounds().pickUpSoundPlay();
+        mmAudio->pickUpSoundPlay();
         spoonNew->show();
-        followCamera().hide();
+        thirdPersonCam->hide();
         animArm->show();
         ArmsAvatar->rightHandObj = sugarIKRight;
         ArmsAvatar->LeftHandObj = sugarIKLeft;
@@ -155,9 +165,9 @@ private:
     }
 
     void backFromCloseUp() {
-        controls().show();
+        fpsController->show();
         animArm->hide();
-        followCamera().show();
+        thirdPersonCam->show();
     }
 };
 REGISTER_COMPONENT(level9Script)

@@ -1,3 +1,4 @@
+#include "core/interaction/glow.h"
 #include "levels/kit/level_script.h"
 
 namespace bloom {
@@ -31,10 +32,9 @@ private:
         instruct("Take salad bowl from fridge in the Kitchen.");
     }
 
-    // The door then stays open: shut again, it would hide the bowl where she cannot see it.
     void doorOpened() {
         instruct("Pick salad bowl.");
-        unlight(fridgeDoor);
+        fridgeDoor->get<GlowingMaterial_Setting>().Remove_Glowing();
         armPick(saladBowlFridge, &level18Script::bowlisPicked);
     }
 

@@ -5,8 +5,15 @@ namespace bloom {
 
 // She makes herself peanut-butter toast.
 class level8Script : public ToastMaking {
+public:
+    Ref<GamePlayManager> _gmp;
+    SCENE_FIELDS_AFTER(ToastMaking, _gmp)
+
+private:
     void begin() override {
-        playFrom(initPos);
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
+        resumePlay();
         instruct("Prepare your breakfast in the kitchen. ");
     }
 
@@ -16,8 +23,8 @@ class level8Script : public ToastMaking {
 
     Routine levelComplete() {
         co_await seconds(1);
-        conductor().loadHouseAd();
-        succeed();
+        _gmp->loadHouseAd();
+        _gmp->Success();
     }
 };
 REGISTER_COMPONENT(level8Script)

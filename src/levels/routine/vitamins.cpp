@@ -74,6 +74,7 @@ private:
         co_await seconds(2);
         lidTable->hide();
         _IK->LeftHandObj = nullptr;
+        _IK->rightHandObj = nullptr;  // the bottle is back, so nothing is left for her hand to hold up
         vitaminD->tag = "Untagged";
         light(prenatalVitamins, "pickable");
         vitaminD->show();
@@ -98,6 +99,7 @@ private:
         co_await seconds(2);
         lidTable->hide();
         _IK->LeftHandObj = nullptr;
+        _IK->rightHandObj = nullptr;
         prenatalVitamins->tag = "Untagged";
         light(waterGlass, "pickable");
         prenatalVitamins->show();
