@@ -6,38 +6,57 @@
 namespace bloom {
 
 void ReceptionVisit::onStart() {
-    if (husbandPos) showAt(husband(), husbandPos);
-    showAt(posedMother(), momPosInit);
+    _nh = chat();
+    momModel = refs().momBlend;
+    momAnimator = momModel->get<Animator>();
+    thirdPerson = refs().thirdPerson;
+    thirdPersonCam = refs().thirdPersonCam;
+    fpsController = refs().fpsCanvas;
+    _caf = level1AnimCam->get<camAnimFunc>();
+    _cps1 = firstCheckPoint->get<checkPointScript>();
+    if (husbandPos) {
+        husbandModel = refs().husbandCharacter;
+        showAt(husbandModel, husbandPos);
+    }
+    showAt(momModel, momPosInit);
     cutTo(level1AnimCam);
-    listen(level1AnimCam->get<camAnimFunc>()._camEvent, &ReceptionVisit::levelCamFunc);
+    listen(_caf->_camEvent, &ReceptionVisit::levelCamFunc);
+    listen(_nh->_endEvent, &ReceptionVisit::afterTalk);
+    listen(_cps1->_checkEvent, &ReceptionVisit::checkPoint1Called);
 }
 
 void ReceptionVisit::levelCamFunc() {
     level1AnimCam->hide();
     playFrom(momPosInit);
-    walkTo(firstCheckPoint, &ReceptionVisit::checkPoint1Called);
+    firstCheckPoint->show();
     instruct(firstInstruction);
     if (husbandPos) start(HusbandWalk());
 }
 
 Routine ReceptionVisit::HusbandWalk() {
-    listen(reachPoint->get<HusbandReached>().reachedEvent, [this] { stopWalking(husband()); });
+    listen(reachPoint->get<HusbandReached>().reachedEvent, [this] { stopWalking(husbandModel); });
     co_await seconds(1);
-    sendTo(husband(), reachPoint);
+    sendTo(husbandModel, reachPoint);
 }
 
 void ReceptionVisit::checkPoint1Called() {
-    showAt(posedMother(), momPosCounter);
+    showAt(momModel, momPosCounter);
     momCam->show();
+    thirdPersonCam->hide();
     placeRig(momPosCounter);
     receptionistAnimator->raiseFlag("standUp");
-    setFlag(posedMother(), talkFlag);
     start(waiting());
+    momAnimator->raiseFlag(talkFlag);
 }
 
 Routine ReceptionVisit::waiting() {
     co_await seconds(pauseBeforeTalk);
-    talk(narration1Module, &ReceptionVisit::afterTalk);
+    narration1Module->show();
+}
+
+Routine ReceptionVisit::completedd() {
+    co_await seconds(1);
+    succeed();
 }
 
 Routine ReceptionVisit::GivingSlip() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocks/cutscenes/animation_events.h"
+#include "blocks/dialogue/chat.h"
 #include "levels/kit/level_script.h"
 
 namespace bloom {
@@ -26,7 +27,16 @@ protected:
     virtual void afterTalk() = 0;
 
     // The camera goes back behind her while the receptionist writes a slip and holds it out.
-    Routine GivingSlip();
+    virtual Routine GivingSlip();
+    Routine completedd();  // a second, and the level is done
+
+    // Taken from the scene as the level starts.
+    Ref<camAnimFunc> _caf;        // the end of the intro's clip
+    Ref<ChatController> _nh;      // the scene's chat
+    Ref<checkPointScript> _cps1;  // at the desk
+    Ref<Object> momModel, thirdPerson, thirdPersonCam, fpsController;
+    Ref<Animator> momAnimator;
+    OptionalRef<Object> husbandModel;
 
 private:
     Routine HusbandWalk();

@@ -1,3 +1,4 @@
+#include "blocks/dialogue/chat.h"
 #include "levels/kit/consultation.h"
 
 namespace bloom {
@@ -15,19 +16,35 @@ public:
                        momCanvas, fadePanel, footStepsReturn, husbandSitPos, firstInstruction, secondInstruction,
                        thirdInstruction, chapter1, chapter3, happyAnim)
 
+    // Nothing in the game calls it: the hand-over and the reading in one, as the third variant plays them.
+    void fifthCalled() { start(fifthCo()); }
+
 private:
+    Ref<ChatController> _NH;
+    Ref<Object> husbandModel, momModel;
+
     void onStart() override {
+        _NH = chat();
+        momModel = refs().momBlend;
+        husbandModel = refs().husbandCharacter;
         setOff();
         instruct(firstInstruction);
-        walkTo(firstCheckPoint, [this] { start(sitAndTalk(&level3Script::afterDiscussion)); });
+        walkTo(firstCheckPoint, &level3Script::checkPointFunc);
         if (chapter3) return;
-        if (!chapter1) husband().placeAt(husbandSitPos);
-        onLine(levelNarration, chapter1 ? 4 : 1, &level3Script::handOver);
-        onLine(levelNarration, 5, &level3Script::readReport);
+        if (!chapter1) husbandModel->placeAt(husbandSitPos);
+        onLine(levelNarration, chapter1 ? 4 : 1, &level3Script::thirdCalled);
+        onLine(levelNarration, 5, &level3Script::fourthCalled);
     }
 
+    void checkPointFunc() { start(sitAndTalk(&level3Script::afterDiscussion)); }
+    void thirdCalled() { start(thirdCo()); }
+    void fourthCalled() { start(fourthCo()); }
+    Routine thirdCo() { return handOver(); }         // she hands the report over
+    Routine fourthCo() { return readReport(); }      // the doctor reads it
+    Routine fifthCo() { return handOverAndRead(); }  // both, without a tap in between
+
     void talkBegan() override {
-        if (chapter3) start(handOverAndRead());
+        if (chapter3) start(fifthCo());
     }
 
     Routine afterDiscussion() {

@@ -85,9 +85,9 @@ private:
         instruct(instructions.at(5));
     }
 
-    // The door keeps its tag: it can be shut and opened again, and the ice stays inside.
+    // The door then stays open: shut again, it would hide the ice where nothing glows to bring it back.
     void fridgeOpened() {
-        fridgeDoor->get<GlowingMaterial_Setting>().Remove_Glowing();
+        unlight(*fridgeDoor);
         iceBowlFridge->show();
         light(iceBowlFridge, "pickable");
         listen(_iceBowlEvent->_objEvent, &level9Script::icePicked);

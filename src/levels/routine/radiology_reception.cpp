@@ -14,15 +14,23 @@ public:
 private:
     void onStart() override {
         ReceptionVisit::onStart();
-        onLine(narration1Module, 1, &level16Radiology::GivingReport);
-        listen(_pO->_objEvent, &level16Radiology::afterTalk);
+        listen(_pO->_objEvent, &level16Radiology::objectPicked);
+        onLine(narration1Module, 1, &level16Radiology::GiveSlip);
+    }
+
+    void GiveSlip() {
+        momModel->get<Animator>().raiseFlag("give");
+        start(GivingReport());
     }
 
     Routine GivingReport() {
-        setFlag(posedMother(), "give");
         co_await seconds(2);
         reportMomHand->hide();
         reportReception->show();
+        start(GivingSlip());
+    }
+
+    Routine GivingSlip() override {
         co_await seconds(1);
         receptionistAnimator->raiseFlag("take");
         reportReception->hide();
@@ -32,9 +40,11 @@ private:
         co_await seconds(2);
         slipObjRecepHand->hide();
         reportReception->show();
+        co_await seconds(1);
     }
 
-    void afterTalk() override { succeedAfter(1); }
+    void afterTalk() override { start(completedd()); }
+    void objectPicked() { start(completedd()); }
 };
 REGISTER_COMPONENT(level16Radiology)
 

@@ -1,3 +1,4 @@
+#include "core/flow/level_conductor.h"
 #include "core/interaction/look_ray.h"
 #include "engine/base/log.h"
 #include "levels/kit/reception_visit.h"
@@ -7,12 +8,19 @@ namespace bloom {
 // Her first visit teaches the controls one at a time: the stick, then looking around, then the action button.
 class level1Script : public ReceptionVisit, public LookTutorial {
 public:
+    Ref<GamePlayManager> _gmp;
     Ref<Object> slipObj, touch, joyHighlight;
-    SCENE_FIELDS_AFTER(ReceptionVisit, slipObj, touch, joyHighlight, touchHighlight, actionHighlight)
+    Ref<pickableObject> _pO;
+    SCENE_FIELDS_AFTER(ReceptionVisit, _gmp, slipObj, touch, joyHighlight, touchHighlight, actionHighlight, _pO)
 
     level1Script() : ReceptionVisit("talk", 1.5F) { firstInstruction = "Drag joystick to move to the receptionist"; }
 
 private:
+    void onStart() override {
+        ReceptionVisit::onStart();
+        listen(_pO->_objEvent, &level1Script::objectPicked);
+    }
+
     void levelCamFunc() override {
         ReceptionVisit::levelCamFunc();
         touch->hide();
@@ -28,18 +36,23 @@ private:
 
     // The look ray teaches the action button itself, the moment it first rests on the slip.
     Routine teachLooking() {
+        fpsController->show();
         co_await GivingSlip();
         instruct("Now drag on screen to look around and collect the receipt. ");
         touch->show();
         touchHighlight->show();
         slipObj->show();
-        armPick(slipObj, &level1Script::objectPicked);
     }
 
     void objectPicked() {
         log::info("slipPicked");
+        start(completedd());
         actionHighlight->hide();
-        succeedAfter(1);
+    }
+
+    Routine completedd() {
+        co_await seconds(1);
+        _gmp->Success();
     }
 };
 REGISTER_COMPONENT(level1Script)

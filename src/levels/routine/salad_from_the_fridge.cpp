@@ -1,4 +1,3 @@
-#include "core/interaction/glow.h"
 #include "levels/kit/level_script.h"
 
 namespace bloom {
@@ -32,9 +31,10 @@ private:
         instruct("Take salad bowl from fridge in the Kitchen.");
     }
 
+    // The door then stays open: shut again, it would hide the bowl where she cannot see it.
     void doorOpened() {
         instruct("Pick salad bowl.");
-        fridgeDoor->get<GlowingMaterial_Setting>().Remove_Glowing();
+        unlight(fridgeDoor);
         armPick(saladBowlFridge, &level18Script::bowlisPicked);
     }
 
