@@ -7,9 +7,9 @@ namespace bloom {
 REGISTER_COMPONENT(Dialog_Partner_Anim_Handler)
 REGISTER_COMPONENT(Dialog_System_Manager)
 
-void Dialog_Partner_Anim_Handler::Update_Anim_State(Partner_Animations state) {
-    Animation_State = state;
-    Partner_Animator->play(Anim_Bool_Id.at(std::size_t(state)));
+void Dialog_Partner_Anim_Handler::Update_Anim_State(Partner_Animations Set_This_Anim) {
+    Animation_State = Set_This_Anim;
+    Partner_Animator->play(Anim_Bool_Id.at(std::size_t(Set_This_Anim)));
 }
 
 This_Dialog_Data Dialog_System_Class::Next_Line_In_Dialog() {
@@ -21,7 +21,7 @@ This_Dialog_Data Dialog_System_Class::Next_Line_In_Dialog() {
         return {"End_Dialog"};
     }
     const Single_Dialog& exchange = _Single_Dialog[Current_Dialog_Index];
-    if (std::exchange(partnerIsNext, !partnerIsNext)) {
+    if (std::exchange(Is_Player_Communicating, !Is_Player_Communicating)) {
         _Dialog_Partner_Anim_Handler->Update_Anim_State(exchange.Partner_Anim);
         exchange.Partner_Action_Event.invoke();
         return {exchange.Other_Dialog, exchange.OtherDelay, exchange.Partner_SkipNext};

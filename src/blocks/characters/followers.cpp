@@ -13,16 +13,21 @@ public:
     SCENE_FIELDS(Target, LookAtTarget, _CutSceneAnimController)
     SCENE_OPERATIONS(Update_Target, Update_LookAt_Target, Follow)
 
-    void Update_Target(Object& newTarget) {
-        Target = newTarget;
+    void Update_Target(Object& _NewTarget) {
+        Target = _NewTarget;
         Follow();
     }
     void Update_LookAt_Target(Object& target) { LookAtTarget = target; }
-    void Follow() { get<NavigationAgent>().setDestination(Target->position()); }
+    void Follow() { agent().setDestination(Target->position()); }
 
 private:
+    NavigationAgent& agent() {
+        if (!_m_Agent) _m_Agent = get<NavigationAgent>();
+        return *_m_Agent;
+    }
+    void onStart() override { _m_Agent = get<NavigationAgent>(); }
     void onPhysicsStep() override {
-        const bool standing = glm::length(get<NavigationAgent>().velocity()) < 0.1F;
+        const bool standing = glm::length(agent().velocity()) < 0.1F;
         _CutSceneAnimController->Update_One_Anim(standing ? CutScene_Animations_Enum::IdleTP
                                                           : CutScene_Animations_Enum::Walking);
         if (standing && LookAtTarget) {
@@ -31,6 +36,8 @@ private:
         }
         Follow();
     }
+
+    OptionalRef<NavigationAgent> _m_Agent;
 };
 REGISTER_COMPONENT(NavMeshFollow_Target)
 
@@ -43,15 +50,31 @@ public:
     std::vector<std::string> Anim_Bool_Id{"Idle",   "Walking", "File_Interacting", "Communicating", "WriteSitting",
                                           "ByeBye", "IdleTP"};
     SCENE_FIELDS(Animation_State, Anim_Bool_Id)
-    SCENE_OPERATIONS(Update_Anim_State)
 
-    void Update_Anim_State(NavMeshChar_Animations state) {
-        Animation_State = state;
-        get<Animator>().play(Anim_Bool_Id.at(std::size_t(state)));
+    // By its name in the list of states, or, as a scene calls it, by its place in that list.
+    void Update_Anim_State(NavMeshChar_Animations Set_This_Anim) {
+        Animation_State = Set_This_Anim;
+        animator().play(Anim_Bool_Id.at(std::size_t(Set_This_Anim)));
+    }
+    void Update_Anim_State(int Set_This_Anim) { Update_Anim_State(NavMeshChar_Animations(Set_This_Anim)); }
+
+    void sceneOperations(Operations& sceneOperations_) override {
+        Component::sceneOperations(sceneOperations_);
+        sceneOperations_.add("Update_Anim_State",
+                             static_cast<void (NavMeshAnimHandler::*)(int)>(&NavMeshAnimHandler::Update_Anim_State));
     }
 
 private:
-    void onStart() override { Update_Anim_State(Animation_State); }
+    Animator& animator() {
+        if (!Char_Animator) Char_Animator = get<Animator>();
+        return *Char_Animator;
+    }
+    void onStart() override {
+        Char_Animator = get<Animator>();
+        Update_Anim_State(Animation_State);
+    }
+
+    OptionalRef<Animator> Char_Animator;
 };
 REGISTER_COMPONENT(NavMeshAnimHandler)
 

@@ -16,14 +16,36 @@ public:
     Ref<ClipPlayer> stretcherAnim, leftDoorOT, rightDoorOT;
     Clip leftDoorOpenClip, rightDoorOpenClip, leftDoorCloseClip, rightDoorCloseClip, stretcherClip;
     Ref<GamePlayManager> gmp;
+    // People who are made afresh each time, below this, where the markers are (they keep their own turn): her in the
+    // theatre, its nurse, the lady doctor, and the nurse of the corridor. A scene may have them ready instead.
+    Template OTmom, tNurse, TLD, corridorNurseTemplate;
+    OptionalRef<Object> momOTpos, nurseTpos, ldPos, nurseCPos;
     SCENE_FIELDS(stretcherProps, corridorNurse, theatreLight, husbandWatchPos, stretcherCam, OTCam, babyCam,
                  fadePanelNew, fadeOutPanel, fpsNonDrag, babyGirl, stretcherAnim, leftDoorOT, rightDoorOT,
-                 leftDoorOpenClip, rightDoorOpenClip, leftDoorCloseClip, rightDoorCloseClip, stretcherClip, gmp)
+                 leftDoorOpenClip, rightDoorOpenClip, leftDoorCloseClip, rightDoorCloseClip, stretcherClip, gmp, OTmom,
+                 tNurse, TLD, corridorNurseTemplate, momOTpos, nurseTpos, ldPos, nurseCPos)
+
+    OptionalRef<Object> momOT, theatreNurse, ladyDoctor;  // the copies
 
 private:
+    void onCreate() override {
+        const auto copy = [this](const Template& from, const OptionalRef<Object>& at) -> Object* {
+            if (!from) return nullptr;
+            Object& made = world().instantiate(from, &object());
+            if (at) made.setPosition(at->position());
+            return &made;
+        };
+        momOT = copy(OTmom, momOTpos);
+        theatreNurse = copy(tNurse, nurseTpos);
+        ladyDoctor = copy(TLD, ldPos);
+        if (Object* nurse = copy(corridorNurseTemplate, nurseCPos)) corridorNurse = *nurse;
+    }
+
     void onStart() override {
         refs().miniMap->hide();
         stretcherProps->show();
+        stretcherAnim->clip = stretcherClip;
+        _stretcherCamAnim = stretcherCam->get<ClipPlayer>();
         fpsNonDrag->hide();
         fadeTo(stretcherCam);
         leftDoorOT->play(leftDoorOpenClip);
@@ -36,9 +58,9 @@ private:
         corridorNurse->show();
         co_await seconds(1);
         announce("Taking mother to Operation Theatre.");
-        stretcherCam->get<ClipPlayer>().enable();
+        _stretcherCamAnim->enable();
         co_await seconds(3);
-        stretcherAnim->play(stretcherClip);
+        stretcherAnim->playDefault();
         co_await seconds(6.5F);
 
         corridorNurse->destroy();
@@ -75,6 +97,8 @@ private:
     }
 
     ReferenceManager& refs() const { return world().instance<ReferenceManager>(); }
+
+    Ref<ClipPlayer> _stretcherCamAnim;
 };
 REGISTER_COMPONENT(chapter5SceneScript)
 

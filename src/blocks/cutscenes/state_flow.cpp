@@ -1,6 +1,5 @@
 #include "blocks/cutscenes/state_flow.h"
 
-#include "engine/animation/animator.h"
 #include "engine/base/log.h"
 
 namespace bloom {
@@ -17,6 +16,7 @@ std::string nameOf(CutScene_Animations_Enum state) {
 REGISTER_COMPONENT(CutSceneAnimController)
 
 void CutSceneAnimController::onEnable() {
+    _This_Animator = tryGet<Animator>();
     Default_Anim(Animation_State);
     flow.stop();
     count = 0;
@@ -28,22 +28,26 @@ void CutSceneAnimController::Start_Anim_Flow() {
     flow = start(StartFlow());
 }
 
-void CutSceneAnimController::Update_One_Anim(CutScene_Animations_Enum state) {
-    Animation_State = state;
-    Play_OneShot_Anim_ByName(nameOf(state));
+void CutSceneAnimController::Update_One_Anim(CutScene_Animations_Enum Set_This_Anim) {
+    Animation_State = Set_This_Anim;
+    Play_OneShot_Anim_ByName(nameOf(Set_This_Anim));
 }
 
-void CutSceneAnimController::Play_OneShot_Anim_ByName(const std::string& name) { get<Animator>().play(name); }
+void CutSceneAnimController::Update_Anim_Flow(CutScene_Animations_Enum Set_This_Anim) {
+    Update_One_Anim(Set_This_Anim);
+    if (count < AnimFlow.size()) _This_Animator->rootMotion = AnimFlow[count].RootMotion;
+}
 
+void CutSceneAnimController::Play_OneShot_Anim_ByName(const std::string& _Name) { _This_Animator->play(_Name); }
+
+// One step after another, each held for its state's clips and its delay.
 Routine CutSceneAnimController::StartFlow() {
-    auto& animator = get<Animator>();
     do {
         for (; count < AnimFlow.size(); ++count) {
             const AnimData& step = AnimFlow[count];
-            Update_One_Anim(step._CutScene_Animation);
-            animator.rootMotion = step.RootMotion;
+            Update_Anim_Flow(step._CutScene_Animation);
             co_await endOfFrame();
-            const Clip clip = animator.stateClip();
+            const Clip clip = _This_Animator->stateClip();
             const float hold = (clip ? clip.length() : 0) + step.Delay;
             log::debug("GameObj name= {}/ Anim_name ={},T = {}", object().name, clip ? clip.name() : "", hold);
             co_await seconds(hold);

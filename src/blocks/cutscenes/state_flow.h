@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world/component.h"
+#include "engine/animation/animator.h"
 
 namespace bloom {
 
@@ -38,10 +38,14 @@ public:
     SCENE_FIELDS(Activate_OnEnable, FlowLoop, Animation_State, AnimFlow)
     SCENE_OPERATIONS(Default_Anim, Start_Anim_Flow, Update_One_Anim, Play_OneShot_Anim_ByName)
 
-    void Default_Anim(CutScene_Animations_Enum state) { Update_One_Anim(state); }
+    void Default_Anim(CutScene_Animations_Enum Set_This_Anim) { Update_One_Anim(Set_This_Anim); }
     void Start_Anim_Flow();
-    void Update_One_Anim(CutScene_Animations_Enum state);
-    void Play_OneShot_Anim_ByName(const std::string& name);
+    // A step of the flow: its state, with the step's root motion.
+    void Update_Anim_Flow(CutScene_Animations_Enum Set_This_Anim);
+    void Update_One_Anim(CutScene_Animations_Enum Set_This_Anim);
+    void Play_OneShot_Anim_ByName(const std::string& _Name);
+
+    OptionalRef<Animator> _This_Animator;  // the one beside it, from when it is enabled
 
 private:
     void onEnable() override;

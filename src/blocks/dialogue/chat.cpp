@@ -94,12 +94,24 @@ void LevelChatter::cutAway() {
 }
 REGISTER_COMPONENT(LevelChatter)
 
+void ChatController::onLoad() {
+    for (auto [bubble, text, label] :
+         {std::tuple{&rightChat, &rightText, &rightChatterName}, std::tuple{&leftChat, &leftText, &LeftChatterName}}) {
+        if (!*text) *text = (*bubble)->below("Line");
+        if (!*label) *label = (*bubble)->below("Speaker");
+    }
+}
+
+void ChatController::ActivateListener() { world().system<Audio>().volume = 1; }
+void ChatController::ScaleBackRight() { moves.push_back(tweenScale(rightChat, vec3(1), 0.1F)); }
+void ChatController::ScaleBackLeft() { moves.push_back(tweenScale(leftChat, vec3(1), 0.1F)); }
+
 void ChatController::onEnable() {
     const auto refs = world().instance<ReferenceManager>();
     if (const auto instructions = world().instance<InstructionsController>()) instructions->DisappearInstruction();
     if (std::exchange(lateVolume, false)) {
         world().system<Audio>().volume = 0;
-        after(1.5F, [this] { world().system<Audio>().volume = 1; });
+        after(1.5F, [this] { ActivateListener(); });
     }
     chatCam->setActive(!noCharacter);
     if (!noCharacter) {
@@ -113,14 +125,15 @@ void ChatController::onEnable() {
     refs->thirdPersonCam->hide();
 
     for (Object* bubble : {rightChat.get(), leftChat.get()}) {
-        bubble->setLocalScale(vec3(0.5F));
+        bubble->setLocalScale({0.5F, 0.5F, 0.4F});
         bubble->get<Group>().fadeTo(0, 0);
         bubble->get<Group>().alpha = 0;
     }
     j = 0;
+    i = int(_LC->chatClassElements.size());
     ending = false;
-    UpdateCameraPos(0);
-    showLine(1.1F, 0.25F);
+    turnTo(0);
+    showLine(true);
     chatBox->show();
 }
 
@@ -128,7 +141,7 @@ void ChatController::NextString() {
     if (ending || !running()) return;
     typingAudio->stop();
     world().instance<mainMenuAudio>()->clickSoundPlay();
-    if (j + 1 == static_cast<int>(_LC->chatClassElements.size())) {
+    if (j + 1 == i) {
         ending = true;
         if (!noCharacter) world().instance<ObjectReferences>()->fadeIn->show();
         start(Ending());
@@ -136,31 +149,40 @@ void ChatController::NextString() {
     }
     ++j;
     stopRoutines();
-    showLine(1.2F, 0.4F);
+    showLine(false);
     putAway(bubbleOf(!line().isMothers()));
-    if (line().chatter != currentChatter) UpdateCameraPos(0.5F);
+    if (line().chatter != currentChatter) UpdateCameraPos();
     _LC->cutTo(line().isMothers());
     line()._stringEvent.invokeOnce();
 }
 
-void ChatController::showLine(float swell, float seconds) {
+// The first line swells a little and quickly; each later one swells more. Hers on the right takes a moment longer.
+void ChatController::showLine(bool first) {
     for (const Tween& move : std::exchange(moves, {})) move.kill();
+    chatText = line().chatString;
+    chatter = line().chatter;
+    const bool hersOnTheRight = line().isMothers() && !invert, right = line().isMothers() != invert;
     Object& bubble = bubbleOf(line().isMothers());
     bubble.show();
-    bubble.get<Group>().fadeTo(1, 0.4F);
-    moves.push_back(tweenScale(bubble, vec3(swell), seconds).then([this, &bubble] {
-        moves.push_back(tweenScale(bubble, vec3(1), 0.1F));
+    bubble.get<Group>().fadeTo(1, first && hersOnTheRight ? 0.5F : 0.4F);
+    const float swell = first ? 1.1F : 1.2F, seconds = first ? 0.25F : (hersOnTheRight ? 0.5F : 0.4F);
+    moves.push_back(tweenScale(bubble, vec3(swell), seconds).then([this, right] {
+        if (right)
+            ScaleBackRight();
+        else
+            ScaleBackLeft();
     }));
 
     // The label shows only a name she has been given; a line that names her is never left with a gap.
     const std::string player = world().service<Preferences>().getString("player");
     const std::string label = labelOf(line(), player);
-    Object& tag = bubble.below("Speaker");
+    Object& tag = right ? rightChatterName : LeftChatterName;
     if (!label.empty() || line().isMothers()) tag.below("Label").get<Text>().text = label;
     tag.setActive(!tag.below("Label").get<Text>().text.empty());  // no empty name tag over a line
     tag.get<Image>().tint = Colour::hex(line().isMothers() ? 0xf5818a : 0x5cbfb4);
-    bubble.below("Line").get<Text>().text = withName(line().chatString, player.empty() ? "AMANDA" : player);
-    start(typeWriterText(bubble));
+    Object& currentTextBox = right ? rightText : leftText;
+    currentTextBox.get<Text>().text = withName(chatText, player.empty() ? "AMANDA" : player);
+    start(typeWriterText(currentTextBox));
 }
 
 void ChatController::putAway(Object& bubble) {
@@ -169,8 +191,17 @@ void ChatController::putAway(Object& bubble) {
     moves.push_back(tweenScale(bubble, vec3(0.5F), 0.4F));
 }
 
-// The camera watches each speaker from where the other one stands.
-void ChatController::UpdateCameraPos(float seconds) {
+// The camera rig's animator is told whose turn it is, and the camera glides to watch each speaker from where the other
+// one stands.
+void ChatController::UpdateCameraPos() {
+    if (auto* rig = tryGet<Animator>(); rig && !noCharacter) {
+        rig->enable();
+        rig->trigger(line().isMothers() ? "mother" : "father");
+    }
+    turnTo(0.5F);
+}
+
+void ChatController::turnTo(float seconds) {
     currentChatter = line().chatter;
     const bool mother = line().isMothers();
     gesture(speaker(mother), "chat");
@@ -187,8 +218,8 @@ Object* ChatController::speaker(bool mother) const {
     return _LC ? (mother ? _LC->mother : _LC->other).get() : nullptr;
 }
 
-Routine ChatController::typeWriterText(Ref<Object> bubble) {
-    auto& text = bubble->below("Line").get<Text>();
+Routine ChatController::typeWriterText(Ref<Object> currentTextBox) {
+    auto& text = currentTextBox->get<Text>();
     const bool mother = line().isMothers();
     const int letters = text.letterCount();
     setSpeaking(speaker(mother), true);
@@ -208,7 +239,11 @@ Routine ChatController::typeWriterText(Ref<Object> bubble) {
 
 void ChatController::onLateUpdate() {
     const bool mother = line().isMothers();
-    if (const Object* person = speaker(mother)) placeBubble(bubbleOf(mother), *person);
+    Object& bubble = bubbleOf(mother);
+    if (const auto& anchor = &bubble == rightChat.get() ? rightAnchor : leftAnchor)
+        bubble.setLocalPosition({*anchor, 0});
+    else if (const Object* person = speaker(mother))
+        placeBubble(bubble, *person);
 }
 
 Routine ChatController::Ending() {

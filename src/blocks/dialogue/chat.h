@@ -55,11 +55,23 @@ public:
     SCENE_OPERATIONS(NextString)
 
     Ref<LevelChatter> _LC;
+    // Where a bubble stays put, in the chat's own units, in place of following its speaker's head.
+    std::optional<vec2> rightAnchor, leftAnchor;
+    // The texts and speakers' labels of the bubbles, found in them unless the scene gives them.
+    OptionalRef<Object> rightText, leftText, rightChatterName, LeftChatterName;
 
     void NextString();
     int lineShown() const { return j; }
+    void ScaleBackRight();
+    void ScaleBackLeft();
+    void ActivateListener();
+    void UpdateCameraPos();
+
+    int i = 0;  // lines in the conversation
+    std::string chatText, chatter;
 
 private:
+    void onLoad() override;
     void onEnable() override;
     void onLateUpdate() override;
     void onDisable() override;
@@ -67,10 +79,10 @@ private:
     ChatClass& line() const { return _LC->chatClassElements[j]; }
     Object& bubbleOf(bool mother) const { return mother != invert ? rightChat : leftChat; }
     Object* speaker(bool mother) const;
-    void showLine(float swell, float seconds);
+    void showLine(bool first);
     void putAway(Object& bubble);
-    void UpdateCameraPos(float seconds);
-    Routine typeWriterText(Ref<Object> bubble);
+    void turnTo(float seconds);
+    Routine typeWriterText(Ref<Object> currentTextBox);
     Routine Ending();
 
     int j = 0;

@@ -1,7 +1,10 @@
 #include "blocks/minigames/hand_rub.h"
 
+#include <algorithm>
+
 #include "core/services/reference_manager.h"
 #include "core/services/widgets.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -27,13 +30,19 @@ void touchModule::onStart() {
 }
 
 void touchModule::onUpdate() {
+    log::debug("isLerping{}", isLerping ? "True" : "False");
     if (pressed) setRubbing(true);
     const Input& input = world().system<Input>();
     if (!input.pointerHeld()) return;
-    const auto hit = world().system<Physics>().raycast(washroomCam->screenRay(input.pointer()));
-    if (!hit) return;
-    const vec2 goal = glm::clamp(vec2(hit->point.x, hit->point.z), basinLow, basinHigh);
-    ladyHandParent->setPosition(mixClamped(ladyHandParent->position(), {goal.x, yPos, goal.y}, 4 * deltaTime()));
+    const bool moving = input.touchCount() > 0 && input.touches().front().phase == TouchPhase::moved;
+    const auto hit = world().system<Physics>().raycast(
+        washroomCam->screenRay(moving ? input.touches().front().position : input.pointer()));
+    if (!hit || !isLerping) return;
+    xPos = hit->point.x;
+    zPos = hit->point.z;
+    zValue = std::clamp(zPos, basinLow.y, basinHigh.y);
+    xValue = std::clamp(xPos, basinLow.x, basinHigh.x);
+    ladyHandParent->setPosition(mixClamped(ladyHandParent->position(), {xValue, yPos, zValue}, 4 * deltaTime()));
 }
 
 void touchModule::setRubbing(bool rubbing) {

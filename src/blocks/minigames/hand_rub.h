@@ -30,7 +30,10 @@ private:
     void setRubbing(bool rubbing);
 
     bool pressed = false;
+    bool isLerping = true;  // the hands follow the finger
     float yPos = 0;
+    float xPos = 0, zPos = 0;      // where the finger meets the basin
+    float xValue = 0, zValue = 0;  // that, kept over the basin
 };
 
 }  // namespace bloom

@@ -59,10 +59,10 @@ TEST(AmbientPeople, WalkersKeepOutOfFurnitureAndNeverShareAGoal) {
         for (const Walking_NPC* walker : world.findAll<Walking_NPC>()) {
             const vec3 knees = walker->object().position() + axisUp * 0.4F;
             for (const Bounds& solid : solids) ASSERT_FALSE(solid.contains(knees));
-            if (!walker->Current_Traget) continue;
-            ASSERT_TRUE(goals.insert(walker->Current_Traget.get()).second);
-            if (glm::distance(walker->Current_Traget->position(), walker->object().position()) < 0.2F)
-                visited.insert(walker->Current_Traget.get());
+            if (!walker->_NPC_AI.Current_Traget) continue;
+            ASSERT_TRUE(goals.insert(walker->_NPC_AI.Current_Traget.get()).second);
+            if (glm::distance(walker->_NPC_AI.Current_Traget->position(), walker->object().position()) < 0.2F)
+                visited.insert(walker->_NPC_AI.Current_Traget.get());
         }
     });
     EXPECT_GE(visited.size(), 4U);
