@@ -1,6 +1,5 @@
 // The couple talk somewhere in the house before a level begins.
 #include "blocks/dialogue/chat.h"
-#include "blocks/dialogue/speech_bubble.h"
 #include "core/services/object_references.h"
 #include "core/services/reference_manager.h"
 #include "engine/animation/animator.h"
@@ -24,15 +23,6 @@ public:
 
 protected:
     virtual void stage() {}  // the two are in place, and the talk is about to begin
-    // Bubbles that stay where they are first put, over their speakers as this camera sees them, and not follow them.
-    virtual void fixBubbles() {}
-    // Each from when it is first shown, in the chat's own units: towards the middle, and how far above the head.
-    void fixBubble(bool right) {
-        Object& bubble = right ? _CHC->rightChat : _CHC->leftChat;
-        const bool hers = right != _CHC->invert;
-        placeBubble(bubble, hers ? *momBlend : *fatherModel);
-        (right ? _CHC->rightAnchor : _CHC->leftAnchor) = vec2(bubble.localPosition());
-    }
     Animator& mother() const { return momBlend->get<Animator>(); }
     Animator& father() const { return fatherModel->get<Animator>(); }
 
@@ -54,7 +44,6 @@ protected:
         talkIKActivator->show();
         if (blanket) blanket->show();
         chatCam->show();
-        fixBubbles();
         _LC->enable();
         _CHC->_endEvent.add(this, [this] { ChatDone(); });
         start(takeTurns());
@@ -114,7 +103,6 @@ REGISTER_COMPONENT(Scene2_CutScene)
 // He sits and she stands.
 class Scene3_CutScene : public ConversationScene {
     void stage() override { father().raiseFlag("sitting"); }
-    void fixBubbles() override { fixBubble(false); }
 };
 REGISTER_COMPONENT(Scene3_CutScene)
 
@@ -136,16 +124,11 @@ private:
             studyRoomDoor->setLocalRotation(studyRoomDoor->localRotation() * quat(glm::radians(vec3(0, 110, 0))));
         if (magazine) magazine->hide();
     }
-    void fixBubbles() override {
-        fixBubble(true);
-        fixBubble(false);
-    }
 };
 REGISTER_COMPONENT(Scene4_CutScene)
 
 // Both sit.
 class Scene5_CutScene : public ConversationScene {
-    void fixBubbles() override { fixBubble(false); }
     void stage() override {
         momBlend->setLocalScale(vec3(grownUp));
         mother().raiseFlag("sitting");
@@ -170,10 +153,6 @@ private:
         _CHC->invert = true;
         if (momLayTalkActivator) momLayTalkActivator->show();
         if (fatherBedTalkActivator) fatherBedTalkActivator->show();
-    }
-    void fixBubbles() override {
-        fixBubble(false);
-        fixBubble(true);
     }
 };
 REGISTER_COMPONENT(Scene7_CutScene)

@@ -239,11 +239,7 @@ Routine ChatController::typeWriterText(Ref<Object> currentTextBox) {
 
 void ChatController::onLateUpdate() {
     const bool mother = line().isMothers();
-    Object& bubble = bubbleOf(mother);
-    if (const auto& anchor = &bubble == rightChat.get() ? rightAnchor : leftAnchor)
-        bubble.setLocalPosition({*anchor, 0});
-    else if (const Object* person = speaker(mother))
-        placeBubble(bubble, *person);
+    if (const Object* person = speaker(mother)) placeBubble(bubbleOf(mother), *person);
 }
 
 Routine ChatController::Ending() {

@@ -55,8 +55,6 @@ public:
     SCENE_OPERATIONS(NextString)
 
     Ref<LevelChatter> _LC;
-    // Where a bubble stays put, in the chat's own units, in place of following its speaker's head.
-    std::optional<vec2> rightAnchor, leftAnchor;
     // The texts and speakers' labels of the bubbles, found in them unless the scene gives them.
     OptionalRef<Object> rightText, leftText, rightChatterName, LeftChatterName;
 
