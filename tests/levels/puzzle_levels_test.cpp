@@ -79,11 +79,16 @@ TEST_F(PuzzleLevels, PairsFormOnlyFromTwinsAndTheBoxTakesFour) {
 TEST_F(PuzzleLevels, TheDishwasherRunsOnceThoughTheRackIsCheckedAgain) {
     open(53);
     auto& checker = session.at("LoadingTheDishwasher/Puzzle").get<SortChecker>();
+    int reports = 0;
+    checker.DoneEvent.add(&checker, [&] { ++reports; });
     Tester(session).playUntil([&] { return checker.succeeded; });
+    session.run(1);
+    const int before = reports;
     checker.CheckIt();  // a late drop or a second report of the full rack
     session.run(1);
     checker.CheckIt();
     session.run(10);
+    EXPECT_GE(reports, before + 2) << "the full rack is reported at every check";
     EXPECT_EQ(successes(), 1);
 }
 

@@ -55,6 +55,24 @@ TEST_F(PropMotionTest, CyclesAndLoopsComeBack) {
     }
 }
 
+// A door turns the short way round, and a copy of its settings runs just like the door, there and back.
+TEST_F(PropMotionTest, ACopiedTweenRunsLikeItsSourceAndTurnsTheShortWayRound) {
+    EXPECT_NEAR(Custom_Animator::Smooth_lerp_Angle({350, 0, 0}, {10, 0, 0}, 0.5F).x, 360, 1e-3F);
+    EXPECT_NEAR(Custom_Animator::Smooth_lerp_Angle({0, 0, 0}, {0, 90, 0}, 2).y, 90, 1e-3F);
+
+    auto& source = drawer("Is_Complete_Cycle: true");
+    auto& copy = drawer("");
+    copy._Animation_Handler = Data_Copying::copy_anim_data(source._Animation_Handler);
+    for (Custom_Animator* tween : {&source, &copy}) tween->Do_Complete_Cycle();
+    run(1);
+    EXPECT_NEAR(copy.Out_Pos_Value.x, source.Out_Pos_Value.x, 1e-4F);
+    EXPECT_NEAR(copy.object().position().x, 3, 0.1F);
+    run(1.06F);
+    EXPECT_NEAR(copy.object().position().x, 1, 0.1F);
+    EXPECT_FALSE(copy._Animation_Handler.Is_Enable);
+    EXPECT_EQ(copy.One_Cycle, 0);
+}
+
 TEST_F(PropMotionTest, AFlowHoldsEachStateForItsClipAndDelayAndAnEmptyLoopDoesNothing) {
     const std::string animator =
         "components:\n  Animator: {graph: {states: {Locomotion: {}, Idle: {clip: {length: 1}}, ByeBye: {}}}}\n";
