@@ -171,12 +171,18 @@ void CoinsManager::collectAward(bool tripled) {
 
 void CoinsManager::GiveCoinsAfterReward() {
     world().instance<AdManager_Intersititial>()->offerVideo(this, [this] { GemsAfterRewardLevelComplete(); });
-    stopRoutines();
+    stopCounting();
 }
 
 void CoinsManager::Give300CoinsOnLowCoins() {
     world().instance<AdManager_Intersititial>()->offerVideo(this, [this] { Giving300(); });
+    stopCounting();
+}
+
+// The gems of a stopped count were stored already, so the counter shows them at once rather than stop halfway.
+void CoinsManager::stopCounting() {
     stopRoutines();
+    topGemsText->text = std::to_string(total());
 }
 
 void CoinsManager::Give300CoinsStore() {

@@ -66,6 +66,7 @@ private:
     void onEnable() override { topGemsText->text = std::to_string(total()); }
     void store(int gems);
     void collectAward(bool tripled);
+    void stopCounting();
     Routine launchGems(Template gem, Ref<Object> spawnPoint, int numberOfInstances);
     Routine countingDown(int startCoins, int subtractCoins, int decrement, float wait);
 

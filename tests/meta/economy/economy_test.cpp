@@ -67,6 +67,7 @@ TEST_F(Economy, GrantsAndSpendingsThatOverlapOrAreInterruptedEachCountOnce) {
     wallet.Give300CoinsOnLowCoins();
     closeAdvertEarly();
     session.run(6);
+    EXPECT_EQ(counter(), "100") << "a stopped count-up leaves the stored total shown";
     session.press("GemCounter");
     session.press("GemOffer/Watch");
     watchAdvert();
