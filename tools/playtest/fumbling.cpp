@@ -59,7 +59,7 @@ void Fumbling::wander() {
     // Pausing with the other fingers still down cuts a drag short.
     const auto refs = session_.world().instance<ReferenceManager>();
     if (whim == 1 && refs && refs->pauseButton)
-        if (const auto point = session_.canvases().pointToPress(refs->pauseButton)) {
+        if (const auto point = session_.pointToPress(refs->pauseButton)) {
             session_.input().release(Session::strayFinger);
             session_.tap(*point, Session::strayFinger);
             session_.run(luck_.range(0.F, 2.F));
@@ -73,7 +73,7 @@ void Fumbling::wander() {
 }
 
 void Fumbling::pressAnyButton() {
-    std::vector<Pressable> buttons = session_.canvases().pressables();
+    std::vector<Pressable> buttons = session_.pressables();
     std::erase_if(buttons,
                   [this](const Pressable& p) { return !dynamic_cast<Button*>(p.handler) || leavesLevel(p.handler); });
     if (buttons.empty()) return;

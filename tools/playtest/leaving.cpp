@@ -124,15 +124,14 @@ bool Leaving::momentCame() {
 bool Leaving::canLeave() {
     const auto conductor = world_.instance<GamePlayManager>();
     if (!conductor || conductor->movingOn() || !world_.instance<LevelManager>()) return false;
-    const auto& canvases = session_.canvases();
     const auto shown = [&](const char* path) {
         const Object* button = world_.top().find(path);
-        return button && canvases.pointToPress(*button);
+        return button && session_.pointToPress(*button);
     };
     switch (way_) {
         case Way::home: {
             const auto refs = world_.instance<ReferenceManager>();
-            return !conductor->panelOn && refs && refs->pauseButton && canvases.pointToPress(refs->pauseButton);
+            return !conductor->panelOn && refs && refs->pauseButton && session_.pointToPress(refs->pauseButton);
         }
         case Way::skip: return shown("Overlay/SkipButton");
         // While a bought refill counts down, the panel is closing and no longer offers anything. The first that she
@@ -142,8 +141,8 @@ bool Leaving::canLeave() {
             const auto offer = [&](const std::string& panel) -> std::optional<vec2> {
                 const Object* close = world_.top().find(panel + "/CloseRefill");
                 const Object* decline = world_.top().find(panel + "/Decline");
-                if (!close || !canvases.pointToPress(*close) || !decline) return std::nullopt;
-                return canvases.pointToPress(*decline);
+                if (!close || !session_.pointToPress(*close) || !decline) return std::nullopt;
+                return session_.pointToPress(*decline);
             };
             auto point = offer("Overlay/Needs/WaterPanel");
             if (!point) point = offer("Overlay/Needs/FoodPanel");
@@ -186,12 +185,11 @@ bool Leaving::leave() {
             continue;
         }
         const auto refs = world_.instance<ReferenceManager>();
-        if (const Object* home = world_.top().find("Overlay/PausePanel/Home");
-            home && session_.canvases().pointToPress(*home)) {
+        if (const Object* home = world_.top().find("Overlay/PausePanel/Home"); home && session_.pointToPress(*home)) {
             // Now and then before the panel has finished stopping the game.
             session_.run(luck_.range(0.F, 1.5F));
             session_.tryPress(*home);
-        } else if (refs->pauseButton && session_.canvases().pointToPress(refs->pauseButton)) {
+        } else if (refs->pauseButton && session_.pointToPress(refs->pauseButton)) {
             session_.tryPress(refs->pauseButton);
             session_.run(luck_.range(0.F, 0.6F));
         } else {
@@ -212,7 +210,7 @@ void Leaving::settle() {
     };
     for (const double end = session_.clock() + 30; !arrived() && session_.clock() < end;) {
         const Object* next = world_.top().find("Services/AdvertCard/Continue");
-        if (next && session_.canvases().pointToPress(*next))
+        if (next && session_.pointToPress(*next))
             session_.tryPress(*next);
         else
             session_.step();

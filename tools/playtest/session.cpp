@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 
 #include "engine/assets/bitmap.h"
@@ -7,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/drawing.h"
 #include "engine/render/window.h"
+#include "playtest/shown_buttons.h"
 
 namespace bloom {
 
@@ -45,7 +48,13 @@ bool Session::runUntil(const std::function<bool()>& condition, float atMost) {
     return true;
 }
 
+std::vector<Pressable> Session::pressables() { return shownPressables(world()); }
+
+std::optional<vec2> Session::pointToPress(const Object& object) { return shownPointToPress(world(), object); }
+
 void Session::tap(vec2 point, Finger finger) {
+    if (!Area{vec2(0), input().screenSize()}.contains(point))
+        throw Failure(fmt::format("a tap at ({:.0f}, {:.0f}) is off the screen", point.x, point.y));
     input().press(finger, point);
     run(0.05F);
     input().release(finger);
@@ -54,7 +63,7 @@ void Session::tap(vec2 point, Finger finger) {
 }
 
 bool Session::tryPress(const Object& button) {
-    const auto point = canvases().pointToPress(button);
+    const auto point = pointToPress(button);
     if (point) tap(*point);
     return point.has_value();
 }
@@ -65,7 +74,7 @@ void Session::press(std::string_view path, float waitAtMost) {
     const bool still = runUntil(
         [&] {
             const Object* button = world().top().find(path);
-            const auto before = std::exchange(last, button ? canvases().pointToPress(*button) : std::nullopt);
+            const auto before = std::exchange(last, button ? pointToPress(*button) : std::nullopt);
             return before && last && glm::distance(*before, *last) < 3;
         },
         waitAtMost);

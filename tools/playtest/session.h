@@ -54,7 +54,11 @@ public:
     void run(float seconds);
     bool runUntil(const std::function<bool()>& condition, float atMost = 20);
 
-    void tap(vec2 point, Finger finger = forefinger);
+    // What a player can see and press just now, of the canvases' handlers: see shown_buttons.h.
+    std::vector<Pressable> pressables();
+    std::optional<vec2> pointToPress(const Object& object);
+
+    void tap(vec2 point, Finger finger = forefinger);          // inside the screen
     bool tryPress(const Object& button);                       // false if no finger can reach it just now
     void press(std::string_view path, float waitAtMost = 10);  // waits until one can
     void drag(vec2 from, vec2 to, float seconds = 0.5F, Finger finger = forefinger);

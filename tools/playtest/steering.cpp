@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/interaction/doors.h"
 #include "core/interaction/look_ray.h"
@@ -27,7 +28,7 @@ std::string written(vec3 place) { return fmt::format("({:.2f}, {:.2f})", place.x
 
 template <class Handler>
 std::optional<Pressable> Steering::control() const {
-    for (const Pressable& pressable : session_.canvases().pressables())
+    for (const Pressable& pressable : session_.pressables())
         if (dynamic_cast<Handler*>(pressable.handler)) return pressable;
     return std::nullopt;
 }
@@ -44,6 +45,16 @@ vec3 Steering::feet() const { return camera().target->position(); }
 const NavigationMesh& Steering::floor() {
     if (!floor_) floor_ = world_.system<Navigation>().buildMesh({.radius = 0.3F});
     return *floor_;
+}
+
+std::optional<vec3> Steering::floorNear(vec3 point, float reach) { return floor().nearestPoint(point, reach); }
+
+float Steering::wayTo(vec3 place) {
+    // Behind a shut door the way ends at the door, where she opens it.
+    constexpr float shutDoor = 20;
+    const Path path = floor().findPath(feet(), place);
+    if (path.corners.empty()) return std::numeric_limits<float>::infinity();
+    return path.length() + (path.status == PathStatus::complete ? 0 : shutDoor);
 }
 
 bool Steering::walkTo(vec3 place, const std::function<bool()>& arrived) {
@@ -85,6 +96,26 @@ bool Steering::follow(vec3 corner, bool last, const std::function<bool()>& arriv
                      4.F * session_.frameSeconds());
     }
     return false;
+}
+
+bool Steering::lookAround(const std::function<bool()>& found) {
+    letGo();
+    constexpr int steps = 8;
+    constexpr float downwards = 25;  // to see what is low and near as well as what is across the room
+    for (int step = 0; step < steps * 2 && hasControls(); ++step) {
+        if (found()) return true;
+        const float yaw = camera().mouseY + (step % 2 == 1 ? 360.F / steps : 0);
+        const float pitch = camera().restingPitch + (step % 2 == 0 ? downwards : 0);
+        for (const double end = session_.clock() + 1.5; session_.clock() < end && hasControls(); session_.step()) {
+            const vec2 left(pitch - camera().mouseX, signedAngle(yaw - camera().mouseY));
+            if (glm::length(left) < 2) break;
+            const float most = turnRate * session_.frameSeconds();
+            dragView(glm::clamp(left * 0.5F, -most, most));
+        }
+        letGo();
+        session_.run(0.3F);  // the view comes to rest
+    }
+    return hasControls() && found();
 }
 
 // Somebody is in the way: to the right one time, to the left the next.

@@ -17,6 +17,14 @@ public:
     // Each is false if it could not be done, or if the controls went away before it was.
     bool walkTo(vec3 place, const std::function<bool()>& arrived = {});
     bool use(Object& thing);  // walks up to it, aims, and presses the action button
+    // Turns the view round in steps, as a player looks about a room, until `found` holds. False if it never did.
+    bool lookAround(const std::function<bool()>& found);
+
+    // Where she may stand near a point, and how far she walks from here to there: the map of the house or hospital
+    // that she knows from walking it.
+    std::optional<vec3> floorNear(vec3 point, float reach);
+    float wayTo(vec3 place);  // infinite if there is no way
+    vec3 standing() const { return feet(); }
 
     std::string trouble;    // why the last one failed
     double pressedAt = -1;  // when the action button was last pressed, by the session's clock

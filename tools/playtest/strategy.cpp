@@ -15,7 +15,7 @@ auto& makers() {
 bool Strategy::enter(Rank rank, const char* name, Maker make) { return makers().insert({{rank, name}, make}).second; }
 
 bool Strategy::pressShown(const Ref<Object>& button, float reading) {
-    if (!button || !session.canvases().pointToPress(button)) return false;
+    if (!button || !session.pointToPress(button)) return false;
     session.run(reading);
     if (button) session.tryPress(button);
     session.run(0.2F);

@@ -4,16 +4,22 @@
 
 #include <algorithm>
 
+#include "core/flow/campaign.h"
 #include "core/flow/level_conductor.h"
 #include "core/flow/level_start.h"
+#include "core/player/controls.h"
+#include "core/player/follow_camera.h"
+#include "core/player/shared_statics.h"
 #include "core/services/instruction_line.h"
+#include "core/services/reference_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
+#include "playtest/steering.h"
 
 namespace bloom {
 namespace {
 
-constexpr float longestIdle = 45, longestBlackout = 2.5F;
+constexpr float longestIdle = 45, longestBlackout = 2.5F, longestHeld = 10, heldLookedAtEvery = 0.25F;
 
 // Unwinds whatever move was under way when the goal was reached.
 struct Reached {};
@@ -59,8 +65,8 @@ float Tester::finishLevel() {
     });
     const auto took = static_cast<float>(session_.clock() - began);
     const auto conductor = world_.instance<GamePlayManager>();
+    // A second success would show up before the next level begins: `watch` fails it then.
     session_.run(4);
-    if (conductor && conductor->successCalls > 1) throw Failure("success came twice");
     checkInstructions(level);
     return took;
 }
@@ -101,7 +107,7 @@ void Tester::watch() {
     if (const int level = levelInPlay(); level >= 0 && std::exchange(watchedLevel_, level) != level) {
         instructions_.clear();
         if (busiest_) busiest_ = Busiest{};
-        levelBegan_ = session_.clock();
+        levelBegan_ = heldSince_ = session_.clock();
         return;  // the line still holds the last level's words
     }
     const auto line = world_.instance<InstructionsController>();
@@ -113,13 +119,45 @@ void Tester::watch() {
     if (busiest_ && watchedLevel_ >= 0) countTriangles();
     if (Camera::main(world_) || !goal_ || levelInPlay() < 0 || world_.instance<GamePlayManager>()->movingOn())
         cameraSeenAt_ = session_.clock();
+    if (const auto conductor = world_.instance<GamePlayManager>();
+        conductor && conductor->successCalls > 1 && levelInPlay() >= 0)
+        throw Failure("success came twice");
     if (!goal_) return;
 
     if (session_.clock() > cameraSeenAt_ + longestBlackout) throw Failure("no camera is on");
+    if (session_.clock() >= heldLookedAt_ + heldLookedAtEvery) {
+        heldLookedAt_ = session_.clock();
+        if (!leftWithoutControl()) heldSince_ = session_.clock();
+        if (session_.clock() > heldSince_ + longestHeld)
+            throw Failure(fmt::format("the player has had nothing to do and no control for {:.0f} s, after \"{}\"",
+                                      longestHeld, lastInstruction_));
+    }
     if (session_.clock() > deadline_)
         throw Failure(fmt::format("it never ends; the last instruction was \"{}\"", lastInstruction_));
     if (goal_()) throw Reached();
     if (fumbling_) fumbling_->slip();
+}
+
+// In a level, with no cut-scene, talk or panel on, and the stick, the look and the action button doing nothing.
+bool Tester::leftWithoutControl() {
+    const auto conductor = world_.instance<GamePlayManager>();
+    const auto refs = world_.instance<ReferenceManager>();
+    if (levelInPlay() < 0 || !conductor || !refs || conductor->movingOn() || conductor->successCalls > 0 ||
+        conductor->panelOn || world_.timeScale == 0 || world_.sceneIndex() == puzzleScene)
+        return false;
+    const auto& eyes = world_.system<SharedStatics>().followCamera;
+    const auto camera = Camera::main(world_);
+    if (!eyes || !camera || &camera->object() != &eyes->object()) return false;  // a cut-scene or a close-up
+    for (const Ref<Object>& box :
+         {refs->ChatControl, refs->BubbleChatCtrl, refs->_narrationHandler, refs->narrationBox})
+        if (box && box->activeInHierarchy()) return false;
+    if (Steering(session_).hasControls()) return false;
+    // Whatever else she could press: a button of the level's, a panel's.
+    return std::ranges::all_of(session_.pressables(), [&](const Pressable& pressable) {
+        const Object& button = pressable.handler->object();
+        return dynamic_cast<const FixedTouchField*>(pressable.handler) ||
+               (refs->pauseButton && button.isWithin(refs->pauseButton)) || button.name == "SkipButton";
+    });
 }
 
 void Tester::countTriangles() {

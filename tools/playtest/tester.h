@@ -51,6 +51,7 @@ private:
     void watch();
     void checkInstructions(int level) const;
     void countTriangles();
+    bool leftWithoutControl();
 
     Session& session_;
     World& world_;
@@ -59,7 +60,7 @@ private:
     std::optional<Busiest> busiest_;
     double levelBegan_ = 0;
     std::function<bool()> goal_;
-    double deadline_ = 0, cameraSeenAt_ = 0;
+    double deadline_ = 0, cameraSeenAt_ = 0, heldSince_ = 0, heldLookedAt_ = 0;
     int watchedLevel_ = -1;
     std::string lastInstruction_;
     std::vector<std::string> instructions_;

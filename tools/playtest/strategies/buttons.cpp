@@ -33,7 +33,7 @@ public:
         const auto level = world.instance<LevelManager>();
         if (!refs || !level || !level->root) return false;
         std::vector<Object*> offered;
-        for (const Pressable& pressable : session.canvases().pressables()) {
+        for (const Pressable& pressable : session.pressables()) {
             Object& button = pressable.handler->object();
             const bool levels =
                 button.isWithin(level->root) || (refs->casualButton && button.isWithin(refs->casualButton));

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "blocks/minigames/vacuum.h"
 #include "engine/paint/brush.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "playtest/glance.h"
 #include "playtest/strategy.h"
 
 namespace bloom {
@@ -53,9 +57,9 @@ public:
     using Strategy::Strategy;
 
     bool act() override {
-        for (const Pressable& pressable : session.canvases().pressables()) {
+        for (const Pressable& pressable : session.pressables()) {
             const Ref<Object> button = pressable.handler->object();
-            if (!pressable.handler->tryGet<Button>() || !button->find("Hold")) continue;
+            if (!pressable.handler->tryGet<Button>() || !saysHold(*button)) continue;
             session.input().press(Session::forefinger, pressable.point);
             session.runUntil([&] { return !button || !button->activeInHierarchy(); }, 10);
             session.liftFingers();
@@ -63,10 +67,17 @@ public:
         }
         return false;
     }
+
+private:
+    static bool saysHold(const Object& button) {
+        return std::ranges::any_of(button.allBelow<Text>(), [](const Text* words) {
+            return words->running() && words->text.find("Hold") != std::string::npos;
+        });
+    }
 };
 REGISTER_STRATEGY(Holding, puzzle)
 
-// Taps each piece of litter, and waits for the vacuum cleaner to get there.
+// Taps each piece of litter that shows on the screen, and waits for the vacuum cleaner to get there.
 class Vacuuming : public Strategy {
 public:
     using Strategy::Strategy;
@@ -76,7 +87,11 @@ public:
         if (!camera || !world.instance<MoveToClickPoint>()) return false;
         for (const Ref<TrashObjectsMovement> litter : world.findAll<TrashObjectsMovement>()) {
             if (!litter->notPicked) continue;
-            session.tap(camera->worldToScreen(litter->object().position()));
+            const auto point = Glance(world).seenAt(litter->object());
+            if (!point || !Area{vec2(0), session.input().screenSize()}.contains(*point) ||
+                session.canvases().covers(*point))
+                continue;
+            session.tap(*point);
             session.runUntil([&] { return !litter || !litter->notPicked; }, 8);
             return true;
         }

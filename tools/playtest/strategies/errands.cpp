@@ -1,27 +1,46 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/core.h>
+
+#include <limits>
+
 #include "core/interaction/glow.h"
 #include "core/interaction/interactables.h"
 #include "core/interaction/look_ray.h"
+#include "core/services/instruction_line.h"
+#include "core/services/minimap.h"
+#include "engine/base/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/rooms.h"
+#include "playtest/glance.h"
 #include "playtest/steering.h"
 #include "playtest/strategy.h"
 
 namespace bloom {
 
-// Walks to checkpoints and uses whatever glows.
+// Walks to the checkpoints and uses the glowing things that it sees. With none in sight it looks about, follows what
+// shows the way (footprints, a pin on the minimap, a room that the instruction names) and goes through the rooms.
 class Errands : public Strategy {
 public:
     using Strategy::Strategy;
 
     bool act() override {
         if (!steering.hasControls()) return false;
-        const std::vector<Object*> goals = goalsInSight();
-        if (goals.empty()) return false;
-        const Ref<Object> goal = *std::ranges::min_element(goals, {}, [this](Object* o) { return tries[o->path()]; });
+        const std::string instruction = instructionNow();
+        if (instruction != searchingFor) {
+            searchingFor = instruction;
+            forgetSearch();
+        }
+        std::vector<Sighting> goals = goalsInSight();
+        if (goals.empty()) return search();
+        const Sighting sighting =
+            *std::ranges::min_element(goals, {}, [this](const Sighting& seen) { return tries[seen.goal->path()]; });
+        const Ref<Object> goal = *sighting.goal;
         const std::string path = goal->path();
         if (setbacks[path] >= mostSetbacks) throw Failure("cannot get to " + path + ": " + steering.trouble);
         if (++tries[path] > mostTries) throw Failure(path + " goes on glowing however often it is used");
+        log::info("playtest: {} {}, and goes to it", sighting.how, path);
 
         session.run(1.3F);  // reading the instruction
         if (!goal || !steering.hasControls()) return true;
@@ -29,10 +48,13 @@ public:
         const bool done = walking
                               ? steering.walkTo(goal->position(), [&] { return !goal || !goal->activeInHierarchy(); })
                               : steering.use(goal);
-        if (done)
+        if (done) {
             setbacks.clear();
-        else if (steering.hasControls())
+            forgetSearch();
+        } else if (steering.hasControls()) {
             ++setbacks[path];
+            forgetSearch();  // to look for it again where it was seen
+        }
         session.run(0.4F);
         if (done && !walking) listenAfterUsing(path);
         return true;
@@ -40,7 +62,12 @@ public:
 
 private:
     static constexpr int mostSetbacks = 8, mostTries = 30;
-    static constexpr float heardWithin = 1.2F;
+    static constexpr float heardWithin = 1.2F, reached = 1.2F;
+
+    struct Sighting {
+        Object* goal;
+        std::string how;  // for the log
+    };
 
     // Whatever she uses is heard: a drawer slides, a tap runs, a thing is picked up. Her steps, the music and the
     // chime of the next instruction are not its sound.
@@ -56,17 +83,166 @@ private:
     static constexpr std::array notItsSound{"body/step_",     "music/",       "ambience/",
                                             "ui/instruction", "ui/task_done", "ui/checkpoint"};
 
-    std::vector<Object*> goalsInSight() const {
-        std::vector<Object*> goals;
-        for (const auto* glow : world.findAll<GlowingMaterial_Setting>())
-            if (glow->glowing() && isActionTag(glow->object().tag) && !glow->tryGet<Consumable>())
-                goals.push_back(&glow->object());
-        for (const auto* checkpoint : world.findAll<checkPointScript>()) goals.push_back(&checkpoint->object());
+    std::string instructionNow() const {
+        const auto line = world.instance<InstructionsController>();
+        return line && line->running() ? line->instructionNow : "";
+    }
+
+    // What shows in this frame: the glowing things that are there to be used, and the rings of checkpoints.
+    std::vector<Sighting> goalsInSight() const {
+        const Glance glance(world);
+        std::vector<Sighting> goals;
+        if (!glance.valid()) return goals;
+        const auto add = [&](Object& goal, const char* what) {
+            if (std::ranges::any_of(goals, [&](const Sighting& seen) { return seen.goal == &goal; })) return;
+            goals.push_back({&goal, fmt::format("saw {} at {:.1f} m:", what, glance.distanceTo(goal))});
+        };
+        for (const MeshRenderer* renderer : glance.seen()) {
+            if (renderer->glow())
+                if (Object* goal = glowing(*renderer); goal && !goal->tryGet<Consumable>()) add(*goal, "it glowing");
+            if (auto* checkpoint = renderer->object().inParents<checkPointScript>();
+                checkpoint && checkpoint->running())
+                add(checkpoint->object(), "the checkpoint's ring");
+        }
         return goals;
     }
 
+    // What a glow that shows belongs to: the thing to use that lit it, which may have lit a part of the house, such as
+    // a tap; or else the thing to use that the glowing part is of.
+    Object* glowing(const MeshRenderer& renderer) const {
+        const Object& part = renderer.object();
+        for (GlowMaterialNew* glow : world.findAll<GlowMaterialNew>()) {
+            if (!glow->glowing() || !isActionTag(glow->object().tag)) continue;
+            const bool its = glow->all_Renders.empty()
+                                 ? part.isWithin(glow->object()) && part.inParents<GlowMaterialNew>() == glow
+                                 : std::ranges::any_of(glow->all_Renders, [&](const Ref<Object>& lit) {
+                                       return lit && part.isWithin(*lit);
+                                   });
+            if (its) return &glow->object();
+        }
+        Object* goal = &renderer.object();
+        while (goal && !isActionTag(goal->tag)) goal = goal->parent();
+        return goal;
+    }
+
+    // Walks to a place, and stops as soon as something to do comes into sight on the way.
+    bool walkSeeing(vec3 place, const std::string& how) {
+        log::info("playtest: {}", how);
+        int frames = 0;
+        steering.walkTo(place, [&] { return ++frames % 12 == 0 && !goalsInSight().empty(); });
+        lookedHere = false;
+        return true;
+    }
+
+    bool search() {
+        if (!lookedHere) {
+            lookedHere = true;
+            log::info("playtest: nothing to do in sight, looks round {}", roomOf(steering.standing()));
+            steering.lookAround([this] { return !goalsInSight().empty(); });
+            return true;
+        }
+        if (const auto prints = farthestFootprint()) {
+            followedPrints.push_back(*prints);
+            return walkSeeing(*prints, "followed the footprints to " + roomOf(*prints));
+        }
+        if (const auto pin = nextPin()) {
+            visited.push_back(*pin);
+            return walkSeeing(*pin, "went to the pin on the minimap, in " + roomOf(*pin));
+        }
+        if (const auto room = nextRoom()) {
+            walkSeeing(room->second, room->first);
+            // A room that she did not get into, for a shut door on the way, is tried again a time or two.
+            if (glm::distance(steering.standing(), room->second) < reached * 2 || ++triedRooms[room->first] >= 3)
+                visited.push_back(room->second);
+            return true;
+        }
+        return false;
+    }
+
+    void forgetSearch() {
+        lookedHere = false;
+        visited.clear();
+        followedPrints.clear();
+        triedRooms.clear();
+    }
+
+    bool been(vec3 place, const std::vector<vec3>& places) const {
+        return std::ranges::any_of(places, [&](vec3 at) { return glm::distance(at, place) < reached; });
+    }
+
+    // The print furthest along a trail that shows, unless she has been there already.
+    std::optional<vec3> farthestFootprint() {
+        const Glance glance(world);
+        const Object* farthest = nullptr;
+        std::size_t farthestAt = 0;
+        for (const MeshRenderer* renderer : glance.seen()) {
+            const Object& print = renderer->object();
+            if (renderer->mesh() != printMesh || !print.parent()) continue;
+            const auto& trail = print.parent()->children();
+            const auto at = static_cast<std::size_t>(
+                std::ranges::find_if(trail, [&](const auto& child) { return child.get() == &print; }) - trail.begin());
+            if (!farthest || at > farthestAt) std::tie(farthest, farthestAt) = std::tuple(&print, at);
+        }
+        if (!farthest) return std::nullopt;
+        const auto place = steering.floorNear(farthest->position(), 0.6F);
+        if (!place || been(*place, followedPrints) || glm::distance(*place, steering.standing()) < reached)
+            return std::nullopt;
+        return place;
+    }
+
+    // The nearest pin on a minimap that shows, of those where she has not looked yet.
+    std::optional<vec3> nextPin() {
+        const bool mapShown = std::ranges::any_of(session.canvases().shown(), [&](const ShownWidget& item) {
+            return dynamic_cast<const Minimap*>(item.widget) && item.alpha > 0.05F &&
+                   item.placement.onScreen().overlap({vec2(0), session.input().screenSize()}).size().x > 1;
+        });
+        if (!mapShown) return std::nullopt;
+        std::optional<vec3> best;
+        float shortest = std::numeric_limits<float>::infinity();
+        for (const vec3 pin : mapMarkers(world)) {
+            const auto place = steering.floorNear(pin, 2);
+            if (!place || been(*place, visited) || glm::distance(*place, steering.standing()) < reached) continue;
+            if (const float way = steering.wayTo(*place); way < shortest)
+                std::tie(best, shortest) = std::tuple(place, way);
+        }
+        return best;
+    }
+
+    // The room that the instruction names, and then the nearest of those that she has not looked round yet.
+    std::optional<std::pair<std::string, vec3>> nextRoom() {
+        std::string words = searchingFor;
+        std::ranges::transform(words, words.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        std::optional<std::pair<std::string, vec3>> best;
+        float shortest = std::numeric_limits<float>::infinity();
+        for (const Room* room : world.findAll<Room>()) {
+            const auto place = steering.floorNear(room->bounds().centre() * vec3(1, 0, 1), 2.5F);
+            if (!place || been(*place, visited)) continue;
+            std::string name = room->object().name;
+            std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+            const bool named = words.find(name) != std::string::npos;
+            const float way = steering.wayTo(*place) - (named ? 1000 : 0);
+            if (way < shortest) {
+                shortest = way;
+                best = {fmt::format("{} the {}", named ? "went to, as the instruction says," : "explored",
+                                    room->object().name),
+                        *place};
+            }
+        }
+        return best;
+    }
+
+    std::string roomOf(vec3 place) const {
+        for (const Room* room : world.findAll<Room>())
+            if (room->bounds().contains(place + axisUp * 0.5F)) return "the " + room->object().name;
+        return "out of doors";
+    }
+
     Steering steering{session};
-    std::map<std::string, int> tries, setbacks;
+    const Mesh* printMesh = modelNamed(world, "markers/footprint").meshes.front().get();
+    std::map<std::string, int> tries, setbacks, triedRooms;
+    std::string searchingFor;
+    bool lookedHere = false;
+    std::vector<vec3> visited, followedPrints;
 };
 REGISTER_STRATEGY(Errands, world)
 

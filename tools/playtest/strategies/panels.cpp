@@ -23,7 +23,7 @@ private:
     bool leaveMenu() {
         const std::string chapter = fmt::format("Chapter{}", chapterOf(world.system<LevelRoad>().frontier()).number);
         if (pressShown("DailyReward/Close") || pressShown("MainMenu/Play")) return true;
-        for (const Pressable& shown : session.canvases().pressables()) {
+        for (const Pressable& shown : session.pressables()) {
             if (shown.handler->object().name == "Start") return pressShown(shown.handler->object());
         }
         return pressShown("Menu/ChapterMap/" + chapter + "/Medallion") || scrollMap();
@@ -31,7 +31,7 @@ private:
 
     bool scrollMap() {
         const Object* scroll = world.top().find("Menu/ChapterMap/Scroll");
-        if (!scroll || !session.canvases().pointToPress(*scroll)) return false;
+        if (!scroll || !session.pointToPress(*scroll)) return false;
         const vec2 screen = session.input().screenSize();
         session.drag(screen * vec2(0.7F, 0.2F), screen * vec2(0.45F, 0.2F));
         return true;

@@ -1,0 +1,242 @@
+#include "playtest/glance.h"
+
+#include <algorithm>
+#include <array>
+#include <glm/matrix.hpp>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/rooms.h"
+#include "engine/render/running.h"
+
+namespace bloom {
+namespace {
+
+constexpr int coarseWidth = 192;
+constexpr float nearest = 0.02F;  // in front of the eye, in the clip's w
+constexpr float faintest = 0.05F;
+constexpr float haloReach = 0.015F, haloLeast = 0.01F;  // how far an outline stands out of its thing, in metres
+
+// Cuts off what lies behind the eye.
+std::vector<vec4> inFront(const std::array<vec4, 3>& corners) {
+    std::vector<vec4> kept;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const vec4 here = corners[index], next = corners[(index + 1) % corners.size()];
+        if (here.w >= nearest) kept.push_back(here);
+        if ((here.w >= nearest) != (next.w >= nearest))
+            kept.push_back(glm::mix(here, next, (nearest - here.w) / (next.w - here.w)));
+    }
+    return kept;
+}
+
+}  // namespace
+
+Glance::Glance(World& world) {
+    const Ref<Camera> camera = Camera::main(world);
+    if (!camera) return;
+    camera_ = camera.get();
+    view_ = camera->view();
+    rect_ = camera->pixelRect();
+    width_ = coarseWidth;
+    height_ = std::max(1, static_cast<int>(std::lround(coarseWidth * rect_.w / std::max(rect_.z, 1.F))));
+    depth_.assign(static_cast<std::size_t>(width_ * height_), 2);
+    owner_.assign(depth_.size(), -1);
+    const Sight sight(world, view_);
+    for (const MeshRenderer* renderer : Running<MeshRenderer>::in(world)) {
+        if (!renderer->mesh() || !camera->layers.has(renderer->object().layer())) continue;
+        if (!sight.sees(renderer->bounds()) || glm::determinant(mat3(renderer->toWorld())) == 0) continue;
+        renderers_.push_back(renderer);
+        // People bend on their bones, which the processor does not follow: they neither hide anything nor are hidden
+        // pixel by pixel, but point by point.
+        if (renderer->bones().empty()) raster(*renderer, static_cast<int>(renderers_.size()) - 1, false);
+    }
+    // Glass, water and the pale ghost of a thing where it is to go show over what is behind them, and hide nothing.
+    seeThrough_.assign(renderers_.size(), {});
+    for (std::size_t owner = 0; owner < renderers_.size(); ++owner)
+        if (renderers_[owner]->bones().empty()) raster(*renderers_[owner], static_cast<int>(owner), true);
+    // A glow's outline swells out of its thing and shows where it pokes through whatever the thing lies in.
+    for (std::size_t owner = 0; owner < renderers_.size(); ++owner)
+        if (renderers_[owner]->bones().empty() && renderers_[owner]->glow())
+            halo(*renderers_[owner], static_cast<int>(owner));
+    for (std::size_t pixel = 0; pixel < owner_.size(); ++pixel) {
+        if (owner_[pixel] < 0) continue;
+        Owned& owned = shown_[renderers_[static_cast<std::size_t>(owner_[pixel])]];
+        ++owned.pixels;
+        owned.sum += vec2(static_cast<float>(static_cast<int>(pixel) % width_) + 0.5F,
+                          static_cast<float>(static_cast<int>(pixel) / width_) + 0.5F);
+    }
+    for (std::size_t owner = 0; owner < renderers_.size(); ++owner)
+        if (seeThrough_[owner].pixels > 0) {
+            Owned& owned = shown_[renderers_[owner]];
+            owned.pixels += seeThrough_[owner].pixels;
+            owned.sum += seeThrough_[owner].sum;
+        }
+}
+
+void Glance::raster(const MeshRenderer& renderer, int owner, bool seeThrough) {
+    const mat4 toClip = view_.toClip * renderer.toWorld();
+    const bool mirrored = glm::determinant(mat3(renderer.toWorld())) < 0;
+    const Mesh& mesh = *renderer.mesh();
+    thread_local std::vector<vec4> corners;
+    for (std::size_t slot = 0; slot < std::min(mesh.surfaces.size(), renderer.materials.size()); ++slot) {
+        const Material* material = renderer.materials[slot].get();
+        if (!material || !mesh.surfaces[slot]) continue;
+        const Restyle& style = restyle(const_cast<World&>(renderer.world()), material->name);
+        const float opacity = style.tint.value_or(material->tint).a;
+        if (opacity < faintest || (material->transparent || opacity < 1) != seeThrough) continue;
+        const SurfaceData& surface = *mesh.surfaces[slot];
+        corners.resize(surface.vertices.size());
+        for (std::size_t vertex = 0; vertex < corners.size(); ++vertex)
+            corners[vertex] = toClip * vec4(surface.vertices[vertex].position, 1);
+        const std::vector<std::uint32_t>& indices = surface.farIndices.empty() ? surface.indices : surface.farIndices;
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const std::array<vec4, 3> triangle{corners[indices[first]], corners[indices[first + 1]],
+                                               corners[indices[first + 2]]};
+            if (triangle[0].w < nearest && triangle[1].w < nearest && triangle[2].w < nearest) continue;
+            if (triangle[0].w >= nearest && triangle[1].w >= nearest && triangle[2].w >= nearest) {
+                // The back of a one-sided surface is not drawn.
+                const vec2 a = vec2(triangle[0]) / triangle[0].w, b = vec2(triangle[1]) / triangle[1].w,
+                           c = vec2(triangle[2]) / triangle[2].w;
+                const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+                if (!material->twoSided && (area < 0) == mirrored) continue;
+                this->triangle(triangle[0], triangle[1], triangle[2], owner, seeThrough);
+                continue;
+            }
+            const std::vector<vec4> kept = inFront(triangle);
+            for (std::size_t corner = 2; corner < kept.size(); ++corner) {
+                const vec2 a = vec2(kept[0]) / kept[0].w, b = vec2(kept[corner - 1]) / kept[corner - 1].w,
+                           c = vec2(kept[corner]) / kept[corner].w;
+                const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+                if (!material->twoSided && (area < 0) == mirrored) continue;
+                this->triangle(kept[0], kept[corner - 1], kept[corner], owner, seeThrough);
+            }
+        }
+    }
+}
+
+void Glance::halo(const MeshRenderer& renderer, int owner) {
+    const mat4& toWorld = renderer.toWorld();
+    const vec3 eye = view_.pose.position;
+    const Mesh& mesh = *renderer.mesh();
+    thread_local std::vector<vec4> corners;
+    for (std::size_t slot = 0; slot < std::min(mesh.surfaces.size(), renderer.materials.size()); ++slot) {
+        if (!renderer.materials[slot] || !mesh.surfaces[slot]) continue;
+        const SurfaceData& surface = *mesh.surfaces[slot];
+        corners.resize(surface.vertices.size());
+        for (std::size_t vertex = 0; vertex < corners.size(); ++vertex) {
+            const vec3 place = toWorld * vec4(surface.vertices[vertex].position, 1);
+            const float away = glm::distance(eye, place);
+            const vec3 swollen = place + (eye - place) / std::max(away, 1e-3F) * (haloReach * away + haloLeast);
+            corners[vertex] = view_.toClip * vec4(swollen, 1);
+        }
+        const std::vector<std::uint32_t>& indices = surface.farIndices.empty() ? surface.indices : surface.farIndices;
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const std::array<vec4, 3> triangle{corners[indices[first]], corners[indices[first + 1]],
+                                               corners[indices[first + 2]]};
+            const std::vector<vec4> kept = inFront(triangle);
+            for (std::size_t corner = 2; corner < kept.size(); ++corner)
+                this->triangle(kept[0], kept[corner - 1], kept[corner], owner, true);
+        }
+    }
+}
+
+void Glance::triangle(const vec4& a, const vec4& b, const vec4& c, int owner, bool seeThrough) {
+    const vec2 size(static_cast<float>(width_), static_cast<float>(height_));
+    const auto toPixels = [&](const vec4& clip) {
+        return vec3((vec2(clip) / clip.w * 0.5F + 0.5F) * size, clip.z / clip.w);
+    };
+    const vec3 p = toPixels(a), q = toPixels(b), r = toPixels(c);
+    const float area = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    if (std::abs(area) < 1e-8F) return;
+    const int left = std::max(0, static_cast<int>(std::floor(std::min({p.x, q.x, r.x}))));
+    const int right = std::min(width_ - 1, static_cast<int>(std::ceil(std::max({p.x, q.x, r.x}))));
+    const int bottom = std::max(0, static_cast<int>(std::floor(std::min({p.y, q.y, r.y}))));
+    const int top = std::min(height_ - 1, static_cast<int>(std::ceil(std::max({p.y, q.y, r.y}))));
+    for (int y = bottom; y <= top; ++y)
+        for (int x = left; x <= right; ++x) {
+            const vec2 centre(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+            const float u = ((r.x - q.x) * (centre.y - q.y) - (r.y - q.y) * (centre.x - q.x)) / area;
+            const float v = ((p.x - r.x) * (centre.y - r.y) - (p.y - r.y) * (centre.x - r.x)) / area;
+            const float w = 1 - u - v;
+            if (u < 0 || v < 0 || w < 0) continue;
+            const float depth = u * p.z + v * q.z + w * r.z;
+            const auto pixel = static_cast<std::size_t>(y * width_ + x);
+            if (depth < -1 || depth >= depth_[pixel]) continue;
+            if (seeThrough) {
+                Owned& shows = seeThrough_[static_cast<std::size_t>(owner)];
+                ++shows.pixels;
+                shows.sum += centre;
+                continue;
+            }
+            depth_[pixel] = depth;
+            owner_[pixel] = owner;
+        }
+}
+
+int Glance::pixelsOf(const MeshRenderer& renderer) const {
+    const auto found = shown_.find(&renderer);
+    return found == shown_.end() ? 0 : found->second.pixels;
+}
+
+int Glance::pixelsOf(const Object& thing) const {
+    int pixels = 0;
+    for (const auto& [renderer, owned] : shown_)
+        if (renderer->object().isWithin(thing)) pixels += owned.pixels;
+    return pixels;
+}
+
+const MeshRenderer* Glance::at(vec2 screenPoint) const {
+    if (!camera_) return nullptr;
+    const vec2 share = (screenPoint - vec2(rect_)) / vec2(rect_.z, rect_.w);
+    const int x = static_cast<int>(share.x * static_cast<float>(width_));
+    const int y = static_cast<int>(share.y * static_cast<float>(height_));
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
+    const int owner = owner_[static_cast<std::size_t>(y * width_ + x)];
+    return owner < 0 ? nullptr : renderers_[static_cast<std::size_t>(owner)];
+}
+
+std::optional<vec2> Glance::seenAt(const Object& thing) const {
+    Owned all;
+    for (const auto& [renderer, owned] : shown_)
+        if (renderer->object().isWithin(thing)) {
+            all.pixels += owned.pixels;
+            all.sum += owned.sum;
+        }
+    if (all.pixels == 0) return std::nullopt;
+    const vec2 share =
+        all.sum / static_cast<float>(all.pixels) / vec2(static_cast<float>(width_), static_cast<float>(height_));
+    return vec2(rect_) + share * vec2(rect_.z, rect_.w);
+}
+
+float Glance::distanceTo(const Object& thing) const {
+    return camera_ ? glm::distance(view_.pose.position, thing.position()) : 0;
+}
+
+float Glance::depthAt(vec2 screenPoint) const {
+    const vec2 share = (screenPoint - vec2(rect_)) / vec2(rect_.z, rect_.w);
+    const int x = static_cast<int>(share.x * static_cast<float>(width_));
+    const int y = static_cast<int>(share.y * static_cast<float>(height_));
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return -2;
+    return depth_[static_cast<std::size_t>(y * width_ + x)];
+}
+
+std::vector<const MeshRenderer*> Glance::seen() const {
+    std::vector<const MeshRenderer*> all;
+    for (const auto& [renderer, owned] : shown_) all.push_back(renderer);
+    for (const MeshRenderer* renderer : renderers_)
+        if (!renderer->bones().empty() && showsPerson(*renderer)) all.push_back(renderer);
+    return all;
+}
+
+bool Glance::showsPerson(const MeshRenderer& renderer) const {
+    if (!camera_ || std::ranges::find(renderers_, &renderer) == renderers_.end()) return false;
+    const Bounds box = renderer.bounds();
+    for (const vec3 share : {vec3(0.5F), vec3(0.5F, 0.8F, 0.5F), vec3(0.5F, 0.25F, 0.5F)}) {
+        const vec4 clip = view_.toClip * vec4(box.low + box.size() * share, 1);
+        if (clip.w < nearest) continue;
+        const vec2 screen = vec2(rect_) + (vec2(clip) / clip.w * 0.5F + 0.5F) * vec2(rect_.z, rect_.w);
+        if (clip.z / clip.w < depthAt(screen)) return true;
+    }
+    return false;
+}
+
+}  // namespace bloom
