@@ -22,14 +22,17 @@ private:
     Object& feederShelf() const { return props().feederShelf; }
     IKControl& sinkHands() const { return sinkAvatar->get<IKControl>(); }
     IKControl& shelfHands() const { return shelfAvatar->get<IKControl>(); }
+    Object& sootherMouth() const { return props().sootherBaby; }
 
     void onStart() override {
         baby().show();
         instruct("Go to kitchen and prepare formula milk for your baby.");
-        playFrom(initPos);
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
+        resumePlay();
         feederShelf().show();
         armPick(feederShelf(), &Level28_feederPrepare::feederPicked);
-        props().sootherBaby->show();
+        sootherMouth().show();
         setFlag(baby(), "suck");
         refs().feedSound->play();
     }
@@ -45,10 +48,9 @@ private:
         count = 1;
     }
 
-    Routine tapPressed() {
+    void tapPressed() {
         disarmEngage(tap);
         props().tapWater->play();
-        finishInstructions();
         sinkCam->show();
         followCamera().hide();
         feederSink->show();
@@ -56,9 +58,14 @@ private:
         sinkHands().ikActive = true;
         feederSinkIK->show();
         controls().hide();
+        start(washingFeeder());
+    }
+
+    Routine washingFeeder() {
         dirtSritefeeder->hide();
         sinkParticlkes->show();
-        co_await seconds(5);
+        co_await seconds(3);
+        co_await seconds(2);
         props().tapWater->stop();
         instruct("Go to shelf and prepare milk. ");
         followCamera().show();
@@ -82,7 +89,7 @@ private:
         listen(feederShelf().get<engageScript>()._engageEvent, &Level28_feederPrepare::feederPlaced);
     }
 
-    Routine feederPlaced() {
+    void feederPlaced() {
         instruct("Remove feeder cap. ");
         props().feederBottle->show();
         props().feederCap->show();
@@ -93,21 +100,29 @@ private:
         hands().LeftHandObj = nullptr;
         hands().ikActive = false;
         disarmEngage(feederShelf());
+        start(waitPlacing());
+    }
+
+    Routine waitPlacing() {
         co_await seconds(0.5F);
         armEngage(props().mainCap, &Level28_feederPrepare::capRemoved);
     }
 
-    Routine capRemoved() {
+    void capRemoved() {
         sounds().pickUpSoundPlay();
         instruct("Pick milk jar and add three spoons of formula milk powder in feeder. ");
         props().capShelf->show();
         props().mainCap->hide();
         disarmEngage(props().mainCap);
+        start(tinWait());
+    }
+
+    Routine tinWait() {
         co_await seconds(0.5F);
         armEngage(milkTin, &Level28_feederPrepare::tinPicked);
     }
 
-    Routine tinPicked() {
+    void tinPicked() {
         sounds().pickUpSoundPlay();
         milkTin->hide();
         refs().fpsNonDrag->hide();
@@ -118,9 +133,12 @@ private:
         spoonHand->show();
         shelfHands().rightHandObj = spoonIK;
         shelfHands().LeftHandObj = jarIK;
-        finishInstructions();
         shelfCam->show();
         shelfHands().ikActive = true;
+        start(waitMilk());
+    }
+
+    Routine waitMilk() {
         followCamera().hide();
         co_await seconds(9);
         instruct("Now pick water can and add water to it. ");
@@ -136,11 +154,10 @@ private:
         armEngage(waterCan, &Level28_feederPrepare::canPicked);
     }
 
-    Routine canPicked() {
+    void canPicked() {
         sounds().pickUpSoundPlay();
         disarmPick(feederShelf());
         followCamera().hide();
-        finishInstructions();
         shelfCam->show();
         shelfHands().rightHandObj = waterCanIK;
         shelfHands().LeftHandObj = nullptr;
@@ -149,6 +166,10 @@ private:
         milkJarHand->hide();
         waterCanIK->show();
         waterCanShelfHand->show();
+        start(waterPour());
+    }
+
+    Routine waterPour() {
         refs().fpsNonDrag->hide();
         co_await seconds(6);
         instruct("Pick feeder and shake well. ");
@@ -161,14 +182,19 @@ private:
         shelfHands().ikActive = false;
         waterCanIK->hide();
         waterCanShelfHand->hide();
+        start(feederWaiting());
+    }
+
+    Routine feederWaiting() {
         co_await seconds(0.5F);
         armPick(feederShelf(), &Level28_feederPrepare::feederPickedShake);
         props().feederHandMilk->hide();
         props().feederHandWater->show();
     }
 
-    Routine feederPickedShake() {
-        finishInstructions();
+    void feederPickedShake() { start(feederShaking()); }
+
+    Routine feederShaking() {
         setFlag(baby(), "suck", false);
         refs().feedSound->stop();
         props().feederIK->show();
