@@ -15,14 +15,19 @@ private:
     Object& drawer() const { return props().firstDrawer; }
     Object& sootherTable() const { return props().sootherTable; }
     Object& sootherBaby() const { return props().sootherBaby; }
+    Object& TPerson() const { return rig(); }
+    Object& TPersonCam() const { return followCamera(); }
 
     void onStart() override {
         controls().hide();
         baby().show();
         setFlag(baby(), "cry");
         refs().babyCry->play();
-        walkTo(inRoomCheck, &Level27_Soother::OpenDrawerPlease);
-        playFrom(initPos);
+        TPersonCam().show();
+        controls().show();
+        walkTo(inRoomCheck, &Level27_Soother::OpenDrawerPlease);  // the room's checkpoint shows only now
+        TPerson().setPosition(initPos->position());
+        TPersonCam().setRotation(initPos->rotation());
         instruct("Baby is hungry and crying. Go to her room.");
     }
 
@@ -40,19 +45,22 @@ private:
         armPick(sootherTable(), &Level27_Soother::sootherPicked);
     }
 
-    Routine sootherPicked() {
+    void sootherPicked() {
         sounds().pickUpSoundPlay();
         sootherTable().get<GlowingMaterial_Setting>().Remove_Glowing();
         instruct("Give it to the baby.");
         sootherBaby().get<MeshRenderer>().disable();
         sootherBaby().show();
         armEngage(sootherBaby(), &Level27_Soother::sootherEngage);
+        start(drawerOn());
+    }
+
+    Routine drawerOn() {
         co_await seconds(0.3F);
         drawer().tag = "interactable";
     }
 
-    Routine sootherEngage() {
-        finishInstructions();
+    void sootherEngage() {
         props().sootherHand->hide();
         sootherBaby().get<MeshRenderer>().enable();
         refs().refreshIK();
@@ -61,6 +69,10 @@ private:
         refs().babyCry->stop();
         setFlag(baby(), "suck");
         refs().feedSound->play();
+        start(Success());
+    }
+
+    Routine Success() {
         co_await seconds(3);
         refs().feedSound->stop();
         succeed();
