@@ -17,21 +17,25 @@ public:
 private:
     Object& baby() const { return refs().babyRoom; }
     Object& drawer() const { return props().firstDrawer; }
+    Object& sootherMouth() const { return props().sootherBaby; }
+    IKControl& _AllAvatarsIK() const { return hands(); }
 
     void onStart() override {
         baby().show();
         instruct("Pick feeder.");
-        playFrom(initPos);
-        hands().rightHandObj = handFeederIK;
-        hands().ikActive = true;
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
+        resumePlay();
+        _AllAvatarsIK().rightHandObj = handFeederIK;
+        _AllAvatarsIK().ikActive = true;
         props().feederHand->show();
         props().feederMilkHand->show();
         props().babyMilk->show();
         props().sootherTable->hide();
-        props().sootherBaby->show();
+        sootherMouth().show();
         setFlag(baby(), "suck");
         instruct("Go to baby room and take soother from baby.");
-        armPick(props().sootherBaby, &Level29_BabyFeed::openDrawer);
+        armPick(sootherMouth(), &Level29_BabyFeed::openDrawer);
     }
 
     void openDrawer() {
@@ -62,27 +66,35 @@ private:
         instruct("Pick bib from Drawer.");
         props().sootherTable->get<MeshRenderer>().enable();
         props().sootherHand->hide();
-        hands().LeftHandObj = nullptr;
+        _AllAvatarsIK().LeftHandObj = nullptr;
         disarmEngage(props().sootherTable);
         armPick(props().bibCupboard, &Level29_BabyFeed::bibPicked);
     }
 
-    Routine bibPicked() {
+    void bibPicked() {
         sounds().pickUpSoundPlay();
         instruct("Put bib on baby. ");
         props().bibBaby->get<MeshRenderer>().disable();
         props().bibBaby->show();
         armEngage(props().bibBaby, &Level29_BabyFeed::babyBibPlaced);
+        start(drawerOn());
+    }
+
+    Routine drawerOn() {
         co_await seconds(0.3F);
         drawer().tag = "interactable";
     }
 
-    Routine babyBibPlaced() {
+    void babyBibPlaced() {
         instruct("Give feeder to baby. ");
         props().bibBaby->get<MeshRenderer>().enable();
         disarmEngage(props().bibBaby);
         props().bibHand->hide();
-        hands().LeftHandObj = nullptr;
+        _AllAvatarsIK().LeftHandObj = nullptr;
+        start(waitFeeder());
+    }
+
+    Routine waitFeeder() {
         instruct("Put feeder in mouth of your baby. ");
         co_await seconds(0.5F);
         props().feederBaby->show();
@@ -114,7 +126,11 @@ private:
         setFlag(baby(), "cry", false);
         refs().babyCry->stop();
         refs().feedSound->play();
-        hands().LeftHandObj = nullptr;
+        _AllAvatarsIK().LeftHandObj = nullptr;
+        start(completedLevel());
+    }
+
+    Routine completedLevel() {
         co_await seconds(2);
         refs().feedSound->stop();
         succeed();
