@@ -25,7 +25,9 @@ private:
 
     void onStart() override {
         baby().show();
-        playFrom(initPos);
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
+        resumePlay();
         instruct("Go to baby room and pick baby from cot. ");
         diaperActual->get<MeshRenderer>().materials.at(0) = diaperDirty;
         ReferenceManager::Update_Material(diaperBabyHand->get<MeshRenderer>(), 0, diaperDirty);
@@ -49,7 +51,7 @@ private:
         armEngage(babyPlaceTable, &Level31_ChangeDiaper::babyPlaced);
     }
 
-    Routine babyPlaced() {
+    void babyPlaced() {
         sounds().pickUpSoundPlay();
         disarmEngage(babyPlaceTable);
         freeHands();
@@ -58,6 +60,10 @@ private:
         setFlag(baby(), "cry");
         refs().babyCry->play();
         refs().babyCryHand->stop();
+        start(waitPlace());
+    }
+
+    Routine waitPlace() {
         disarmEngage(baby());
         listen(baby().get<engageScript>()._engageEvent, &Level31_ChangeDiaper::removeDiaper);
         co_await seconds(1);
@@ -80,12 +86,17 @@ private:
         rayLength() = 8;
     }
 
-    Routine diaperDumped() {
+    void diaperDumped() {
         disarmEngage(trashBin);
         sounds().pickUpSoundPlay();
         diaperHand->get<Mover>().enable();
         hands().ikActive = false;
         hands().rightHandObj = nullptr;
+        start(basketOn());
+    }
+
+    // The old diaper flies into the bin; half a second later it lies there, flown or not.
+    Routine basketOn() {
         diaperHand->setLayer(0);
         co_await seconds(0.5F);
         diaperHand->hide();
@@ -106,17 +117,21 @@ private:
     }
 
     // Whichever she takes, the other two stay in the drawer.
-    Routine diaperPicked() {
+    void diaperPicked() {
         for (Object* fresh : newDiapers()) disarmPick(*fresh);
         secondDrawer->tag = "interactable";
         sounds().pickUpSoundPlay();
         instruct("Put on the new diaper to baby. ");
+        start(waitPick());
+    }
+
+    Routine waitPick() {
         co_await seconds(0.5F);
         listen(baby().get<engageScript>()._engageEvent, &Level31_ChangeDiaper::diaperChanged);
         refs().engageFunc(baby());
     }
 
-    Routine diaperChanged() {
+    void diaperChanged() {
         diaper->show();
         diaperActual->get<MeshRenderer>().materials.at(0) = diaperClean;
         disarmEngage(baby());
@@ -125,6 +140,10 @@ private:
         setFlag(baby(), "laugh");
         refs().babyCry->stop();
         refs().babyLaugh->play();
+        start(happyEnd());
+    }
+
+    Routine happyEnd() {
         co_await seconds(3);
         refs().babyLaugh->stop();
         conductor().loadHouseAd();
