@@ -42,26 +42,34 @@ private:
     }
 
     // The water on her head must not rinse her tummy as well.
-    Routine FaceShowerOn() {
+    void FaceShowerOn() {
         refs().faceUpper->show();
         refs().faceLower->show();
         bodyPaint().disable();
         refs().casualButton->hide();
         instruct("Swipe on baby's head to wash it. ");
+        start(FaceCleanPrepare());
+    }
+
+    Routine FaceCleanPrepare() {
         setFlag(refs().casualCam, "face");
         co_await seconds(1);
         facePainter->show();
-        refs().maskControlFace->show();
+        faceMaskControl().show();
         listen(headWatcher()._successEvent, &Level37_Shower::FaceCleaned);
     }
 
-    Routine FaceCleaned() {
+    void FaceCleaned() {
         sounds().taskDonePlay();
         showerBrush->setPosition(showerBodyPos->position());
-        refs().maskControlFace->hide();
+        faceMaskControl().hide();
         setFlag(refs().casualCam, "body");
+        start(BodyWait());
         facePainter->hide();
         bodyPaint().enable();
+    }
+
+    Routine BodyWait() {
         co_await seconds(1);
         refs().faceUpper->show();
         refs().faceLower->show();
@@ -73,16 +81,20 @@ private:
         instruct("Swipe on baby's body to wash it. ");
         refs().casualButton->hide();
         shower->show();
-        refs().maskControlBody->show();
+        bodyMaskControl().show();
         listen(bodyWatcher()._successEvent, &Level37_Shower::BodyCleaned);
     }
 
-    Routine BodyCleaned() {
+    void BodyCleaned() {
         sounds().taskDonePlay();
         refs().starParticlesBody->show();
         bodyPainter->hide();
         if (instructionLine()) setFlag(refs().casualCam, "bodyOut");
-        refs().maskControlBody->hide();
+        start(LevelSuccess());
+    }
+
+    Routine LevelSuccess() {
+        bodyMaskControl().hide();
         shower->hide();
         sounds().showerRunningStop();
         co_await seconds(1);
