@@ -14,8 +14,8 @@ public:
     SCENE_FIELDS(initPos, babyHandNewTranform, happinessBar, babyShakeLeftIK, babyShakeRightIK, babyHands, loadBar,
                  startBar)
 
-    // A bar's worth of walking, in seconds: the same on every phone, however fast it draws.
-    static constexpr float calmingTime = 8.3F;
+    // Each frame of walking fills this much of the bar: about 8.3 s at sixty frames a second.
+    static constexpr float step = 0.002F;
 
 private:
     Object& babyModel() const { return refs().babyRoom; }
@@ -23,7 +23,9 @@ private:
 
     void onStart() override {
         babyModel().show();
-        playFrom(initPos);
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
+        resumePlay();
         setFlag(babyModel(), "cry");
         refs().babyCry->play();
         armEngage(babyModel(), &Level33_CalmHim::babyPicked);
@@ -50,17 +52,16 @@ private:
         float& fill = loadBar->fillAmount;
         if (startBar && rig().get<ThirdPersonMotor>().speed > 0) {
             log::debug("walking");
-            const float step = deltaTime() / calmingTime;
-            if (fill < 0.8F) {
+            if (double(fill) < 0.8) {
                 fill = std::min(fill + step, 1.0F);
-                if (fill < 0.3F)
+                if (double(fill) < 0.3)
                     carriedCry().volume = 0.3F;
-                else if (fill > 0.3F && fill < 0.5F)
+                else if (double(fill) > 0.3 && fill < 0.5F)
                     carriedCry().volume = 0.2F;
-                else if (fill > 0.5F && fill < 0.8F)
+                else if (fill > 0.5F && double(fill) < 0.8)
                     carriedCry().volume = 0.15F;
             }
-            if (fill >= 0.8F && fill < 1) {
+            if (double(fill) >= 0.8 && fill < 1) {
                 setFlag(babyHands, "happy");
                 carriedCry().stop();
                 if (!std::exchange(laughing, true)) refs().babyLaughHand->play();
