@@ -44,7 +44,9 @@ private:
     Object& roomTab() const { return props().ipadMainModel; }
 
     void onStart() override {
-        playFrom(initPos);
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
+        resumePlay();
         babyModel().show();
         armPick(roomTab(), &Level34_BabyMusic::tabPicked);
         setFlag(babyModel(), "cry");

@@ -29,18 +29,18 @@ private:
         refs().casualCam->get<Animator>().disable();
         refs().casualCam->setPosition(tickleCamPos->position());
         offer(actionSprite, &Level43_Tickling::StartApplying);
-        startFrom(refs().bodyUpper, bodyExistingTex);
+        startFrom(babyUpperBody(), bodyExistingTex);
     }
 
     // The tickles count on her tummy but leave nothing to see there: the bar is the only sign.
     void StartApplying() {
-        refs().bodyUpper->show();
-        refs().bodyUpper->get<MeshRenderer>().disable();
+        babyUpperBody().show();
+        babyUpperBody().get<MeshRenderer>().disable();
         bodyPainter->show();
         refs().casualButton->hide();
         instruct("Tickle the baby on her tummy to make her laugh. ");
         cleaningArms->show();
-        refs().maskControlBody->show();
+        bodyMaskControl().show();
         bodyDriver().hitObjTransform = bodyHit;
         bodyDriver().brush = rightt;
         ticklingDetector->show();
@@ -72,7 +72,7 @@ private:
     }
 
     Routine Succeed() {
-        refs().maskControlBody->hide();
+        bodyMaskControl().hide();
         sounds().taskDonePlay();
         refs().starParticlesBody->show();
         if (instructionLine()) co_await seconds(3);
