@@ -9,14 +9,15 @@ namespace bloom {
 namespace {
 
 // A close-up that plays by itself comes after a task that is done: the line ticks that task off and goes, rather than
-// telling her to do what she is already doing.
+// telling her to do what she is already doing. (Through the soother's settling shot her own camera stays on, and
+// so does its last task.)
 TEST(CloseUpsThatPlayThemselves, LeaveNoFinishedTaskOnTheScreen) {
     const struct {
         int level;
         const char* camera;
     } cases[] = {
         {4, "ShowerCam"}, {4, "BasinCam"},    {10, "DrinkShot"}, {15, "SitCam"}, {16, "WalkCam"}, {19, "CallCam"},
-        {19, "Resting"},  {33, "ReadingCam"}, {41, "GoodNight"}, {61, "EatCam"}, {82, "Settled"}, {38, "SofaCam"},
+        {19, "Resting"},  {33, "ReadingCam"}, {41, "GoodNight"}, {61, "EatCam"}, {38, "SofaCam"},
     };
     for (const auto& each : cases) {
         const char* camera = each.camera;
