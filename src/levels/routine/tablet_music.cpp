@@ -37,8 +37,11 @@ public:
 private:
     static constexpr int trackCount = 3;
 
+    Ref<Object> iPad;  // the tablet that she picks up
+
     void onStart() override {
-        Object& tablet = props().ipadMainModel;
+        iPad = props().ipadMainModel;
+        Object& tablet = iPad;
         refs().pickableFunc(tablet);
         listen(tablet.get<pickableObject>()._objEvent, &level13Script::tabPicked);
         listen(checkPoint->get<checkPointScript>()._checkEvent, &level13Script::checkReached);
