@@ -15,8 +15,8 @@
 
 namespace bloom {
 
-std::vector<RayHit> ConeCastAll(World& world, vec3 origin, float maxRadius, vec3 direction, float maxDistance,
-                                float coneAngle) {
+std::vector<RayHit> ConeCastExtension::ConeCastAll(World& world, vec3 origin, float maxRadius, vec3 direction,
+                                                   float maxDistance, float coneAngle) {
     const Ray sweep{origin - axisForward * maxRadius, glm::normalize(direction)};
     std::vector<RayHit> hits;
     // Each collider steps aside once it has been met, so that the next sweep finds the one behind it.
@@ -40,6 +40,9 @@ public:
     int n = 0, currentMax = 0, totalGems = 0, currentLevel = 0;
     bool DeleteAll = false, setTemp = false, unlockMax = false, gems = false, currentFlag = false;
     SCENE_FIELDS(n, DeleteAll, setTemp, unlockMax, gems, currentFlag, currentMax, totalGems, currentLevel)
+    SCENE_OPERATIONS(newOne)
+
+    void newOne() {}
 
 private:
     void onCreate() override {
@@ -86,8 +89,17 @@ REGISTER_COMPONENT(TestingTimeScale)
 
 // Keeps the mesh collider beside it in the shape of the skinned mesh's present pose.
 class testmc : public Component {
+public:
+    float time = 0;
+
+private:
+    void onStart() override {
+        meshRenderer = get<MeshRenderer>();
+        collider = get<MeshCollider>();
+    }
     void onUpdate() override {
-        MeshRenderer& renderer = get<MeshRenderer>();
+        time = 0;
+        MeshRenderer& renderer = *meshRenderer;
         const mat4 toOwn = glm::inverse(object().matrix());
         std::vector<mat4> skin;
         for (std::size_t bone = 0; bone < renderer.bones().size(); ++bone) {
@@ -103,8 +115,8 @@ class testmc : public Component {
             for (const Vertex& vertex : surface.vertices)
                 posed.points.push_back(skin.empty() ? vertex.position : skinned(vertex, skin));
         }
-        get<MeshCollider>().model.triangles = std::make_shared<const TriangleMesh>(std::move(posed));
-        get<MeshCollider>().reshape();
+        collider->model.triangles = std::make_shared<const TriangleMesh>(std::move(posed));
+        collider->reshape();
     }
 
     static vec3 skinned(const Vertex& vertex, const std::vector<mat4>& skin) {
@@ -113,13 +125,21 @@ class testmc : public Component {
             sum += skin[vertex.bones[std::size_t(n)]] * vec4(vertex.position, 1) * vertex.weights[n];
         return sum;
     }
+
+    Ref<MeshRenderer> meshRenderer;
+    Ref<MeshCollider> collider;
 };
 REGISTER_COMPONENT(testmc)
 
 // Finds the first marker on the minimap when shown, and destroys it when hidden.
 class justTest : public Component {
+public:
+    Ref<Object> iconItem;
+
+private:
     void onEnable() override {
         const auto* icon = firstMarker();
+        if (icon) iconItem = icon->object();
         log::info("icon {}", icon ? icon->object().path() : "");
     }
     void onDisable() override {
@@ -182,8 +202,13 @@ public:
     Ref<Object> chapter;
     SCENE_FIELDS(prefabPath, chapter)
 
+    Ref<Object> objectLoaded;
+
 private:
-    void onStart() override { place(world().instantiate(prefabPath, chapter.get())); }
+    void onStart() override {
+        objectLoaded = world().instantiate(prefabPath, chapter.get());
+        place(*objectLoaded);
+    }
     virtual void place(Object& copy) {
         copy.setLocalPose({});
         copy.setLocalScale(vec3(1));

@@ -7,7 +7,9 @@ namespace bloom {
 using namespace engine;
 
 // Sweeps a sphere, turns everything that it meets white, and gives those hits that lie within the cone.
-std::vector<RayHit> ConeCastAll(World& world, vec3 origin, float maxRadius, vec3 direction, float maxDistance,
-                                float coneAngle);
+struct ConeCastExtension {
+    static std::vector<RayHit> ConeCastAll(World& world, vec3 origin, float maxRadius, vec3 direction,
+                                           float maxDistance, float coneAngle);
+};
 
 }  // namespace bloom

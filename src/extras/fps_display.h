@@ -12,6 +12,11 @@ using namespace engine;
 
 // Shows the smoothed frame time in the top left corner. It makes its own canvas, so any object can carry it.
 class FPSDisplay : public Component {
+public:
+    int Target_FR = 60;
+    SCENE_FIELDS(Target_FR)
+
+private:
     void onCreate() override;
     void onUpdate() override;
 

@@ -16,12 +16,24 @@ int levelInPlay(World& world) { return world.system<SharedStatics>().Level_ID; }
 
 }  // namespace
 
+enum class E_Key { None, CarKeys, Glasses };
+SCENE_ENUM(E_Key, None, CarKeys, Glasses)
+
 class Openable_Behavioue : public Component {
 public:
-    bool Is_Locked = false, CanUseEvent = false, Set_LevelComplete = false;
+    bool Is_Lock_for_Current_Level = false;
+    std::string Permenet_Lock_Message, How_To_Open_Message;
+    bool Is_Locked = false;
+    float Time_To_unlock = 0;
+    E_Key Lock_ID = E_Key::None;
+    int Level_ID = 0;
+    bool Set_LevelComplete = false, Is_break_Able = false;
+    float Health = 100;
+    bool CanUseEvent = false;
     int InWhichLevel = 0;
     Event Open_Behaviour;
-    SCENE_FIELDS(Is_Locked, CanUseEvent, Set_LevelComplete, InWhichLevel, Open_Behaviour)
+    SCENE_FIELDS(Is_Lock_for_Current_Level, Permenet_Lock_Message, How_To_Open_Message, Is_Locked, Time_To_unlock,
+                 Lock_ID, Level_ID, Set_LevelComplete, Is_break_Able, Health, CanUseEvent, InWhichLevel, Open_Behaviour)
     SCENE_OPERATIONS(Unlock_the_Door, Enable_OpenAble_Event, SetLevelComplete_Bool, Call_OpenAbleEvent)
 
     void Unlock_the_Door(bool locked) { Is_Locked = locked; }
@@ -36,8 +48,13 @@ REGISTER_COMPONENT(Openable_Behavioue)
 
 class Receive_item_Behaviour : public Component {
 public:
+    E_Key Key_ID = E_Key::None;
+    bool Update_Next_SubObjective = false, Can_Complete_level = false;
+    int Which_Case_Can_Complete = 0, Which_level_To_Complete = 0;
+    bool Dont_Disable_Object = false;
     Event Item_Action_Event;
-    SCENE_FIELDS(Item_Action_Event)
+    SCENE_FIELDS(Key_ID, Update_Next_SubObjective, Can_Complete_level, Which_Case_Can_Complete, Which_level_To_Complete,
+                 Dont_Disable_Object, Item_Action_Event)
     SCENE_OPERATIONS(ItemReceive_Action_event)
 
     void ItemReceive_Action_event() {
@@ -70,24 +87,67 @@ public:
     SCENE_FIELDS(FiveSec_Text, _Button)
     SCENE_OPERATIONS(Show_Objective)
 
-    void Show_Objective(const std::string& objective) {
-        constexpr float secondsShown = 50000;
-        cancelTimedCalls();
-        FiveSec_Text->text = objective;
-        showBanner(true);
-        after(secondsShown, [this] { showBanner(false); });
+    std::string lastObj_text;
+
+    void Show_Objective(const std::string& _Objective) {
+        _Delay.stop();
+        lastObj_text = _Objective;
+        if (_Button) _Button->hide();
+        object().show();
+        _Delay = start(showing(_Objective));
     }
 
 private:
+    Routine showing(std::string objective) {
+        constexpr float secondsShown = 50000;
+        FiveSec_Text->text = objective;
+        co_await seconds(secondsShown);
+        showBanner(false);
+    }
+
     void showBanner(bool shown) {
         if (_Button) _Button->setActive(!shown);
         object().setActive(shown);
     }
+
+    RunningRoutine _Delay;
 };
 REGISTER_COMPONENT(Objective_FewSec)
 
-enum class E_Key { None, CarKeys, Glasses };
-SCENE_ENUM(E_Key, None, CarKeys, Glasses)
+// Plain records of the kit.
+struct Interactables {
+    std::string name;
+    bool Is_Locked = false;
+    int id = 0;
+};
+struct Item_Rand_Positioning {
+    std::vector<Ref<Object>> Dummy_Pos;
+};
+
+// Nothing happens in these.
+class Thowable_Item_Behaviour : public Component {
+public:
+    float Throwing_Force = 0;
+    SCENE_FIELDS(Throwing_Force)
+};
+REGISTER_COMPONENT(Thowable_Item_Behaviour)
+
+class Sound_Manager : public Component {
+public:
+    OptionalRef<AudioSource> UI_Main_Audio_Souce;
+    SCENE_FIELDS(UI_Main_Audio_Souce)
+};
+REGISTER_COMPONENT(Sound_Manager)
+
+class rectSizeScript : public Component {
+public:
+    OptionalRef<Object> generalPanel, iphoneXPanel, ipadPanel;
+    SCENE_FIELDS(generalPanel, iphoneXPanel, ipadPanel)
+    SCENE_OPERATIONS(settingSize)
+
+    void settingSize() {}
+};
+REGISTER_COMPONENT(rectSizeScript)
 
 class Item_Manager : public Component {
 public:

@@ -101,8 +101,8 @@ TEST_F(Extras, TheDeveloperComponentsDoTheirProbing) {
 
     EXPECT_EQ(at("Shelf").child(0).position(), vec3(1, 20, 0));
     EXPECT_EQ(at("Shelf").child(1).position(), vec3(0, 20, 0));
-    EXPECT_EQ(ConeCastAll(world, vec3(0), 1, axisForward, 10, 20).size(), 2U);
-    EXPECT_EQ(ConeCastAll(world, vec3(0), 1, axisForward, 10, 89).size(), 3U);
+    EXPECT_EQ(ConeCastExtension::ConeCastAll(world, vec3(0), 1, axisForward, 10, 20).size(), 2U);
+    EXPECT_EQ(ConeCastExtension::ConeCastAll(world, vec3(0), 1, axisForward, 10, 89).size(), 3U);
     EXPECT_TRUE(world.system<Physics>().raycast({{9, 0.06F, -1}, axisForward}));
 
     call("/Probes.IncreaseCount");

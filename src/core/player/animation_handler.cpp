@@ -30,9 +30,11 @@ void Player_Animation_Handler::Update_Anim_State(Player_Animations_Enum state) {
     if (state != Player_Animations_Enum::Same) Player_Animator->play(stateName(state));
 }
 
-Routine Player_Animation_Handler::Update_Anim_State_Delay(Player_Animations_Enum state) {
+// Late, even "Same" is asked of the animator by its name.
+Routine Player_Animation_Handler::Update_Anim_State_Delay(Player_Animations_Enum Enum_ID) {
     co_await seconds(t);
-    Update_Anim_State(state);
+    Animation_State = Enum_ID;
+    Player_Animator->play(stateName(Enum_ID));
     t = 0;
 }
 

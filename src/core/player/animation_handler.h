@@ -45,7 +45,7 @@ public:
 
     void Update_Anim_State(Player_Animations_Enum state);
     void Set_Time(float seconds) { t = seconds; }
-    Routine Update_Anim_State_Delay(Player_Animations_Enum state);
+    Routine Update_Anim_State_Delay(Player_Animations_Enum Enum_ID);
 
 private:
     void onEnable() override;

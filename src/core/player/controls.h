@@ -13,6 +13,7 @@ class FixedTouchField : public TouchHandler {
 public:
     vec2 TouchDist{0};  // pixels in this frame
     bool Pressed = false;
+    bool CanToch = true;
 
     void onPress(const Touch& touch) override;
     void onDrag(const Touch& touch) override;
@@ -47,12 +48,14 @@ private:
 class Controller_Marger : public Component {
 public:
     Ref<MoveStick> Move_Joy_Stick;
+    OptionalRef<FixedButton> Jump_Button;  // nobody jumps
     Ref<FixedTouchField> _FixedTouchField;
     std::vector<SoundClip> m_FootstepSounds;
     Ref<AudioSource> m_AudioSource;
     OptionalRef<AudioSource> WC_AudioSource;  // its object is hidden when the player stops
     float footStep_Length = 0.4F;
-    SCENE_FIELDS(Move_Joy_Stick, _FixedTouchField, m_FootstepSounds, m_AudioSource, WC_AudioSource, footStep_Length)
+    SCENE_FIELDS(Move_Joy_Stick, Jump_Button, _FixedTouchField, m_FootstepSounds, m_AudioSource, WC_AudioSource,
+                 footStep_Length)
     SCENE_OPERATIONS(Reset_Controll_Data, PlayFootStepAudio)
 
     void Reset_Controll_Data();

@@ -1,5 +1,6 @@
 #include "core/player/event_helpers.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 
@@ -15,8 +16,10 @@ static Routine hideAfter(Ref<Object> object, float duration) {
 
 class fadeScreenScript : public Component {
 public:
+    OptionalRef<ClipPlayer> fadeCtrl;  // not played: the screen hides itself
+    Clip fadeAnimation;
     OptionalRef<Object> fadeIn;
-    SCENE_FIELDS(fadeIn)
+    SCENE_FIELDS(fadeCtrl, fadeAnimation, fadeIn)
 
 private:
     void onEnable() override { start(hideAfter(object(), 2)); }
@@ -96,11 +99,12 @@ class Intrection_UI_Button_Handler : public Component {
 public:
     std::vector<Intrection_UI_Class> Set_Button_Intrection;
     SCENE_FIELDS(Set_Button_Intrection)
-    SCENE_OPERATIONS(Activate_Buttons)
+    SCENE_OPERATIONS(Activate_Buttons, Deactivate_Buttons)
 
     void Activate_Buttons() {
         for (const auto& entry : Set_Button_Intrection) entry.Button_Object->setActive(entry.Is_Button_ON);
     }
+    void Deactivate_Buttons() {}
 
 private:
     void onEnable() override { Activate_Buttons(); }

@@ -16,8 +16,14 @@ public:
     float XSensitivity = 0.2F, YSensitivity = 0.2F, MinimumX = -80, MaximumX = 80, smoothing = 20;
     float stepLength = 0.7F, headBob = 0.015F;
     std::vector<SoundClip> footstepSounds;
+    bool Is_Mobile_Input = true;
     SCENE_FIELDS(view, walkSpeed, Walk_Smoothing, XSensitivity, YSensitivity, MinimumX, MaximumX, smoothing, stepLength,
-                 headBob, footstepSounds)
+                 headBob, footstepSounds, Is_Mobile_Input)
+
+    vec3 RunAxis{0};
+    bool JumpAxis = false;   // nothing asks for a jump
+    float Custom_Timer = 0;  // how far the stick is pushed
+    vec2 LookAxis{0};
 
 private:
     void onStart() override {
@@ -27,7 +33,7 @@ private:
     }
 
     void onUpdate() override {
-        const vec2 LookAxis = world().system<SharedStatics>().Mouse_Look_Input;
+        LookAxis = world().system<SharedStatics>().Mouse_Look_Input;
         yaw += LookAxis.x * XSensitivity;
         pitch = std::clamp(pitch - LookAxis.y * YSensitivity, MinimumX, MaximumX);
         object().setRotation(slerpClamped(object().rotation(), euler(0, yaw, 0), smoothing * deltaTime()));
@@ -35,11 +41,12 @@ private:
     }
 
     void onPhysicsStep() override {
-        const vec2 RunAxis = world().system<SharedStatics>().Joy_Stick_Input;
-        const float push = glm::length(RunAxis);
-        const vec3 direction = object().rotation() * vec3(RunAxis.x, 0, RunAxis.y) / std::max(push, 1.F);
+        const vec2 stick = world().system<SharedStatics>().Joy_Stick_Input;
+        RunAxis = vec3(stick, 0);
+        Custom_Timer = glm::length(stick);
+        const vec3 direction = object().rotation() * vec3(RunAxis.x, 0, RunAxis.y) / std::max(Custom_Timer, 1.F);
         const vec3 moved =
-            get<CharacterBody>().move(direction * (walkSpeed * Walk_Smoothing.evaluate(push) * deltaTime()));
+            get<CharacterBody>().move(direction * (walkSpeed * Walk_Smoothing.evaluate(Custom_Timer) * deltaTime()));
         stepCycle += std::hypot(moved.x, moved.z) / stepLength;
         if (stepCycle >= 1 && footstepSounds.size() > 1)
             get<AudioSource>().playOnce(nextFootstep(footstepSounds, world().random()));

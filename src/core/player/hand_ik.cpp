@@ -30,7 +30,8 @@ REGISTER_COMPONENT(IKControlSpecial)
 REGISTER_COMPONENT(IKActivator)
 REGISTER_COMPONENT(Ik_Updater)
 
-DEFINE_SCENE_FIELDS(IKControl, animator, ikActive, rightHandObj, LeftHandObj, lookObj)
+DEFINE_SCENE_FIELDS(IKControl, animator, ikActive, rightHandObj, LeftHandObj, lookObj, In_Update,
+                    Is_DistanceBasedWeight)
 
 void IKControl::onLoad() {
     if (!animator) animator = tryGet<Animator>();

@@ -18,9 +18,12 @@ public:
     OptionalRef<Animator> animator;  // the one on this object, unless set
     bool ikActive = false;
     OptionalRef<Object> rightHandObj, LeftHandObj, lookObj;
+    // Our goals are handed over every frame anyway, before the body is posed; the second is not read.
+    bool In_Update = false, Is_DistanceBasedWeight = false;
     void sceneFields(Fields&) override;
     SCENE_OPERATIONS(release)
 
+    void lookAt_target(Object* target) { lookObj = target; }
     void release();  // off, and both hands free
     void apply();    // hands the goals to the animator; done every frame, just before it poses the body
 
@@ -40,6 +43,11 @@ class IKControlTPS : public IKControl {};
 
 // The right hand keeps the angle that its first goal had.
 class IKControlSpecial : public IKControl {
+public:
+    OptionalRef<Object> generalCube;
+    SCENE_FIELDS_AFTER(IKControl, generalCube)
+
+private:
     void onStart() override { fixedRightAngle = rightHandObj->rotation(); }
 };
 

@@ -11,20 +11,28 @@ using namespace engine;
 class Matrials_FadingScript : public Component {
 public:
     Ref<MeshRenderer> _Renderer;
+    SharedMaterial Material_Instance;  // the renderer's shared one unless set: all who share it fade together
     Curve _Opecity_Flow_Curve;
     float Max_time_to_complete = 1;
-    SCENE_FIELDS(_Renderer, _Opecity_Flow_Curve, Max_time_to_complete)
+    SCENE_FIELDS(_Renderer, Material_Instance, _Opecity_Flow_Curve, Max_time_to_complete)
 
 private:
-    void onEnable() override { CurrentTime = 0; }
+    void onEnable() override {
+        if (!Material_Instance && !_Renderer->materials.empty()) Material_Instance = _Renderer->materials.front();
+        CurrentTime = 0;
+        if (Material_Instance) this_color = Material_Instance->tint;
+    }
     void onUpdate() override {
+        if (!Material_Instance) return;
         CurrentTime += deltaTime() / Max_time_to_complete;
-        Material& material = *_Renderer->materials.at(0);
-        material.transparent = true;
-        material.tint.a = _Opecity_Flow_Curve.evaluate(CurrentTime);
+        CurveValue = _Opecity_Flow_Curve.evaluate(CurrentTime);
+        Material_Instance->transparent = true;
+        Material_Instance->tint = this_color;
+        Material_Instance->tint.a = CurveValue;
     }
 
-    float CurrentTime = 0;
+    float CurrentTime = 0, CurveValue = 0;
+    Colour this_color;
 };
 REGISTER_COMPONENT(Matrials_FadingScript)
 
@@ -36,18 +44,27 @@ public:
     SCENE_FIELDS(Health, Health_Zero_Event, Health_Dec_Event)
     SCENE_OPERATIONS(TakeDamage)
 
+    float LastHealth = 100;
+
     void TakeDamage(float Damage) {
         Health_Dec_Event.invoke();
         Health -= Damage;
-        auto* renderer = tryGet<MeshRenderer>();
-        if (Health < 0 || !renderer) return;
-        Material& material = renderer->ownMaterial();
-        material.transparent = true;
-        material.tint.a = Health / 100;
+        if (Health < 0 || !_Material) return;
+        _Material->transparent = true;
+        _Material->tint.a = Health / 100;
         if (Health > 0) return;
         Health_Zero_Event.invoke();
         object().hide();
     }
+
+private:
+    void onStart() override {
+        _renderer = tryGet<MeshRenderer>();
+        if (_renderer) _Material = &_renderer->ownMaterial();
+    }
+
+    OptionalRef<MeshRenderer> _renderer;
+    Material* _Material = nullptr;
 };
 REGISTER_COMPONENT(Garbage_health)
 

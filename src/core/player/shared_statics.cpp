@@ -11,6 +11,9 @@ void StaticVariables::onCreate() {
     world().timeScale = 1;
     statics.Current_Joint_Object = nullptr;
     statics.Is_In_Dialog_Mode = statics.Is_Level_Complete = statics.Is_Level_Fail = false;
+    statics.Is_InFixed_Pos = statics.Is_FPS_Enabled = statics.Is_Enemy_Found_Player = statics.Is_Player_Crouching =
+        false;
+    statics.Is_Player_Walking = statics.IsCaseCompleted = statics.Is_Game_Start = false;
     statics.Joy_Stick_Input = vec2(0);
     if (!Is_Testing) return;
     Player_Prefs_Ini(world());

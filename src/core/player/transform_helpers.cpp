@@ -1,5 +1,6 @@
 // Components that turn, hold or shake the object they sit on. Only scene files name them.
 #include <cmath>
+#include <tuple>
 
 #include "engine/world/component.h"
 
@@ -58,13 +59,24 @@ private:
 };
 REGISTER_COMPONENT(rotateAround)
 
+// Holds a fixed local rotation, whatever its parent does.
 class ClampIndependent : public Component {
-    void onLateUpdate() override { object().setLocalEulerAngles({-90, 0, 0}); }
+public:
+    float rotationX = 0, rotationY = 0, rotationZ = 0;
+
+private:
+    void onStart() override { std::tie(rotationX, rotationY, rotationZ) = std::tuple(-90.F, 0.F, 0.F); }
+    void onLateUpdate() override { object().setLocalEulerAngles({rotationX, rotationY, rotationZ}); }
 };
 REGISTER_COMPONENT(ClampIndependent)
 
 class ClampNew : public Component {
-    void onLateUpdate() override { object().setLocalEulerAngles({0, -180, 0}); }
+public:
+    float rotationX = 0, rotationY = 0, rotationZ = 0;
+
+private:
+    void onStart() override { std::tie(rotationX, rotationY, rotationZ) = std::tuple(0.F, -180.F, 0.F); }
+    void onLateUpdate() override { object().setLocalEulerAngles({rotationX, rotationY, rotationZ}); }
 };
 REGISTER_COMPONENT(ClampNew)
 
@@ -76,10 +88,13 @@ public:
     bool isChild = false;
     SCENE_FIELDS(x, y, z, toRotateObj, isChild)
 
+    float rotationX = 0, rotationY = 0, rotationZ = 0;
+
 private:
+    void onStart() override { std::tie(rotationX, rotationY, rotationZ) = std::tuple(x, y, z); }
     void onLateUpdate() override {
         if (!isChild) return toRotateObj->placeAt(object());
-        object().setLocalEulerAngles({x, y, z});
+        object().setLocalEulerAngles({rotationX, rotationY, rotationZ});
         toRotateObj->setRotation(object().rotation());
     }
 };

@@ -128,10 +128,15 @@ public:
     Ref<Object> miniMap;
     SCENE_FIELDS(miniMap)
 
+    std::vector<Ref<Object>> allActiveItems;  // found when it was last switched off
+
 private:
     void onEnable() override { miniMap->show(); }
     void onDisable() override {
-        for (Object* item : world().findTagged("items")) item->destroy();
+        allActiveItems.clear();
+        for (Object* item : world().findTagged("items")) allActiveItems.emplace_back(item);
+        for (const Ref<Object>& item : allActiveItems)
+            if (item) item->destroy();
     }
 };
 REGISTER_COMPONENT(minimapController)
