@@ -16,6 +16,8 @@ void letPathsThrough(Object& leaf) {
 
 REGISTER_COMPONENT(doorOpenClose)
 REGISTER_COMPONENT(CupboardController)
+REGISTER_COMPONENT(doorLerp)
+REGISTER_COMPONENT(CloseDoor)
 
 // A leaf that stands open is an obstacle like any other.
 void doorOpenClose::onLoad() {
@@ -29,7 +31,8 @@ void doorOpenClose::doorFunc() {
         lockedMessage = start(sayLocked());
         return;
     }
-    takePress(world());
+    _rayCast = currentRay(world());
+    if (_rayCast) _rayCast->clicked = false;
     open = !open;
     letPathsThrough(object());
     world().instance<mainMenuAudio>()->play(open ? firstSound : secondSound);
@@ -52,7 +55,8 @@ Routine doorOpenClose::rest() {
 void CupboardController::onLoad() { letPathsThrough(object()); }
 
 void CupboardController::CupboardAction() {
-    if (!takePress(world())) return;
+    _rayCast = currentRay(world());
+    if (!_rayCast || !std::exchange(_rayCast->clicked, false)) return;
     get<ClipPlayer>().play(std::exchange(opened, !opened) ? openCupboard : closeCupboard);
     if (auto* glow = tryGet<GlowingMaterial_Setting>()) glow->Remove_Glowing();
 }

@@ -5,6 +5,7 @@
 #include "core/services/reference_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
 
 namespace bloom {
 namespace {
@@ -86,11 +87,16 @@ void engageScript::engageFunc() {
     _engageEvent.invoke();
 }
 
+void interactableObject::onStart() { interactCtrl = tryGet<ClipPlayer>(); }
+
 void interactableObject::performAction() {
-    if (interacted || !takePress(world())) return;
+    if (interacted) return;
+    _rayCast = currentRay(world());
+    if (!_rayCast || !std::exchange(_rayCast->clicked, false)) return;
     action = !triggered;
     playOnBank(world(), action ? firstSound : secondSound);
-    get<ClipPlayer>().play(action ? firstAnim : secondAnim);
+    if (!interactCtrl) interactCtrl = get<ClipPlayer>();
+    interactCtrl->play(action ? firstAnim : secondAnim);
     Event& event = action ? _firstEvent : _secondEvent;
     event.invoke();
     event.clear();
@@ -118,8 +124,9 @@ void CollideEventCall::onTriggerEnter(Object& other) {
 void OnBecome_Visible::onUpdate() {
     if (!OneTime) return;
     const Ray ray{_RayStart_Target->position(), _RayStart_Target->forward()};
-    const auto hit = world().system<Physics>().raycast(ray, 100, _layerMask);
-    if (!hit || hit->object().tag != "MainCam") return;
+    _raycastHit = world().system<Physics>().raycast(ray, 100, _layerMask);
+    if (!_raycastHit || _raycastHit->object().tag != "MainCam") return;
+    log::info("Become_Visible--------------------------");
     _event.invoke();
     disable();
 }

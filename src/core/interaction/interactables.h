@@ -3,9 +3,13 @@
 
 #include "core/player/hand_ik.h"
 #include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/physics/physics.h"
 
 namespace bloom {
+
+class raycastModule;
 
 // Taken with a short reach of the hand; then its copy in the hand shows and it hides itself.
 // With `whipAnimation` and no grip it only fires its event.
@@ -60,8 +64,13 @@ public:
     SCENE_OPERATIONS(performAction)
 
     bool action = false;  // it stands open
+    Ref<ClipPlayer> interactCtrl;
+    Ref<raycastModule> _rayCast;  // the look ray in use, taken afresh at each press: the husband has his own
 
     void performAction();  // only while a press is pending, which it uses up
+
+private:
+    void onStart() override;
 };
 
 // A place to walk to, marked on the minimap. It fires once and hides itself.
@@ -97,6 +106,8 @@ public:
     LayerMask _layerMask;
     bool OneTime = true;
     SCENE_FIELDS(_event, _RayStart_Target, _layerMask, OneTime)
+
+    std::optional<RayHit> _raycastHit;
 
 private:
     void onUpdate() override;

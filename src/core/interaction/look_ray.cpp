@@ -40,8 +40,13 @@ REGISTER_COMPONENT(IndicationNameScript)
 
 bool isActionTag(std::string_view tag) { return actionFor(tag) != nullptr; }
 
+Ref<raycastModule> currentRay(World& world) {
+    const auto registry = ReferenceManager::_instance(world);
+    return registry ? registry->currentRaycast : Ref<raycastModule>();
+}
+
 bool takePress(World& world) {
-    const auto& ray = world.instance<ReferenceManager>()->currentRaycast;
+    const auto ray = currentRay(world);
     return ray && std::exchange(ray->clicked, false);
 }
 

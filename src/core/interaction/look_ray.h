@@ -63,5 +63,6 @@ private:
 
 bool isActionTag(std::string_view tag);
 bool takePress(World& world);  // whether one was pending on the look ray in use
+Ref<raycastModule> currentRay(World& world);
 
 }  // namespace bloom

@@ -1,5 +1,6 @@
 #include "core/player/movers.h"
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -61,6 +62,7 @@ void DraggingControl::onUpdate() {
     constexpr float reach = 3, planeZ = -75.2F;
     const Input& input = world().system<Input>();
     if (!input.pointerHeld()) return;
+    log::debug("enteredRay");
     if (const auto hit = world().system<Physics>().raycast(camera->screenRay(input.pointer()), reach))
         object().setPosition({hit->point.x, hit->point.y, planeZ});
 }

@@ -17,9 +17,12 @@ public:
     OptionalRef<Object> _target;
     Curve newCurve{{{0, 0}, {0.5F, 1}, {1, 0}}};
     float Max_Amplitude = 1, fixedTime = 1;
-    SCENE_FIELDS(_target, newCurve, Max_Amplitude, fixedTime)
+    SCENE_FIELDS(_target, newCurve, Max_Amplitude, fixedTime, _startPoint)
 
     float val = 0;
+    // Kept by the scenes, not read.
+    OptionalRef<Object> _startPoint;
+    float _animationTimePosition = 0, currentAngle = 0, targetAngle = 0;
 
 protected:
     void hop();
@@ -45,8 +48,9 @@ private:
 class MoverNew : public Component {
 public:
     Ref<Object> startPosition, target;
+    OptionalRef<Object> destination1;  // not used
     float timeToReachTarget = 1;
-    SCENE_FIELDS(startPosition, target, timeToReachTarget)
+    SCENE_FIELDS(startPosition, target, destination1, timeToReachTarget)
 
     void SetDestination(vec3 destination, float time);
 
@@ -77,9 +81,17 @@ public:
     Ref<Camera> camera;
     void sceneFields(Fields&) override;
 
+    vec3 Ini_pos{0};
+    vec2 Last_Touch_Pos{0};  // not read
+    bool firstTouched = true;
+
     void OnDrag(vec3 TouchPos, vec3 Direction);
 
 private:
+    void onStart() override {
+        firstTouched = false;
+        Ini_pos = object().position();
+    }
     void onUpdate() override;
 };
 

@@ -17,6 +17,7 @@ void narrationLevel::onLoad() {
 void narrationLevel::onEnable() {
     Object& box = world().instance<ReferenceManager>()->_narrationHandler;
     box.get<narrationHandler>()._nL = this;
+    box.get<narrationHandler>().stringLength = narratorElements.size();
     box.hide();  // it may still be up, if the last narration's end is what starts this one
     box.show();
 }

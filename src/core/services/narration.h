@@ -33,11 +33,16 @@ public:
     Ref<AudioSource> typingAudio;
     bool momBlend = false;  // the posed mother talks along
     Event _newEvent;        // once, after the last line
-    SCENE_FIELDS(narrationText, narratorText, displayBox, narrationMenu, controller, typingAudio, momBlend, _newEvent)
+    // Portraits of the speakers, which the box does not show.
+    OptionalRef<Object> motherImage, docImage, receptionistImage, femaleDocImage, dadImage, wifeImage;
+    std::string currentText, choice;
+    SCENE_FIELDS(narrationText, narratorText, displayBox, narrationMenu, controller, typingAudio, momBlend, _newEvent,
+                 motherImage, docImage, receptionistImage, femaleDocImage, dadImage, wifeImage, currentText, choice)
     SCENE_OPERATIONS(nextString)
 
     Ref<narrationLevel> _nL;
-    bool nextEnable = true;  // the line is all there, and a tap is accepted
+    std::size_t stringLength = 0;  // lines of the narration in play
+    bool nextEnable = true;        // the line is all there, and a tap is accepted
 
     void nextString();
 

@@ -7,9 +7,9 @@ REGISTER_COMPONENT(mainMenuAudio)
 DEFINE_SCENE_FIELDS(mainMenuAudio, _mainMenu, showerSource, runningWater, runningShower, taskDoneSource, ovenSource,
                     cleanSouce, vacuumCleanerSound, mainSound, objectPick, objectDrop, utensilDrop, bookClick,
                     errorSound, ovenOpen, clickSound, warningSound, pickUpSound, showerSound, brushTeethSound,
-                    toasterOnSound, toasterOffSound, successSound, stirSound, spraySound, iceCubeSound, doorBellSound,
-                    waterPourSound, iamPregnantSound, phoneRingSound, phoneDialSound, vegetableCut, energyUpSound,
-                    vomitSound, houseBGSound)
+                    typingSound, toasterOnSound, toasterOffSound, successSound, stirSound, drinkSound, spraySound,
+                    iceCubeSound, doorBellSound, waterPourSound, iamPregnantSound, phoneRingSound, phoneDialSound,
+                    vegetableCut, energyUpSound, vomitSound, houseBGSound)
 
 DEFINE_SCENE_OPERATIONS(mainMenuAudio, play, pickUpSoundPlay, clickSoundPlay, warningSoundPlay, doorBellPlay,
                         IamPregnantPlay, toasterOnSoundPlay, toasterOffSoundPlay, showerSoundPlay, brushTeethPlay,
@@ -59,5 +59,9 @@ public:
     void CutHappened() { world().instance<mainMenuAudio>()->VegetableCuttingSound(); }
 };
 REGISTER_COMPONENT(KnifeCutSoundPlay)
+
+// Sits on the baby in some scenes and does nothing.
+class babySoundsScript : public Component {};
+REGISTER_COMPONENT(babySoundsScript)
 
 }  // namespace bloom

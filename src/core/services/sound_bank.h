@@ -16,6 +16,7 @@ public:
         pickUpSound, showerSound, brushTeethSound, toasterOnSound, toasterOffSound, successSound, stirSound, spraySound,
         iceCubeSound, doorBellSound, waterPourSound, iamPregnantSound, phoneRingSound, phoneDialSound, vegetableCut,
         energyUpSound, vomitSound;
+    SoundClip typingSound, drinkSound;  // held for the scenes; no method plays them
     OptionalRef<Object> houseBGSound;
     void sceneFields(Fields&) override;
     void sceneOperations(Operations&) override;

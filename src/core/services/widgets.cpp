@@ -23,6 +23,7 @@ std::string percentText(float fraction) { return fmt::format("{} %", std::lround
 
 Routine timerCount::count() {
     const int total = time;
+    _totalTime = float(time);
     if (fpsNonDrag) fpsNonDrag->hide();
     for (; time >= 0; --time) {
         timerText->text = clockText(time);
@@ -38,9 +39,10 @@ Routine timerCount::count() {
 
 void CounterBar::CounterCount() {
     if (full) return;
-    if (counted < int(powSprites.size())) powSprites[std::size_t(counted)]->show();
-    full = ++counted >= countNeeded;
-    loadBar->fillAmount = full ? 1 : float(counted) / float(countNeeded);
+    if (powCounter < int(powSprites.size())) powSprites[std::size_t(powCounter)]->show();
+    full = ++powCounter >= countNeeded;
+    actual = full ? 1 : float(powCounter) / float(countNeeded);
+    loadBar->fillAmount = actual;
     if (full) fullDone.invoke();
 }
 
@@ -81,11 +83,21 @@ public:
     Ref<Text> timeText;
     SCENE_FIELDS(timeRemaining, timeText)
 
+    bool timerIsRunning = false;
+
 private:
+    void onStart() override { timerIsRunning = true; }
     void onUpdate() override {
-        if (timeRemaining <= 0) return object().hide();
-        timeRemaining -= deltaTime();
-        timeText->text = clockText(int(std::floor(timeRemaining + 1)));
+        if (!timerIsRunning) return;
+        if (timeRemaining > 0) {
+            timeRemaining -= deltaTime();
+            timeText->text = clockText(int(std::floor(timeRemaining + 1)));
+            return;
+        }
+        log::info("Time has run out!");
+        timerIsRunning = false;
+        timeRemaining = 0;
+        object().hide();
     }
 };
 REGISTER_COMPONENT(CountdownTimer)

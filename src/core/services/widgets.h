@@ -17,8 +17,11 @@ public:
     Ref<Image> timerFill;
     OptionalRef<AudioSource> ticking;
     int time = 10;
-    Event _timerEvent;  // keeps its listeners
-    SCENE_FIELDS(timerText, fpsNonDrag, timerFill, ticking, time, _timerEvent)
+    std::vector<Ref<Object>> timerSprites;  // not shown
+    Event _timerEvent;                      // keeps its listeners
+    SCENE_FIELDS(timerText, fpsNonDrag, timerFill, ticking, time, timerSprites, _timerEvent)
+
+    float _totalTime = 0;
 
 private:
     void onEnable() override { start(count()); }
@@ -36,11 +39,13 @@ public:
     SCENE_OPERATIONS(CounterCount)
 
     bool full = false;
+    float actual = 0;  // the fill so far
+    int powCounter = 0, currentCounter = 0;
+    float temp = 0;
 
     void CounterCount();
 
 private:
-    int counted = 0;
 };
 
 // Fills over `MaxTime` seconds and then hides itself.
@@ -51,7 +56,7 @@ public:
     float MaxTime = 20;
     SCENE_FIELDS(loadPercentage, loadBar, MaxTime)
 
-    float ActiveTime = 0;
+    float ActiveTime = 0, temp = 0;
 
 protected:
     float advance(float seconds);  // gives the fill
