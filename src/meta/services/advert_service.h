@@ -14,7 +14,7 @@ using namespace engine;
 
 // One of the provider's advertisements, as the game holds it: asked for, and loaded or not.
 struct HeldAdvert {
-    AdvertKind kind;
+    AdvertKind kind{};
     bool created = false;
 
     bool isLoaded(const Adverts& provider) const;
