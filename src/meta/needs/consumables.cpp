@@ -1,105 +1,152 @@
 #include "core/interaction/look_ray.h"
+#include "core/services/object_references.h"
 #include "core/services/reference_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "meta/needs/need_meter.h"
 
 namespace bloom {
 
-// Something that she picks up and lifts to her mouth. With her hands full she just has it at once.
+// Something that she reaches for and lifts to her mouth. With her hands full she just has it at once.
 class Refreshment : public Component, public Consumable {
 public:
-    Ref<ClipPlayer> IKObject;  // the hand's goal, which `drinkClip` carries to her mouth and back
-    Clip drinkClip;
+    OptionalRef<IKControl> _IK;
     OptionalRef<Object> handChildObject;
-    SoundClip sound;
-    SCENE_FIELDS(IKObject, drinkClip, handChildObject, sound)
-
-    void activateObject() override {
-        if (!get<BoxCollider>().enabled()) return;
-        get<BoxCollider>().disable();
-        start(use());
-    }
+    Ref<Object> IKObject;  // the hand's goal; its clip carries it to her mouth and back
+    bool offAnimator = false;
+    bool pickSoundBool = true;
+    Clip drinkClip;
+    SCENE_FIELDS(handChildObject, IKObject, offAnimator, drinkClip)
 
 protected:
     explicit Refreshment(Need need) : need(need) {}
-    virtual float amount(const NeedMeter& meter) const = 0;
-    virtual float secondsInHand() const = 0;
-    virtual void leaveUsed() = 0;
 
-    void setDrawn(bool drawn) {
-        for (MeshRenderer* renderer : object().allBelow<MeshRenderer>()) renderer->setEnabled(drawn);
+    void onStart() override {
+        drinkIKAnim = &IKObject->get<ClipPlayer>();
+        drinkIKAnim->clip = drinkClip;
+        _IK = world().instance<ReferenceManager>()->_IK;
+        if (offAnimator && _IK && _IK->animator) _IK->animator->setEnabled(false);
     }
 
-    // A close-up can begin at any moment. Her hand is freed, and she still gets what she reached for.
+    // A close-up can begin at any moment, ending the routines. Her hand is freed, and she still gets what she
+    // reached for.
     void onDisable() override {
         if (!inUse) return;
         inUse = false;
-        letGo();
-        leaveUsed();
-        if (NeedMeter* meter = NeedMeter::of(world(), need)) meter->level = std::max(meter->level, endLevel);
-    }
-
-private:
-    Routine use() {
-        constexpr float reachSeconds = 0.15F, sipSeconds = 2, unitsAtOnce = 3;
-        ReferenceManager& registry = world().instance<ReferenceManager>();
-        NeedMeter& meter = *NeedMeter::of(world(), need);
-        inUse = true;
-        endLevel = std::min(meter.level + amount(meter), meter.maxLevel);
-        if (!registry._IK->ikActive) {
-            hands = registry._IK;
-            registry.whipSoundPlay();
-            hands->rightHandObj = IKObject->object();
-            hands->ikActive = true;
-            IKObject->play(drinkClip);
-            co_await seconds(reachSeconds);
-            setDrawn(false);
-            if (handChildObject) handChildObject->show();
-            registry.mainAudio->play(sound);
-            co_await seconds(secondsInHand());
-            if (handChildObject) handChildObject->hide();
-            co_await seconds(sipSeconds - secondsInHand());
-            letGo();
-        }
-        leaveUsed();
-        for (float level = meter.level; level <= endLevel; co_await seconds(0.05F))
-            meter.showLevel(level = std::max(level + unitsAtOnce, meter.level));
-        inUse = false;
-        meter.startAnotherDrain();
-    }
-
-    void letGo() {
         if (handChildObject) handChildObject->hide();
-        // If she has picked something else up meanwhile, her hand is no longer ours to free.
-        if (hands && IKObject && hands->rightHandObj == &IKObject->object()) hands->release();
-        hands = nullptr;
+        if (_IK && _IK->rightHandObj == IKObject.get()) _IK->release();
+        if (NeedMeter* meter = NeedMeter::of(world(), need)) meter->level = std::max(meter->level, endLevel());
     }
+
+    NeedMeter& meter() const { return *NeedMeter::of(world(), need); }
+    float endLevel() const {
+        const NeedMeter& m = *NeedMeter::of(world(), need);
+        return std::min(m.level + amount(m), m.maxLevel);
+    }
+    virtual float amount(const NeedMeter& meter) const = 0;
+    virtual Routine afterReach() = 0;
+
+    void setDrawn(bool drawn) {
+        if (auto* own = object().tryGet<MeshRenderer>()) own->setEnabled(drawn);
+        for (int i = 0; i < object().childCount(); ++i)
+            if (auto* renderer = object().child(i).tryGet<MeshRenderer>()) renderer->setEnabled(drawn);
+    }
+
+    Routine playWhipSound() {
+        if (pickSoundBool) {
+            world().instance<ReferenceManager>()->whipSoundPlay();
+            pickSoundBool = false;
+        }
+        co_await seconds(0.5F);
+        pickSoundBool = true;
+    }
+
+    Routine rightMove() {
+        Object& rightIK = world().instance<ReferenceManager>()->rightIK;
+        inUse = true;
+        _IK->rightHandObj = &rightIK;
+        _IK->ikActive = true;
+        rightIK.show();
+        co_await seconds(0.15F);
+        rightIK.hide();
+        _IK->rightHandObj = IKObject.get();
+        if (handChildObject) handChildObject->show();
+        get<BoxCollider>().disable();
+        start(afterReach());
+    }
+
+    Routine FillingAnim(float startLevel, float endLevel) {
+        NeedMeter& m = meter();
+        while (startLevel <= endLevel) {
+            startLevel += 3;
+            m.showLevel(startLevel);
+            co_await seconds(0.05F);
+        }
+        inUse = false;
+        filled();
+    }
+    virtual void filled() = 0;
 
     Need need;
-    Ref<IKControl> hands;
-    float endLevel = 0;
+    ClipPlayer* drinkIKAnim = nullptr;
     bool inUse = false;
 };
 
 // A third of her water. Its first child is the water in it, which comes back after a while.
 class ConsumableObject : public Refreshment {
 public:
+    float k = 0;  // where the last drink would have taken her, before the cap
+
     ConsumableObject() : Refreshment(Need::water) {}
 
-private:
-    float amount(const NeedMeter& meter) const override { return meter.maxLevel / 3; }
-    float secondsInHand() const override { return 2; }
+    void activateObject() override {
+        if (!get<BoxCollider>().enabled()) return;  // one drink at a time
+        NeedMeter& m = meter();
+        k = m.level + m.maxLevel / 3;
+        if (_IK->ikActive) {
+            inUse = true;
+            start(FillingAnim(m.level, endLevel()));
+        } else {
+            start(playWhipSound());
+            start(rightMove());
+        }
+        object().child(0).hide();
+        get<BoxCollider>().disable();
+        WaitRefill();
+    }
 
-    void leaveUsed() override {
-        constexpr float refillSeconds = 40;
+private:
+    float amount(const NeedMeter& m) const override { return m.maxLevel / 3; }
+
+    Routine afterReach() override { return DrinkNow(); }
+
+    Routine DrinkNow() {
+        const auto props = world().instance<ObjectReferences>();
+        setDrawn(false);
+        drinkIKAnim->play(drinkClip);
+        if (props && props->drinkAudio) props->drinkAudio->play();
+        co_await seconds(2);
+        if (props && props->drinkAudio) props->drinkAudio->stop();
+        if (handChildObject) handChildObject->hide();
         setDrawn(true);
         object().child(0).hide();
-        cancelTimedCalls();
-        after(refillSeconds, [this] {
+        _IK->ikActive = false;
+        start(FillingAnim(meter().level, endLevel()));
+        WaitRefill();
+    }
+
+    // A timed call rather than a routine: a close-up hides the tray, and the water must still come back.
+    void WaitRefill() {
+        after(40, [this] {
             object().child(0).show();
             get<BoxCollider>().enable();
         });
+    }
+
+    void filled() override {
+        if (auto* water = dynamic_cast<DailyConsumeablesModule*>(&meter())) water->WaterMeterCall();
     }
 };
 REGISTER_COMPONENT(ConsumableObject)
@@ -108,14 +155,44 @@ REGISTER_COMPONENT(ConsumableObject)
 class FoodConsumableObject : public Refreshment {
 public:
     int fillAmount = 0;
+    bool picked = true;  // it may be eaten
     SCENE_FIELDS_AFTER(Refreshment, fillAmount)
 
     FoodConsumableObject() : Refreshment(Need::food) {}
 
+    void activateObject() override {
+        if (!std::exchange(picked, false)) return;
+        if (_IK->ikActive) {
+            inUse = true;
+            start(FillingAnim(meter().level, endLevel()));
+            setDrawn(false);
+            get<BoxCollider>().disable();
+            return;
+        }
+        start(playWhipSound());
+        start(rightMove());
+    }
+
 private:
     float amount(const NeedMeter&) const override { return float(fillAmount); }
-    float secondsInHand() const override { return 1.5F; }
-    void leaveUsed() override { setDrawn(false); }
+
+    Routine afterReach() override { return EatNow(); }
+
+    Routine EatNow() {
+        setDrawn(false);
+        drinkIKAnim->play(drinkClip);
+        co_await seconds(1.5F);
+        if (handChildObject) handChildObject->hide();
+        co_await seconds(0.5F);
+        _IK->ikActive = false;
+        start(FillingAnim(meter().level, endLevel()));
+        co_await seconds(1.5F);
+    }
+
+    void filled() override {
+        if (auto* food = dynamic_cast<DailyConsumableFood*>(&meter())) food->FoodMeterCall();
+        picked = true;
+    }
 };
 REGISTER_COMPONENT(FoodConsumableObject)
 

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "core/flow/level_conductor.h"
 #include "core/overlay/overlay.h"
 #include "core/services/reference_manager.h"
+#include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/flourishes.h"
 #include "meta/needs/speed_adjuster.h"
@@ -34,22 +36,37 @@ NeedMeter* NeedMeter::of(World& world, Need need) {
 }
 
 void NeedMeter::onEnable() {
+    if (UIObject) UIObject->show();
     energyFillBar->show();
-    world().service<Preferences>().setFloat(keysOf(need).maximum, maxLevel);
+    Preferences& saved = world().service<Preferences>();
+    saved.setFloat(keysOf(need).maximum, maxLevel);
     for (const auto& each : consumeAbles) each->show();
     currentDrain = start(drain());
     constexpr int usablePercent = 90;
     const int share = usablePercent / std::max(noOfLevelsToAlert, 1);
-    budget = maxLevel / usablePercent * float(share);
+    valueEquivalentTo100 = saved.getFloat(keysOf(need).maximum) / usablePercent * float(share);
 }
 
 void NeedMeter::onStart() {
     Preferences& saved = world().service<Preferences>();
-    const bool firstEver = saved.getInt(keysOf(need).started) == 0;
-    saved.setInt(keysOf(need).started, 1);
-    showLevel(firstEver ? maxLevel : saved.getFloat(keysOf(need).level));
-    store();
+    quitStatus = saved.getInt(keysOf(need).started);
+    if (quitStatus == 0) {
+        saved.setInt(keysOf(need).started, 1);
+        saved.setFloat(keysOf(need).level, maxLevel);
+    }
+    showLevel(saved.getFloat(keysOf(need).level));
     showPercentage();
+}
+
+void DailyConsumeablesModule::onStart() {
+    NeedMeter::onStart();
+    if (const auto conductor = world().instance<GamePlayManager>(); conductor && conductor->redScreenWater)
+        conductor->redScreenWater->setActive(level <= 10);
+}
+
+void DailyConsumeablesModule::WaterMeterCall() {
+    log::error("Water Meter Called");
+    startAnotherDrain();
 }
 
 void NeedMeter::onDisable() {
@@ -73,6 +90,10 @@ void NeedMeter::refill(float amount) {
     level = std::min(level + amount, maxLevel);
     store();
     oneTime = true;
+    Resetted();
+}
+
+void NeedMeter::Resetted() {
     currentDrain.stop();
     currentDrain = start(drain());
 }
@@ -92,7 +113,7 @@ void NeedMeter::store() { world().service<Preferences>().setFloat(keysOf(need).l
 Routine NeedMeter::drain() {
     co_await seconds(0.1F);
     while (!hasRunOut()) {
-        if (level >= maxLevel / 10 && budget >= float(counter)) {
+        if (level >= maxLevel / 10 && valueEquivalentTo100 >= float(counter)) {
             ++counter;
             level -= 1;
         }

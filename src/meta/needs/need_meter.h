@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/world/scene_instance.h"
 
 namespace bloom {
 
@@ -24,21 +25,27 @@ void raiseNeedByTenth(World& world, Need need);
 class NeedMeter : public Component {
 public:
     const Need need;
+    int quitStatus = 0;  // 0 until the meter first ran, ever
     float level = 0, maxLevel = 500;
     Ref<Image> fillImage;
-    Ref<Text> percentage;
     Ref<Object> energyFillBar;              // its Sway runs while the need is low
     std::vector<Ref<Object>> consumeAbles;  // shown only while the meter is
+    OptionalRef<Object> UIObject;           // shown with the meter
+    Ref<Text> percentage;
     int noOfLevelsToAlert;
-    SCENE_FIELDS(maxLevel, fillImage, percentage, energyFillBar, consumeAbles, noOfLevelsToAlert)
-    SCENE_OPERATIONS(openRefillPanel)
+    SCENE_FIELDS(maxLevel, fillImage, energyFillBar, consumeAbles, UIObject, percentage, noOfLevelsToAlert)
+
+    int counter = 0;                 // steps taken since the budget was last renewed
+    float valueEquivalentTo100 = 0;  // the budget: how many steps a level may take
+    bool oneTime = false;            // the next step lets the bars rise instead of setting them
 
     static NeedMeter* of(World& world, Need need);  // the scene's, showing or not; the puzzle scene has none
 
     void openRefillPanel();
-    void refill(float amount);    // stores it at once and renews the budget; the bars then rise to it
-    void showLevel(float units);  // on its own bar, while a drink or a snack goes down
-    void startAnotherDrain() { start(drain()); }
+    void refill(float amount);                    // stores it at once and renews the budget; the bars then rise to it
+    void showLevel(float units);                  // on its own bar, while a drink or a snack goes down
+    void Resetted();                              // the current drain starts over
+    void startAnotherDrain() { start(drain()); }  // beside the current one, after a drink or a snack
 
 protected:
     NeedMeter(Need need, float period, int levelsToAlert)
@@ -53,27 +60,40 @@ private:
     void showPercentage();
     void store();
 
-    float period, budget = 0;
-    int counter = 0;
-    bool oneTime = false;  // the next step lets the bars rise instead of setting them
+    float period;
+
+protected:
     RunningRoutine currentDrain;
 };
 
-class DailyConsumeablesModule : public NeedMeter {
+class DailyConsumeablesModule : public NeedMeter, public SceneInstance<DailyConsumeablesModule> {
 public:
     float& waterLevel = level;
+    float& waterMaxLevel = maxLevel;
+    Ref<Text>& waterPercentage = percentage;
+    RunningRoutine& WaterCo = currentDrain;
+    SCENE_OPERATIONS(WaterClick)
 
     DailyConsumeablesModule() : NeedMeter(Need::water, 2, 8) {}
+    void WaterClick() { openRefillPanel(); }
+    void WaterMeterCall();
 
 private:
+    void onStart() override;
     bool hasRunOut() const override { return level < 10; }
 };
 
-class DailyConsumableFood : public NeedMeter {
+class DailyConsumableFood : public NeedMeter, public SceneInstance<DailyConsumableFood> {
 public:
     float& foodLevel = level;
+    float& foodMaxLevel = maxLevel;
+    Ref<Text>& foodPercentage = percentage;
+    RunningRoutine& FoodCo = currentDrain;
+    SCENE_OPERATIONS(FoodClick)
 
     DailyConsumableFood() : NeedMeter(Need::food, 3, 14) {}
+    void FoodClick() { openRefillPanel(); }
+    void FoodMeterCall() { startAnotherDrain(); }
 
 private:
     void onDisable() override;

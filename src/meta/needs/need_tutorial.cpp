@@ -5,11 +5,20 @@
 #include "core/flow/level_conductor.h"
 #include "core/overlay/overlay.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/button.h"
 #include "meta/economy/wallet.h"
 
 namespace bloom {
 
 REGISTER_COMPONENT(EnergyTutotial)
+
+EnergyTutotial::Lesson EnergyTutotial::lessonOf(Need need) const {
+    if (need == Need::water)
+        return {instructionText, waterBar,           waterAlertPanel, waterIncrease30Btn,
+                waterBarParent,  waterOptionsParent, handWater30,     waterGift};
+    return {instructionTextFood, foodBar,           foodAlertPanel, foodIncrease30Btn,
+            foodBarParent,       foodOptionsParent, handFood30,     foodGift};
+}
 
 void EnergyTutotial::onStart() {
     for (const Need need : {Need::water, Need::food})
@@ -26,26 +35,37 @@ Routine EnergyTutotial::explain(Need need) {
         if (!meter || !meter->running()) return false;
         const GamePlayManager& conductor = world().instance<GamePlayManager>();
         return !conductor.panelOn && !conductor.movingOn() && !tutorialParent->activeSelf() &&
-               !fadeScreen->activeSelf();
+               !persisCanvasFadeScreen->activeSelf();
     };
     while (!mayBegin()) co_await nextFrame();
 
-    const Lesson& lesson = lessonOf(need);
-    for (const Lesson* each : {&water, &food}) {
-        each->bar->setActive(each == &lesson);
-        each->arrow->hide();
-    }
-    explanation->hide();
+    const Lesson lesson = lessonOf(need);
+    waterBar->setActive(need == Need::water);
+    foodBar->setActive(need == Need::food);
+    arrow->hide();
+    displayTextObj->hide();
     oKBtn->hide();
+    if (need == Need::food) tutorialParent->get<Image>().setEnabled(true);
     tutorialParent->show();
     co_await realSeconds(0.5F);
-    lesson.arrow->show();
-    explanation->show();
-    displayText->text = lesson.text;
-    for (displayText->shownLetters = 0; displayText->shownLetters < displayText->letterCount();
-         ++displayText->shownLetters)
+    arrow->setParent(&lesson.bar, false);
+    arrow->show();
+    displayTextObj->show();
+    start(need == Need::water ? TypeWriterText(displayText) : TypeWriterTextFood(displayText));
+}
+
+Routine EnergyTutotial::typing(Ref<Text> currentTextBox, Need need) {
+    currentTextBox->text = lessonOf(need).text;
+    for (currentTextBox->shownLetters = 0; currentTextBox->shownLetters < currentTextBox->letterCount();
+         ++currentTextBox->shownLetters)
         co_await nextFrame();
     oKBtn->show();
+    oKBtn->get<Button>().onClick.add(
+        this, need == Need::water ? &EnergyTutotial::WaterOKClicked : &EnergyTutotial::FoodOKClicked);
+}
+
+void EnergyTutotial::putAway() {
+    for (Object* each : {oKBtn.get(), displayTextObj.get(), tutorialParent.get(), arrow.get()}) each->hide();
 }
 
 void EnergyTutotial::awaitPanel(Need need) {
@@ -53,35 +73,56 @@ void EnergyTutotial::awaitPanel(Need need) {
     PersistentCanvas& overlay = world().instance<PersistentCanvas>();
     Event& opened = need == Need::water ? overlay._waterTutEvent : overlay._foodTutEvent;
     opened.clear();
-    opened.add(this, [this, need] { start(leadToRefill(need)); });
+    opened.add(this, need == Need::water ? &EnergyTutotial::WaterPanelOpened : &EnergyTutotial::FoodPanelOpened);
 }
 
-Routine EnergyTutotial::leadToRefill(Need need) {
-    const Lesson& lesson = lessonOf(need);
+void EnergyTutotial::leadToRefill(Need need) {
+    const Lesson lesson = lessonOf(need);
     world().service<Preferences>().setInt(keysOf(need).giftGiven, 1);
     world().instance<CoinsManager>()->addAtOnce(lesson.gift);
     giftText->text = fmt::format("A gift of {} gems! Try a refill.", lesson.gift);
 
-    Object& card = *lesson.cheapestButton->parent();
-    const auto lift = [&lesson](Object& to) {
-        for (Object* lifted : {lesson.panelBar.get(), lesson.cheapestButton.get()}) {
-            lifted->setParent(&to, false);
-            lifted->setSiblingIndex(0);
-        }
-    };
-    lift(stage);
-    hand->show();
-    fadeScreen->show();
+    persisCanvasFadeScreen->show();
+    for (Object* lifted : {&lesson.panelBar, &lesson.cheapestButton}) {
+        lifted->setParent(stage.get(), false);
+        lifted->setSiblingIndex(0);
+    }
+    lesson.hand.show();
+    displayTextObj->hide();
+    arrow->hide();
+    highlighted[int(need)] = true;
+    start(wrapUpIfClosed(need));
+}
 
-    // The panel closes itself after the purchase, and is closed for her if the level ends first.
+// Should the panel close without the purchase (the level may end first), the screen is not left dark.
+Routine EnergyTutotial::wrapUpIfClosed(Need need) {
+    const Lesson lesson = lessonOf(need);
     do co_await nextFrame();
-    while (lesson.panel->activeSelf());
-    hand->hide();
+    while (lesson.panel.activeSelf() && highlighted[int(need)]);
+    if (highlighted[int(need)]) co_await wrapUp(need);
+}
+
+Routine EnergyTutotial::wrapUp(Need need) {
+    const Lesson lesson = lessonOf(need);
+    highlighted[int(need)] = false;
+    lesson.hand.hide();
     co_await realSeconds(1);
-    lift(card);
-    const NeedMeter* meter = NeedMeter::of(world(), need);
-    if (need == Need::food && meter && meter->running()) world().instance<PersistentCanvas>()->skipButton->show();
-    fadeScreen->hide();
+    for (Object* lifted : {&lesson.panelBar, &lesson.cheapestButton}) {
+        lifted->setParent(&lesson.optionsParent, false);
+        lifted->setSiblingIndex(0);
+    }
+    arrow->hide();
+    if (need == Need::water) {
+        tutorialParent->get<Image>().setEnabled(false);
+    } else {
+        tutorialParent->hide();
+        PersistentCanvas& overlay = world().instance<PersistentCanvas>();
+        overlay.showInstructionLine(true);
+        const NeedMeter* meter = NeedMeter::of(world(), need);
+        if (meter && meter->running()) overlay.skipButton->show();  // not over a close-up, where the needs rest
+    }
+    co_await realSeconds(1);
+    persisCanvasFadeScreen->hide();
 }
 
 }  // namespace bloom

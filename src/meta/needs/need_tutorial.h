@@ -6,32 +6,57 @@ namespace bloom {
 
 // The first time a need is half gone, points its bar out. When the player next opens that refill panel, makes a gift
 // of gems and leads her to the cheapest refill. It lives on the overlay, beside the panels.
-class EnergyTutotial : public Component {
+class EnergyTutotial : public Component, public SceneInstance<EnergyTutotial> {
 public:
-    struct Lesson {
-        std::string text;
-        int gift = 0;
-        Ref<Object> bar, arrow;  // in the tutorial layer, just over the scene's bar
-        Ref<Object> panel, cheapestButton, panelBar;
-        SCENE_FIELDS(text, gift, bar, arrow, panel, cheapestButton, panelBar)
-    };
-
-    Lesson water, food;
-    Ref<Object> tutorialParent, explanation, oKBtn;
+    // The lesson's own copies of the two bars: the scene's bars stay in their scene.
+    Ref<Object> tutorialParent, arrow, oKBtn, displayTextObj, waterBar, foodBar;
     Ref<Text> displayText, giftText;
-    Ref<Object> fadeScreen, stage, hand;  // the stage lies over the fade screen, where the panels' cards do
-    SCENE_FIELDS(water, food, tutorialParent, explanation, oKBtn, displayText, giftText, fadeScreen, stage, hand)
-    SCENE_OPERATIONS(OKClicked)
+    std::string instructionText, instructionTextFood;
+    int waterGift = 100, foodGift = 150;
+    Ref<Object> waterAlertPanel, foodAlertPanel;
+    Ref<Object> persisCanvasFadeScreen, stage;  // the stage lies over the fade screen, where the panels' cards do
+    Ref<Object> waterIncrease30Btn, foodIncrease30Btn, waterBarParent, foodBarParent;
+    Ref<Object> waterOptionsParent, foodOptionsParent, handWater30, handFood30;
+    SCENE_FIELDS(tutorialParent, arrow, oKBtn, displayTextObj, waterBar, foodBar, displayText, giftText,
+                 instructionText, instructionTextFood, waterGift, foodGift, waterAlertPanel, foodAlertPanel,
+                 persisCanvasFadeScreen, stage, waterIncrease30Btn, foodIncrease30Btn, waterBarParent, foodBarParent,
+                 waterOptionsParent, foodOptionsParent, handWater30, handFood30)
+    SCENE_OPERATIONS(WaterPanelOpened, FoodPanelOpened, WaterPurchased, FoodPurchased, WaterOKClicked, FoodOKClicked)
 
-    void teach(Need need) { start(explain(need)); }
-    void OKClicked() { tutorialParent->hide(); }
+    void CallWaterTutorial() { start(WaitTutorialInit()); }
+    void CallFoodTutorial() { start(WaitTutorialFood()); }
+    void WaterPanelOpened() { leadToRefill(Need::water); }
+    void FoodPanelOpened() { leadToRefill(Need::food); }
+    void WaterPurchased() { start(WPurchasingWait()); }
+    void FoodPurchased() { start(FPurchasingWait()); }
+    void WaterOKClicked() { putAway(); }
+    void FoodOKClicked() { putAway(); }
 
 private:
+    struct Lesson {
+        const std::string& text;
+        Object &bar, &panel, &cheapestButton, &panelBar, &optionsParent, &hand;
+        int gift;
+    };
+
     void onStart() override;
+    Routine WaitTutorialInit() { return explain(Need::water); }
+    Routine WaitTutorialFood() { return explain(Need::food); }
+    Routine TypeWriterText(Ref<Text> currentTextBox) { return typing(currentTextBox, Need::water); }
+    Routine TypeWriterTextFood(Ref<Text> currentTextBox) { return typing(currentTextBox, Need::food); }
+    Routine WPurchasingWait() { return wrapUp(Need::water); }
+    Routine FPurchasingWait() { return wrapUp(Need::food); }
+
     Routine explain(Need need);
+    Routine typing(Ref<Text> currentTextBox, Need need);
+    void putAway();
     void awaitPanel(Need need);
-    Routine leadToRefill(Need need);
-    const Lesson& lessonOf(Need need) const { return need == Need::water ? water : food; }
+    void leadToRefill(Need need);
+    Routine wrapUpIfClosed(Need need);
+    Routine wrapUp(Need need);
+    Lesson lessonOf(Need need) const;
+
+    bool highlighted[2] = {false, false};  // by need: the +30 % button stands over the fade screen
 };
 
 }  // namespace bloom

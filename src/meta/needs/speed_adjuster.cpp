@@ -17,46 +17,58 @@ constexpr float fullSpeed = 2.4F, thirstySpeed = 1.3F, hungrySpeed = 1, exhauste
 REGISTER_COMPONENT(SpeedAdjuster)
 
 void SpeedAdjuster::onEnable() {
-    checking.stop();
-    checking = start(checkEverySecond());
+    updateCall.stop();
+    updateCall = start(checkEverySecond());
 }
 
+void SpeedAdjuster::onStart() {
+    updateIt = false;
+    after(1, [this] { updateIt = true; });
+}
+
+// The red screen is the level's; it is not left up over a close-up or a cut-scene.
 void SpeedAdjuster::onDisable() {
-    if (redScreen) redScreen->hide();
+    if (const auto conductor = world().instance<GamePlayManager>(); conductor && conductor->redScreenWater)
+        conductor->redScreenWater->hide();
 }
 
 Routine SpeedAdjuster::checkEverySecond() {
-    updateIt = false;
-    co_await seconds(1);
-    updateIt = true;
     for (;; co_await seconds(1))
         if (updateIt) check();
 }
 
-float SpeedAdjuster::percentOf(Need need) const {
-    const Preferences& saved = world().service<Preferences>();
-    return saved.getFloat(keysOf(need).level) * 100 / saved.getFloat(keysOf(need).maximum);
-}
-
 void SpeedAdjuster::check() {
     GamePlayManager& conductor = world().instance<GamePlayManager>();
-    if (conductor.levelEnded() || conductor.movingOn()) return redScreen->hide();
+    Object& redScreen = conductor.redScreenWater;
+    // Once the level is won, the success panel is not coloured by a need.
+    if (conductor.levelEnded() || conductor.movingOn()) return redScreen.hide();
 
     Preferences& saved = world().service<Preferences>();
-    for (const Need need : {Need::food, Need::water}) {
-        if (percentOf(need) > tutorialPercent || saved.getInt(keysOf(need).tutorialSeen) != 0) continue;
-        saved.setInt(keysOf(need).tutorialSeen, 1);
-        if (const auto tutorial = world().instance<EnergyTutotial>()) tutorial->teach(need);
+    waterLevel = saved.getFloat("water");
+    foodLevel = saved.getFloat("food");
+    waterMax = saved.getFloat("waterMax");
+    foodMax = saved.getFloat("foodMax");
+    const float water = waterLevel / waterMax * 100, food = foodLevel / foodMax * 100;
+    const auto tutorial = EnergyTutotial::_instance(world());
+    if (food <= tutorialPercent && saved.getInt("foodAlert") == 0) {
+        saved.setInt("foodAlert", 1);
+        if (tutorial) tutorial->CallFoodTutorial();
+    }
+    if (water <= tutorialPercent && saved.getInt("waterAlert") == 0) {
+        saved.setInt("waterAlert", 1);
+        if (tutorial) tutorial->CallWaterTutorial();
     }
 
-    const float water = percentOf(Need::water), food = percentOf(Need::food);
     const bool thirsty = water <= lowPercent, hungry = food <= lowPercent;
     world().instance<ReferenceManager>()->thirdPerson->get<ThirdPersonMotor>().strafeRunningSpeed =
         thirsty ? (hungry ? exhaustedSpeed : thirstySpeed) : (hungry ? hungrySpeed : fullSpeed);
-    lowWatText->setActive(thirsty);
-    lowFoodText->setActive(hungry && !thirsty);
-    redScreen->setActive(thirsty || hungry);
+    redScreen.setActive(thirsty || hungry);
+    if (thirsty || hungry) {
+        conductor.lowWatText->setActive(thirsty);
+        conductor.lowFoodText->setActive(!thirsty);
+    }
 
+    // A panel does not open over the pause or the success panel.
     if (conductor.panelOn) return;
     PersistentCanvas& overlay = world().instance<PersistentCanvas>();
     if (water <= panelPercent && !hungry && std::exchange(conductor.waterOpenable, false))
