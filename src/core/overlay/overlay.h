@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/scene_instance.h"
 
@@ -20,8 +21,9 @@ public:
     OptionalRef<Object> _InstructionsController, countDownObj;
     OptionalRef<Object> storeMain, mainSToreBox, notEnoughCoins;
     OptionalRef<Object> waterAlertPanel, foodAlertPanel, waterCongrats, foodCongrats;
-    // The need bars at the top, and what the low-need tutorials point at. Each may be left out.
-    OptionalRef<Object> foodbarTop, foodTexttop, waterbarTop, waterTextTop;
+    // The need bars at the top, and what the low-need tutorials point at.
+    OptionalRef<Image> waterbarTop, foodbarTop;  // the needs as the refill panels show them
+    OptionalRef<Text> waterTextTop, foodTexttop;
     OptionalRef<Object> waterBarParent, foodBarParent, handWater30, handFood30, waterIncrease30Btn, foodIncrease30Btn,
         persisCanvasFadeScreen, waterOptionsParent, foodOptionsParent;
     Event _waterTutEvent, _foodTutEvent;

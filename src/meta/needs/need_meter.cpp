@@ -118,16 +118,23 @@ Routine NeedMeter::drain() {
             level -= 1;
         }
         store();
+        const auto overlay = world().instance<PersistentCanvas>();
+        Ref<Image> topBar = overlay ? (need == Need::water ? overlay->waterbarTop : overlay->foodbarTop) : nullptr;
+        Ref<Text> topText = overlay ? (need == Need::water ? overlay->waterTextTop : overlay->foodTexttop) : nullptr;
         if (std::exchange(oneTime, false)) {
+            // Against the full bar, not the fraction: a need above its maximum would never arrive.
             while (fillImage->fillAmount < clamp01(level / maxLevel)) {
                 fillImage->fillAmount = clamp01(fillImage->fillAmount + 0.01F);
+                if (topBar) topBar->fillAmount = clamp01(topBar->fillAmount + 0.01F);
                 co_await nextFrame();
             }
-            if (const auto adjuster = world().instance<SpeedAdjuster>()) adjuster->updateIt = true;
+            if (const auto adjuster = SpeedAdjuster::_instance(world())) adjuster->updateIt = true;
         } else {
             showLevel(level);
+            if (topBar) topBar->fillAmount = clamp01(level / maxLevel);
         }
         showPercentage();
+        if (topText) topText->text = percentage->text;
         co_await seconds(period);
     }
 }

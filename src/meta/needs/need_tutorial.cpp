@@ -40,8 +40,8 @@ Routine EnergyTutotial::explain(Need need) {
     while (!mayBegin()) co_await nextFrame();
 
     const Lesson lesson = lessonOf(need);
-    waterBar->setActive(need == Need::water);
-    foodBar->setActive(need == Need::food);
+    lesson.bar.setParent(tutorialParent.get(), false);
+    lesson.bar.setSiblingIndex(0);
     arrow->hide();
     displayTextObj->hide();
     oKBtn->hide();
@@ -64,7 +64,8 @@ Routine EnergyTutotial::typing(Ref<Text> currentTextBox, Need need) {
         this, need == Need::water ? &EnergyTutotial::WaterOKClicked : &EnergyTutotial::FoodOKClicked);
 }
 
-void EnergyTutotial::putAway() {
+void EnergyTutotial::putAway(Object& bar) {
+    bar.setParent(EnergyBarsParent.get(), false);
     for (Object* each : {oKBtn.get(), displayTextObj.get(), tutorialParent.get(), arrow.get()}) each->hide();
 }
 

@@ -9,7 +9,7 @@ namespace bloom {
 class EnergyTutotial : public Component, public SceneInstance<EnergyTutotial> {
 public:
     // The lesson's own copies of the two bars: the scene's bars stay in their scene.
-    Ref<Object> tutorialParent, arrow, oKBtn, displayTextObj, waterBar, foodBar;
+    Ref<Object> EnergyBarsParent, tutorialParent, arrow, oKBtn, displayTextObj, waterBar, foodBar;
     Ref<Text> displayText, giftText;
     std::string instructionText, instructionTextFood;
     int waterGift = 100, foodGift = 150;
@@ -17,8 +17,8 @@ public:
     Ref<Object> persisCanvasFadeScreen, stage;  // the stage lies over the fade screen, where the panels' cards do
     Ref<Object> waterIncrease30Btn, foodIncrease30Btn, waterBarParent, foodBarParent;
     Ref<Object> waterOptionsParent, foodOptionsParent, handWater30, handFood30;
-    SCENE_FIELDS(tutorialParent, arrow, oKBtn, displayTextObj, waterBar, foodBar, displayText, giftText,
-                 instructionText, instructionTextFood, waterGift, foodGift, waterAlertPanel, foodAlertPanel,
+    SCENE_FIELDS(EnergyBarsParent, tutorialParent, arrow, oKBtn, displayTextObj, waterBar, foodBar, displayText,
+                 giftText, instructionText, instructionTextFood, waterGift, foodGift, waterAlertPanel, foodAlertPanel,
                  persisCanvasFadeScreen, stage, waterIncrease30Btn, foodIncrease30Btn, waterBarParent, foodBarParent,
                  waterOptionsParent, foodOptionsParent, handWater30, handFood30)
     SCENE_OPERATIONS(WaterPanelOpened, FoodPanelOpened, WaterPurchased, FoodPurchased, WaterOKClicked, FoodOKClicked)
@@ -29,8 +29,8 @@ public:
     void FoodPanelOpened() { leadToRefill(Need::food); }
     void WaterPurchased() { start(WPurchasingWait()); }
     void FoodPurchased() { start(FPurchasingWait()); }
-    void WaterOKClicked() { putAway(); }
-    void FoodOKClicked() { putAway(); }
+    void WaterOKClicked() { putAway(waterBar); }
+    void FoodOKClicked() { putAway(foodBar); }
 
 private:
     struct Lesson {
@@ -49,7 +49,7 @@ private:
 
     Routine explain(Need need);
     Routine typing(Ref<Text> currentTextBox, Need need);
-    void putAway();
+    void putAway(Object& bar);
     void awaitPanel(Need need);
     void leadToRefill(Need need);
     Routine wrapUpIfClosed(Need need);
