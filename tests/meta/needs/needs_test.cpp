@@ -58,6 +58,16 @@ TEST_F(Needs, BeginFullAndDrainOnlyByALevelsBudget) {
     EXPECT_EQ(water(), 500 - 62);
     EXPECT_EQ(food(), 500 - 34);
     EXPECT_EQ(session.at("WaterBar/Percent").get<Text>().text, "88 %");
+    EXPECT_EQ(session.at("WaterPanel/PanelBar/Percent").get<Text>().text, "88 %");
+}
+
+TEST_F(Needs, TheRedScreenIsUpFromTheFirstFrameWhenWaterIsAlmostGone) {
+    begin(8, 400);
+    EXPECT_TRUE(shown("RedScreen"));
+    begin(60, 400);
+    EXPECT_FALSE(shown("RedScreen"));
+    session.run(2.5F);
+    EXPECT_TRUE(shown("RedScreen"));
 }
 
 TEST_F(Needs, SlowHerDownAndOpenThePanelOfTheOneThatIsLacking) {
@@ -155,6 +165,10 @@ TEST_F(Needs, SheDrinksAgainAfterAWhileButEatsOnlyOnce) {
     session.run(5);
     EXPECT_NEAR(water(), thirst + 500.0F / 3, 4);
     EXPECT_FALSE(hands.ikActive || flask.child(0).activeSelf());
+    // The drink starts a second drain beside the first, within the same budget.
+    const float drunk = water();
+    session.run(4);
+    EXPECT_EQ(water(), drunk - 4);
 
     // A close-up takes the camera away in the middle of a bite.
     ASSERT_TRUE(steering.use(pear)) << steering.trouble;

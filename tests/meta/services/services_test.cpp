@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/platform/adverts.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/notifications.h"
@@ -89,11 +90,28 @@ TEST_F(Services, LevelEventsWaitForAnalyticsAndOthersDoNot) {
 TEST_F(Services, AReviewIsLaunchedOnlyWithATicket) {
     launchServices();
     auto& store = static_cast<ReviewWithoutCard&>(*platform.review);
+    log::setLevel(log::Level::info);
     for (const bool reachable : {false, true}) {
         store.reachable = reachable;
+        testing::internal::CaptureStderr();
         world.instance<AndroidReviewHandler>()->Review();
+        run(0.1F);
+        const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(store.launches, int(reachable));
+        EXPECT_EQ(said, reachable ? "info: in corrountine\ninfo: error 1\n"
+                                  : "info: in corrountine\ninfo: error 1\ninfo: error\n");
     }
+    log::setLevel(log::Level::warning);
+}
+
+TEST_F(Services, ASecondMediatorGoesAndTheFirstStays) {
+    launchServices();
+    Analytics_Mediator& first = Analytics_Mediator::Instance(world);
+    Analytics_Mediator& second = world.create("Ads_Mediator").add<Analytics_Mediator>();
+    EXPECT_TRUE(second.destroying);
+    EXPECT_FALSE(first.destroying);
+    run(0.1F);
+    EXPECT_EQ(&Analytics_Mediator::Instance(world), &first);
 }
 
 TEST_F(Services, EachLevelReplacesTheThreeReminders) {
