@@ -42,8 +42,8 @@ private:
     void onStart() override;
     Routine WaitTutorialInit() { return explain(Need::water); }
     Routine WaitTutorialFood() { return explain(Need::food); }
-    Routine TypeWriterText(Ref<Text> currentTextBox) { return typing(currentTextBox, Need::water); }
-    Routine TypeWriterTextFood(Ref<Text> currentTextBox) { return typing(currentTextBox, Need::food); }
+    Routine TypeWriterText(Ref<Text> currentTextBox) { return typing(std::move(currentTextBox), Need::water); }
+    Routine TypeWriterTextFood(Ref<Text> currentTextBox) { return typing(std::move(currentTextBox), Need::food); }
     Routine WPurchasingWait() { return wrapUp(Need::water); }
     Routine FPurchasingWait() { return wrapUp(Need::food); }
 
