@@ -66,7 +66,6 @@ private:
 
     bool successCallNow = true;
     bool movingOn_ = false;
-    OptionalRef<AndroidReviewHandler> _ARH;  // the services' own, found when the level starts
 };
 
 }  // namespace bloom

@@ -12,13 +12,21 @@ namespace bloom {
 
 REGISTER_COMPONENT(EnergyTutotial)
 
+// The panels, their +30 % buttons, the hand and the fade screen are the overlay's.
 EnergyTutotial::Lesson EnergyTutotial::lessonOf(Need need) const {
+    const PersistentCanvas& overlay = world().instance<PersistentCanvas>();
     if (need == Need::water)
-        return {instructionText, waterBar,           waterAlertPanel, waterIncrease30Btn,
-                waterBarParent,  waterOptionsParent, handWater30,     waterGift};
-    return {instructionTextFood, foodBar,           foodAlertPanel, foodIncrease30Btn,
-            foodBarParent,       foodOptionsParent, handFood30,     foodGift};
+        return {instructionText,         waterBar,
+                waterAlertPanel,         *overlay.waterIncrease30Btn,
+                *overlay.waterBarParent, *overlay.waterOptionsParent,
+                *overlay.handWater30,    waterGift};
+    return {instructionTextFood,    foodBar,
+            foodAlertPanel,         *overlay.foodIncrease30Btn,
+            *overlay.foodBarParent, *overlay.foodOptionsParent,
+            *overlay.handFood30,    foodGift};
 }
+
+Object& EnergyTutotial::fadeScreen() const { return world().instance<PersistentCanvas>()->persisCanvasFadeScreen; }
 
 void EnergyTutotial::onStart() {
     for (const Need need : {Need::water, Need::food})
@@ -35,7 +43,7 @@ Routine EnergyTutotial::explain(Need need) {
         if (!meter || !meter->running()) return false;
         const GamePlayManager& conductor = world().instance<GamePlayManager>();
         return !conductor.panelOn && !conductor.movingOn() && !tutorialParent->activeSelf() &&
-               !persisCanvasFadeScreen->activeSelf();
+               !fadeScreen().activeSelf();
     };
     while (!mayBegin()) co_await nextFrame();
 
@@ -83,7 +91,7 @@ void EnergyTutotial::leadToRefill(Need need) {
     world().instance<CoinsManager>()->addAtOnce(lesson.gift);
     giftText->text = fmt::format("A gift of {} gems! Try a refill.", lesson.gift);
 
-    persisCanvasFadeScreen->show();
+    fadeScreen().show();
     for (Object* lifted : {&lesson.panelBar, &lesson.cheapestButton}) {
         lifted->setParent(stage.get(), false);
         lifted->setSiblingIndex(0);
@@ -123,7 +131,7 @@ Routine EnergyTutotial::wrapUp(Need need) {
         if (meter && meter->running()) overlay.skipButton->show();  // not over a close-up, where the needs rest
     }
     co_await realSeconds(1);
-    persisCanvasFadeScreen->hide();
+    fadeScreen().hide();
 }
 
 }  // namespace bloom

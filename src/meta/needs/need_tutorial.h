@@ -14,13 +14,10 @@ public:
     std::string instructionText, instructionTextFood;
     int waterGift = 100, foodGift = 150;
     Ref<Object> waterAlertPanel, foodAlertPanel;
-    Ref<Object> persisCanvasFadeScreen, stage;  // the stage lies over the fade screen, where the panels' cards do
-    Ref<Object> waterIncrease30Btn, foodIncrease30Btn, waterBarParent, foodBarParent;
-    Ref<Object> waterOptionsParent, foodOptionsParent, handWater30, handFood30;
+    Ref<Object> stage;  // over the overlay's fade screen, where the panels' cards are
     SCENE_FIELDS(EnergyBarsParent, tutorialParent, arrow, oKBtn, displayTextObj, waterBar, foodBar, displayText,
                  giftText, instructionText, instructionTextFood, waterGift, foodGift, waterAlertPanel, foodAlertPanel,
-                 persisCanvasFadeScreen, stage, waterIncrease30Btn, foodIncrease30Btn, waterBarParent, foodBarParent,
-                 waterOptionsParent, foodOptionsParent, handWater30, handFood30)
+                 stage)
     SCENE_OPERATIONS(WaterPanelOpened, FoodPanelOpened, WaterPurchased, FoodPurchased, WaterOKClicked, FoodOKClicked)
 
     void CallWaterTutorial() { start(WaitTutorialInit()); }
@@ -55,6 +52,7 @@ private:
     Routine wrapUpIfClosed(Need need);
     Routine wrapUp(Need need);
     Lesson lessonOf(Need need) const;
+    Object& fadeScreen() const;
 
     bool highlighted[2] = {false, false};  // by need: the +30 % button stands over the fade screen
 };
