@@ -65,7 +65,11 @@ protected:
 private:
     enum class State { resting, held, gliding };
 
-    void onEnable() override { userInput = Inputcontroller::Mobile; }
+    void onEnable() override {
+        userInput = Inputcontroller::Mobile;
+        startPos = object().position();
+        startRot = object().rotation();
+    }
     void onDisable() override { state = State::resting; }
     bool interrupted() const;
     vec2 onScreen() const;
