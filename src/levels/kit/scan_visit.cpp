@@ -102,8 +102,10 @@ void ScanVisit::doctorBack() {
 
 void ScanVisit::tableReportFunc() {
     disarmPick(tableReportObj);
+    checkPoint3->show();
     instruct(fourthInstruction);
-    walkTo(checkPoint3, &ScanVisit::exitLab);
+    _cps3 = checkPoint3->get<checkPointScript>();
+    listen(_cps3->_checkEvent, &ScanVisit::exitLab);
 }
 
 }  // namespace bloom

@@ -46,6 +46,7 @@ private:
     Routine CancellingGetUp();
     void tableReportFunc();
 
+    Ref<checkPointScript> _cps3;  // at the door
     bool reportLaidOut = false;
 };
 
