@@ -4,7 +4,9 @@
 
 #include "core/interaction/look_ray.h"
 #include "core/services/reference_manager.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "playtest/glance.h"
 #include "playtest/steering.h"
 
 namespace bloom {
@@ -83,8 +85,14 @@ void Fumbling::pressAnyButton() {
 
 void Fumbling::useAnything() {
     Steering steering(session_);
-    std::vector<Object*> usable = session_.world().top().objectsBelow(true);
-    std::erase_if(usable, [](const Object* object) { return !isActionTag(object->tag); });
+    // Whatever she sees that could be used, the wrong thing or the right one.
+    std::vector<Object*> usable;
+    for (const MeshRenderer* renderer : Glance(session_.world()).seen())
+        for (Object* part = &renderer->object(); part; part = part->parent())
+            if (isActionTag(part->tag) && std::ranges::find(usable, part) == usable.end()) {
+                usable.push_back(part);
+                break;
+            }
     if (!usable.empty() && steering.hasControls())
         steering.use(*usable[luck_.range(0, static_cast<int>(usable.size()))]);
 }

@@ -221,9 +221,8 @@ float Glance::depthAt(vec2 screenPoint) const {
 
 std::vector<const MeshRenderer*> Glance::seen() const {
     std::vector<const MeshRenderer*> all;
-    for (const auto& [renderer, owned] : shown_) all.push_back(renderer);
     for (const MeshRenderer* renderer : renderers_)
-        if (!renderer->bones().empty() && showsPerson(*renderer)) all.push_back(renderer);
+        if (renderer->bones().empty() ? shown_.contains(renderer) : showsPerson(*renderer)) all.push_back(renderer);
     return all;
 }
 

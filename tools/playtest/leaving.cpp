@@ -64,7 +64,6 @@ float Leaving::leaveAndReplay(int level) {
     session_.game().openLevel(level);
     session_.run(2.5F);
     levelOverlay_ = overlayShown();
-    session_.game().openLevel(level);
 
     // No skip is offered in the last level, and the puzzle scene has no needs to refill.
     way_ = static_cast<Way>(luck_.range(0, 3));
@@ -75,6 +74,16 @@ float Leaving::leaveAndReplay(int level) {
     stage_ = luck_.range(0, lastStage_ + 1);
     delay_ = luck_.range(0.F, stage_ == lastStage_ ? 5.F : 8.F);
     tapsMeter_ = luck_.unit() < 0.5F;
+    // Nothing of the game is changed once the level has begun: water runs low from a saved game that a player may well
+    // have, and the panel offers its refill as the first level with a meter starts.
+    if (way_ == Way::decline && !tapsMeter_) {
+        Preferences& saved = session_.saved();
+        saved.setInt(keysOf(Need::water).started, 1);
+        saved.setFloat(keysOf(Need::water).level, saved.getFloat(keysOf(Need::water).maximum) * 0.08F);
+        stage_ = 0;
+        delay_ = 0;
+    }
+    session_.game().openLevel(level);
     // An offer may be taken away before her finger lands, by a purchase or a level's end: then she waits for another.
     for (int tries = 0; approach(), !leave(); ++tries)
         if (tries == 3) throw failure("the offer was never there to be taken up");
@@ -103,7 +112,7 @@ void Leaving::approach() {
             },
             600);
         if (canLeave()) break;
-        runNeedLow();
+        tapMeter();
         const double askedAt = session_.clock();
         tester.playUntil([&] { return canLeave() || session_.clock() > askedAt + 5; });
     }
@@ -153,13 +162,10 @@ bool Leaving::canLeave() {
     return false;
 }
 
-// Through the bar, or by running the water down to where the panel opens by itself.
-void Leaving::runNeedLow() {
-    NeedMeter* meter = NeedMeter::of(world_, Need::water);
-    if (tapsMeter_ && session_.tryPress(meter->energyFillBar)) return;
-    ranLow_ = true;
-    meter->level = meter->maxLevel * 0.08F;
-    session_.saved().setFloat(keysOf(Need::water).level, meter->level);
+// Through the bar, unless the saved game's water is low already.
+void Leaving::tapMeter() {
+    const NeedMeter* meter = NeedMeter::of(world_, Need::water);
+    if (tapsMeter_ && meter && meter->energyFillBar) session_.tryPress(meter->energyFillBar);
 }
 
 bool Leaving::leave() {
@@ -327,7 +333,8 @@ std::string Leaving::moment() const {
                                                    : fmt::format("its instruction {}", stage_);
     std::string text = fmt::format("in level {}, {:.1f} s after {} of level {}, with {} on", leftLevel_,
                                    leftAt_ - stageSeenAt_, stage, level_, camera_);
-    if (way_ == Way::decline) text += tapsMeter_ && !ranLow_ ? ", the panel opened from its bar" : ", water run low";
+    if (way_ == Way::decline)
+        text += tapsMeter_ ? ", the panel opened from its bar" : ", from a saved game with little water";
     return text;
 }
 

@@ -29,7 +29,7 @@ private:
     bool momentCame();
     bool canLeave();
     bool leave();  // false if the way out was gone before the finger landed
-    void runNeedLow();
+    void tapMeter();
     void settle();
     void checkLanding();
     void checkWhole();
@@ -50,7 +50,7 @@ private:
     int level_ = 0, leftLevel_ = 0, stage_ = 0, lastStage_ = 0;
     float delay_ = 0;
     double stageSeenAt_ = -1, leftAt_ = 0;
-    bool tapsMeter_ = false, ranLow_ = false, replay_ = false;
+    bool tapsMeter_ = false, replay_ = false;
     std::string camera_;
     std::optional<vec2> declineSeenAt_;  // where the offer's decline button was in the last frame
 };

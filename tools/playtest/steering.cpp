@@ -10,9 +10,11 @@
 #include "core/player/controls.h"
 #include "core/player/follow_camera.h"
 #include "core/player/shared_statics.h"
+#include "core/services/instruction_line.h"
 #include "core/services/reference_manager.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace bloom {
 namespace {
@@ -171,15 +173,29 @@ bool Steering::openDoorAhead(vec3 direction) {
     return false;
 }
 
+bool Steering::calledFor(const Object& cupboard) const {
+    for (const MeshRenderer* renderer : cupboard.allBelow<MeshRenderer>())
+        if (renderer->running() && renderer->glow()) return true;
+    const auto line = world_.instance<InstructionsController>();
+    const auto* label = cupboard.tryGet<IndicationNameScript>();
+    if (!line || !label || label->DisplayName.empty()) return false;
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return text;
+    };
+    return lower(line->instructionNow).find(lower(label->DisplayName)) != std::string::npos;
+}
+
 bool Steering::use(Object& thing) {
     const Ref<Object> wanted = thing;
     const std::string tag = thing.tag;
     std::vector<vec3> places = standingPlaces(thing);
     // A stray tap may have shut the cupboard that it hangs in. (A shut one is `opened`: its next press opens it.)
-    // One cupboard deep, and never the thing itself: an unseen cupboard would otherwise try itself without end.
+    // One cupboard deep, and never the thing itself: an unseen cupboard would otherwise try itself without end. A
+    // player opens a shut one only when it glows, or when the instruction names it.
     if (places.empty() && !std::exchange(reopening_, true)) {
         for (CupboardController* cupboard : world_.findAll<CupboardController>())
-            if (cupboard->opened && &cupboard->object() != &thing &&
+            if (cupboard->opened && &cupboard->object() != &thing && calledFor(cupboard->object()) &&
                 glm::distance(cupboard->object().position(), thing.position()) < 2 && use(cupboard->object())) {
                 places = standingPlaces(thing);
                 break;

@@ -43,6 +43,7 @@ private:
     void letGo();
     bool aimAndPress(Object& thing);
     bool openDoorAhead(vec3 direction);
+    bool calledFor(const Object& cupboard) const;  // whether a player would open it
     std::vector<vec3> standingPlaces(Object& thing);
     std::optional<vec3> visiblePoint(Object& thing, vec3 from) const;
 

@@ -145,25 +145,24 @@ private:
             followedPrints.push_back(*prints);
             return walkSeeing(*prints, "followed the footprints to " + roomOf(*prints));
         }
-        if (const auto pin = nextPin()) {
-            visited.push_back(*pin);
-            return walkSeeing(*pin, "went to the pin on the minimap, in " + roomOf(*pin));
-        }
-        if (const auto room = nextRoom()) {
-            walkSeeing(room->second, room->first);
-            // A room that she did not get into, for a shut door on the way, is tried again a time or two.
-            if (glm::distance(steering.standing(), room->second) < reached * 2 || ++triedRooms[room->first] >= 3)
-                visited.push_back(room->second);
-            return true;
-        }
+        if (const auto pin = nextPin()) return goLooking(*pin, "went to the pin on the minimap, in " + roomOf(*pin));
+        if (const auto room = nextRoom()) return goLooking(room->second, room->first);
         return false;
+    }
+
+    // A place that she did not get to, for a shut door or a stumble on the way, is tried again a time or two.
+    bool goLooking(vec3 place, const std::string& how) {
+        walkSeeing(place, how);
+        if (glm::distance(steering.standing(), place) < reached * 2 || ++triedPlaces[how] >= 3)
+            visited.push_back(place);
+        return true;
     }
 
     void forgetSearch() {
         lookedHere = false;
         visited.clear();
         followedPrints.clear();
-        triedRooms.clear();
+        triedPlaces.clear();
     }
 
     bool been(vec3 place, const std::vector<vec3>& places) const {
@@ -239,7 +238,7 @@ private:
 
     Steering steering{session};
     const Mesh* printMesh = modelNamed(world, "markers/footprint").meshes.front().get();
-    std::map<std::string, int> tries, setbacks, triedRooms;
+    std::map<std::string, int> tries, setbacks, triedPlaces;
     std::string searchingFor;
     bool lookedHere = false;
     std::vector<vec3> visited, followedPrints;
