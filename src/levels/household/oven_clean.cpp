@@ -31,7 +31,9 @@ private:
     void onStart() override {
         object().setLocalPose({});
         checkProgress = true;
-        playFrom(initPos);
+        standAt(initPos);
+        followCamera().setRotation(initPos->rotation());
+        resumePlay();
         instruct(instructionString);
         start(WaitCheck());
         for (const Ref<Object>& dummy : props().cleaningDummy) dummy->hide();

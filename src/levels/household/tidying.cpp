@@ -21,7 +21,7 @@ public:
     void CheckDone() override {
         world().instance<CasualReferences>()->poppingHelpImage->hide();
         // Things tapped in quick succession may all be home by the time the first arrives: the ending runs once.
-        if (IsAllTypeDone(organizeObjects) && !std::exchange(finishing, true)) succeedAfter(2);
+        if (IsAllTypeDone(organizeObjects) && !std::exchange(finishing, true)) start(Succeeded());
     }
 
     static bool IsAllTypeDone(const std::vector<Ref<Object>>& things) {
@@ -38,6 +38,11 @@ private:
         image.cam = cam;
         image.target = organizeObjects.at(std::size_t(fingerPosition));
         help.show();
+    }
+
+    Routine Succeeded() {
+        co_await seconds(2);
+        succeed();
     }
 
     bool finishing = false;
