@@ -79,7 +79,12 @@ private:
         trayTable->show();
         trayHand->hide();
         refs().ResetIK();
-        succeedAfter(1);
+        start(Succeed());
+    }
+
+    Routine Succeed() {
+        co_await seconds(1);
+        succeed();
     }
 };
 REGISTER_COMPONENT(Level_ServeBreakfast)
