@@ -104,7 +104,12 @@ private:
         plateHand->hide();
         plate->show();
         husbandIKCtrl->get<IKControl>().ikActive = false;
-        succeedAfter(2);
+        start(Succeed());
+    }
+
+    Routine Succeed() {
+        co_await seconds(2);
+        succeed();
     }
 };
 REGISTER_COMPONENT(HusbandWorkLevel)
