@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/flow/level_conductor.h"
+#include "core/services/instruction_line.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/paint/brush.h"
@@ -65,6 +67,17 @@ TEST(BabyCare, HerCryInTheCotStopsWhenSheIsPickedUp) {
     session.step();
     EXPECT_FALSE(cot.isPlaying());
     EXPECT_TRUE(arms.isPlaying());
+}
+
+// Without an instruction line the new diaper still goes on her: she is not left bare on the changing table.
+TEST(BabyCare, TheNewDiaperGoesOnWithoutAnInstructionLine) {
+    Session session;
+    session.game().openLevel(93);
+    session.run(0.5F);
+    session.world().instance<InstructionsController>()->object().destroy();
+    session.run(0.1F);
+    Tester(session).playUntil([&] { return session.world().instance<GamePlayManager>()->successCalls > 0; });
+    EXPECT_TRUE(session.at("TowelAndANewDiaper/WetBaby/Figure/Diaper").activeInHierarchy());
 }
 
 }  // namespace

@@ -51,6 +51,35 @@ TEST(YogaOnTheTelevision, TheWorkoutPlaysWhileSheWatches) {
     EXPECT_FALSE(session.at("Player").activeSelf());
 }
 
+// Each call and the yoga video wait as long as their level gives them: her call to David for dinner goes straight
+// through, the one to say it is time rings first, and the video ends the level six seconds after she sits down.
+TEST(QuietMoments, EachWaitsItsOwnTimeAfterWhatSheDid) {
+    struct Case {
+        int level;
+        std::string done;  // shown, or hidden when it starts with "-", as she does it
+        std::string next;  // shown when the level goes on; empty: the level's success
+        float seconds;
+    };
+    for (const Case& each :
+         {Case{62, "-WhatHeWantsForDinner/Phone", "WhatHeWantsForDinner/Talk", 2},
+          Case{78, "-ItIsTime/Phone", "ItIsTime/Talk", 5}, Case{38, "YogaOnTheTelevision/SofaCam", "", 6}}) {
+        SCOPED_TRACE(each.level);
+        Session session;
+        session.game().openLevel(each.level);
+        session.run(0.5F);
+        const bool hidden = each.done.front() == '-';
+        const Object& done = session.at(hidden ? each.done.substr(1) : each.done);
+        Tester(session).playUntil([&] { return done.activeInHierarchy() != hidden; });
+        const double at = session.clock();
+        const auto next = [&] {
+            return each.next.empty() ? session.world().instance<GamePlayManager>()->successCalls > 0
+                                     : session.at(each.next).activeInHierarchy();
+        };
+        ASSERT_TRUE(session.runUntil(next, each.seconds + 1));
+        EXPECT_NEAR(session.clock() - at, each.seconds, 0.05);
+    }
+}
+
 // The ice cream raises the stored food by a tenth of its most, past the most if need be, in both kitchens.
 TEST(IceCream, EatingItRaisesTheFoodNeedByATenth) {
     for (const int level : {39, 77}) {
