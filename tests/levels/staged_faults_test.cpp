@@ -22,6 +22,7 @@ struct Staged {
     const char* fault;
     int level;
     std::vector<Edit> edits;
+    const char* stuck;  // in the playtest's report: where a player gives up, not a broken scene
 };
 
 // The game's content with one level's file changed, in a folder of its own; everything else is the game's.
@@ -73,6 +74,9 @@ TEST_P(StagedFault, FailsTheCopyAndPassesTheRealLevel) {
     TemporaryFolder folder;
     const auto copy = playtest(withChangedLevel(folder, staged.level, staged.edits), staged.level);
     EXPECT_TRUE(copy) << "the playtest finished level " << staged.level << " with " << staged.fault;
+    if (copy) {
+        EXPECT_NE(copy->find(staged.stuck), std::string::npos) << *copy;
+    }
     const auto real = playtest(Folders::besideProgram(), staged.level);
     EXPECT_FALSE(real) << *real;
 }
@@ -83,7 +87,8 @@ const Staged staged[] = {
      3,
      {{"handBagPos: /House/Bedroom/DressingTable/Top", "handBagPos: /House/Kitchen/DiningTable/Top"},
       {"handPurseObj: levels/handbag_place", "handPurseObj: things/place"},
-      {"\nwith:\n", "\nwith:\n  /Registry: {components: {ReferenceManager: {itemPrefabTemp: ~}}}\n"}}},
+      {"\nwith:\n", "\nwith:\n  /Registry: {components: {ReferenceManager: {itemPrefabTemp: ~}}}\n"}},
+     "nothing that shows leads to /HomeAgain/"},
     // The button held down to rub her hands, with its disc, its face, its icon and its "Hold" all clear.
     {"a button that draws nothing and ends the level",
      90,
@@ -93,11 +98,13 @@ const Staged staged[] = {
        "  Washing/RubButton/Face: {components: {Image: {tint: 58b6ee00}}}\n"
        "  Washing/RubButton/Icon: {components: {Image: {tint: ffffff00}}}\n"
        "  Washing/RubButton/Hold: {components: {Image: {tint: 58b6ee00}}}\n"
-       "  Washing/RubButton/Hold/Label: {components: {Text: {text: \"\"}}}\n"}}},
+       "  Washing/RubButton/Hold/Label: {components: {Text: {text: \"\"}}}\n"}},
+     "nothing is left for the player to do after \"Keep swiping"},
     // A piece of litter below the camera that looks down on the carpet.
     {"litter off the bottom of the screen",
      57,
-     {{"Vacuuming/Litter1: {position: [-1.0, 0.02, -0.45]}", "Vacuuming/Litter1: {position: [0, 0.02, 1.25]}"}}},
+     {{"Vacuuming/Litter1: {position: [-1.0, 0.02, -0.45]}", "Vacuuming/Litter1: {position: [0, 0.02, 1.25]}"}},
+     "nothing is left for the player to do after \"Tap anywhere on the carpet"},
 };
 INSTANTIATE_TEST_SUITE_P(Playtest, StagedFault, testing::ValuesIn(staged));
 

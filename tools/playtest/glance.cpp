@@ -38,7 +38,7 @@ Glance::Glance(World& world) {
     rect_ = camera->pixelRect();
     width_ = coarseWidth;
     height_ = std::max(1, static_cast<int>(std::lround(coarseWidth * rect_.w / std::max(rect_.z, 1.F))));
-    depth_.assign(static_cast<std::size_t>(width_ * height_), 2);
+    depth_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 2);
     owner_.assign(depth_.size(), -1);
     const Sight sight(world, view_);
     for (const MeshRenderer* renderer : Running<MeshRenderer>::in(world)) {
@@ -61,8 +61,9 @@ Glance::Glance(World& world) {
         if (owner_[pixel] < 0) continue;
         Owned& owned = shown_[renderers_[static_cast<std::size_t>(owner_[pixel])]];
         ++owned.pixels;
-        owned.sum += vec2(static_cast<float>(static_cast<int>(pixel) % width_) + 0.5F,
-                          static_cast<float>(static_cast<int>(pixel) / width_) + 0.5F);
+        const auto across = static_cast<std::size_t>(width_);
+        const std::size_t row = pixel / across, column = pixel % across;
+        owned.sum += vec2(static_cast<float>(column) + 0.5F, static_cast<float>(row) + 0.5F);
     }
     for (std::size_t owner = 0; owner < renderers_.size(); ++owner)
         if (seeThrough_[owner].pixels > 0) {
@@ -70,6 +71,10 @@ Glance::Glance(World& world) {
             owned.pixels += seeThrough_[owner].pixels;
             owned.sum += seeThrough_[owner].sum;
         }
+}
+
+std::size_t Glance::index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 
 void Glance::raster(const MeshRenderer& renderer, int owner, bool seeThrough) {
@@ -159,7 +164,7 @@ void Glance::triangle(const vec4& a, const vec4& b, const vec4& c, int owner, bo
             const float w = 1 - u - v;
             if (u < 0 || v < 0 || w < 0) continue;
             const float depth = u * p.z + v * q.z + w * r.z;
-            const auto pixel = static_cast<std::size_t>(y * width_ + x);
+            const auto pixel = index(x, y);
             if (depth < -1 || depth >= depth_[pixel]) continue;
             if (seeThrough) {
                 Owned& shows = seeThrough_[static_cast<std::size_t>(owner)];
@@ -190,7 +195,7 @@ const MeshRenderer* Glance::at(vec2 screenPoint) const {
     const int x = static_cast<int>(share.x * static_cast<float>(width_));
     const int y = static_cast<int>(share.y * static_cast<float>(height_));
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
-    const int owner = owner_[static_cast<std::size_t>(y * width_ + x)];
+    const int owner = owner_[index(x, y)];
     return owner < 0 ? nullptr : renderers_[static_cast<std::size_t>(owner)];
 }
 
@@ -216,7 +221,7 @@ float Glance::depthAt(vec2 screenPoint) const {
     const int x = static_cast<int>(share.x * static_cast<float>(width_));
     const int y = static_cast<int>(share.y * static_cast<float>(height_));
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return -2;
-    return depth_[static_cast<std::size_t>(y * width_ + x)];
+    return depth_[index(x, y)];
 }
 
 std::vector<const MeshRenderer*> Glance::seen() const {

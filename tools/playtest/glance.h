@@ -44,6 +44,7 @@ private:
     void halo(const MeshRenderer& renderer, int owner);
     void triangle(const vec4& a, const vec4& b, const vec4& c, int owner, bool seeThrough);
     float depthAt(vec2 screenPoint) const;
+    std::size_t index(int x, int y) const;  // of a coarse pixel
 
     const Camera* camera_ = nullptr;
     View view_;

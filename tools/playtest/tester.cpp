@@ -7,6 +7,9 @@
 #include "core/flow/campaign.h"
 #include "core/flow/level_conductor.h"
 #include "core/flow/level_start.h"
+#include "core/interaction/glow.h"
+#include "core/interaction/interactables.h"
+#include "core/interaction/look_ray.h"
 #include "core/player/controls.h"
 #include "core/player/follow_camera.h"
 #include "core/player/shared_statics.h"
@@ -79,7 +82,7 @@ void Tester::playUntil(const std::function<bool()>& condition, float atMost) {
         const auto strategies = Strategy::makeAll(session_);
         for (double actedAt = session_.clock(); session_.clock() < actedAt + longestIdle;)
             if (makeMove(strategies)) actedAt = session_.clock();
-        throw Failure(fmt::format("nothing is left for the player to do after \"{}\"", lastInstruction_));
+        throw Failure(fmt::format("nothing is left for the player to do after \"{}\"{}", lastInstruction_, unseen()));
     } catch (const Reached&) {
         goal_ = {};
         session_.input().release(Session::strayFinger);
@@ -158,6 +161,18 @@ bool Tester::leftWithoutControl() {
         return dynamic_cast<const FixedTouchField*>(pressable.handler) ||
                (refs->pauseButton && button.isWithin(refs->pauseButton)) || button.name == "SkipButton";
     });
+}
+
+// For the report of a level that a player is stuck in: what the game waits for that nothing on the screen led to. The
+// player never reads this; it tells whoever mends the level what to light, label or pin.
+std::string Tester::unseen() const {
+    std::vector<std::string> armed;
+    for (const GlowingMaterial_Setting* glow : world_.findAll<GlowingMaterial_Setting>())
+        if (glow->running() && glow->glowing() && isActionTag(glow->object().tag))
+            armed.push_back(glow->object().path());
+    for (const checkPointScript* checkpoint : world_.findAll<checkPointScript>())
+        if (checkpoint->running()) armed.push_back(checkpoint->object().path());
+    return armed.empty() ? "" : fmt::format("; nothing that shows leads to {}", fmt::join(armed, ", "));
 }
 
 void Tester::countTriangles() {

@@ -52,6 +52,7 @@ private:
     void checkInstructions(int level) const;
     void countTriangles();
     bool leftWithoutControl();
+    std::string unseen() const;
 
     Session& session_;
     World& world_;

@@ -219,7 +219,7 @@ private:
             std::string name = room->object().name;
             std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
             const bool named = words.find(name) != std::string::npos;
-            const float way = steering.wayTo(*place) - (named ? 1000 : 0);
+            const float way = steering.wayTo(*place) - (named ? 1000.F : 0.F);
             if (way < shortest) {
                 shortest = way;
                 best = {fmt::format("{} the {}", named ? "went to, as the instruction says," : "explored",
