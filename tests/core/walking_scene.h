@@ -30,9 +30,14 @@ protected:
     Input& input() { return world.system<Input>(); }
 
     void run(float seconds) { session.run(seconds); }
+    // As a player does: drags until the thing is under the dot.
     void lookAt(Object& thing) {
-        camera().Lerp_To(thing, 0, true);
-        run(0.05F);
+        for (int round = 0; round < 3; ++round) {
+            const vec2 goal = camera().anglesTowards(thing.position());
+            camera().mouseX = goal.x;
+            camera().mouseY = goal.y;
+            run(0.25F);
+        }
     }
     void pressAction() {
         input().setKey(Key::action, true);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/player/third_person.h"
 #include "core/walking_scene.h"
 #include "engine/render/camera.h"
@@ -66,15 +68,18 @@ TEST_F(RigTest, LookingDownItLeansOverHerShoulderUntilTheDrawerAtHerFeetIsUnderT
     EXPECT_TRUE(found);
 }
 
-TEST_F(RigTest, TheCameraGlidesInAheadOfADoorPostInsteadOfJumping) {
-    add("{components: {BoxCollider: {size: [6, 3, 0.16], centre: [5, 1.5, -1]}}}");
-    input().setKey(Key::right, true);
-    vec3 last = camera().object().position();
-    for (int frame = 0; frame < 90; ++frame) {
-        session.step();
-        EXPECT_LT(glm::distance(std::exchange(last, camera().object().position()), camera().object().position()), 0.3F);
-    }
-    EXPECT_GT(last.z, -0.8F);
+// A wall behind her pulls the camera in at once; once the view is clear it backs out again at its own pace.
+TEST_F(RigTest, AWallBehindHerPullsTheCameraInAndItBacksOutAtItsOwnPace) {
+    Object& wall = add("{components: {BoxCollider: {size: [6, 3, 0.2], centre: [0, 1.5, -1.3]}}}");
+    run(0.5F);
+    const Object& lens = camera().object();
+    EXPECT_GT(lens.position().z, -1.2F) << "on her side of the wall";
+    EXPECT_LT(camera().distance, 1.3F);
+    wall.hide();
+    run(0.1F);
+    EXPECT_LT(camera().distance, camera().defaultDistance - 0.2F) << "not at once";
+    run(3);
+    EXPECT_NEAR(camera().distance, camera().defaultDistance, 0.05F);
 }
 
 TEST_F(RigTest, TheCameraTakesOverAWrittenRotationButNotALevelsGlide) {
@@ -96,13 +101,23 @@ TEST_F(RigTest, TheCameraTakesOverAWrittenRotationButNotALevelsGlide) {
     EXPECT_NEAR(lens.eulerAngles().y, 120, 0.1F);
 }
 
-TEST_F(RigTest, ATurnEndsWithItsGoalUnderTheDotAndMayKeepTheLookLocked) {
-    Object& goal = add("{position: [-2, 0.5, -1]}");
+// A turn brings the view round to its goal; the pivot takes it over, so the follow does not swing back, and the look
+// stays locked unless the turn frees it.
+TEST_F(RigTest, ATurnFacesItsGoalAndMayKeepTheLookLocked) {
+    Object& goal = add("{position: [-6, 0.5, 3]}");
+    const vec3 from = camera().object().position();
     camera().Lerp_To(goal, 0.5F, false);
-    run(0.6F);
-    camera().RotateCamera(300, 300);
     run(0.3F);
-    EXPECT_LT(glm::distance(vec2(camera().get<Camera>().worldToScreen(goal.position())), vec2(640, 360)), 2);
+    EXPECT_TRUE(camera().Cam_Changing_Pos);
+    EXPECT_EQ(camera().object().position(), from) << "it turns where it stands";
+    run(0.4F);
+    EXPECT_FALSE(camera().Cam_Changing_Pos);
+    const float facing = camera().yaw();
+    EXPECT_NEAR(signedAngle(facing - glm::degrees(std::atan2(-6 - from.x, 3 - from.z))), 0, 1);
+    camera().RotateCamera(300, 300);
+    run(0.5F);
+    EXPECT_NEAR(signedAngle(camera().yaw() - facing), 0, 1);
+    EXPECT_TRUE(camera().lockCamera);
 }
 
 }  // namespace
