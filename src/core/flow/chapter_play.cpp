@@ -3,6 +3,7 @@
 #include "core/overlay/overlay.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -31,6 +32,8 @@ public:
         if (loading.running()) return;
         LevelRoad& road = world().system<LevelRoad>();
         unlockedMax = road.frontier();
+        const std::string counter = fmt::format("localLevel{}", chapterNumber);
+        const bool replayedToTheEnd = world().service<Preferences>().getInt(counter) >= chapter().length();
         const auto level = road.enter(chapter());
         simpleFlow = road.onFrontierRoad();
         if (!level) return world().instance<PersistentCanvas>()->ErrorSoundPlay();
@@ -38,7 +41,10 @@ public:
             log::info("simpleFlow");
         } else {
             const int tempLocal = *level - totalLevelsBeforeThisChapter;
-            log::info("tempLocal less chapterMaxLevel+ tempLocal{}", tempLocal);
+            if (replayedToTheEnd)
+                log::info("tempLocal greater chapterMaxLevel+ tempLocal{}", chapterMinLevel);
+            else
+                log::info("tempLocal less chapterMaxLevel+ tempLocal{}", tempLocal);
             log::info("number{}chapter  number{}", *level, chapterNumber);
         }
         StartLevel(*level);

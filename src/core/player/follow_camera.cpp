@@ -274,13 +274,16 @@ ThirdPersonCamera::ClipPlanePoints ThirdPersonCamera::NearClipPlanePoints(vec3 p
 bool ThirdPersonCamera::CullingRayCast(vec3 from, const ClipPlanePoints& to, float length, LayerMask layers) {
     bool value = false;
     auto& physics = world().system<Physics>();
+    bool first = true;
     for (const vec3 corner : {to.LowerLeft, to.LowerRight, to.UpperLeft, to.UpperRight}) {
         const vec3 way = corner - from;
-        if (glm::length(way) < 0.0001F) continue;
-        const auto hit = physics.raycast({from, glm::normalize(way)}, length, layers, Triggers::ignore);
-        if (!hit) continue;
-        cullingDistance = value ? std::min(cullingDistance, hit->distance) : hit->distance;
-        value = true;
+        const auto hit = glm::length(way) < 0.0001F
+                             ? std::nullopt
+                             : physics.raycast({from, glm::normalize(way)}, length, layers, Triggers::ignore);
+        // The first ray sets the distance; a later one only ever shortens it.
+        if (hit) cullingDistance = first ? hit->distance : std::min(cullingDistance, hit->distance);
+        value = value || hit.has_value();
+        first = false;
     }
     return value;
 }
