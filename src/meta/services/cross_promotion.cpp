@@ -186,6 +186,7 @@ void HouseAdServerData::RequestDownloadImageService(const AdDateFromServer& obj)
             self->isLoaded = true;
             self->isLoadingAd = false;
             if (self->AdImage) self->AdImage->picture = self->ad.image;
+            releaseUnusedAssets(self->world());  // the poster that was shown before
         });
 }
 

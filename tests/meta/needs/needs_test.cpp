@@ -139,6 +139,12 @@ TEST_F(Needs, BothTutorialsTakeTurnsAndEachGiftIsGivenOnce) {
     session.run(0.5F);
     EXPECT_FALSE(session.tryPress(session.at("WaterPanel/Full")));
     press("Spotlight/Small");
+    // The hand goes at once, the dark screen two seconds later, and the skip button stays away.
+    EXPECT_FALSE(shown("Spotlight/Pointing"));
+    session.run(1.5F);
+    EXPECT_TRUE(shown("Spotlight"));
+    session.run(1);
+    EXPECT_FALSE(shown("Spotlight") || shown("SkipButton"));
     press("WaterBar");
     EXPECT_EQ(gems(), 85);
     press("WaterPanel/Small");
