@@ -255,9 +255,11 @@ void Leaving::checkWhole() {
     if (!session_.canvases().acceptsInput()) throw failure("the screen takes no touches");
 
     const std::set<std::string> now = overlayShown();
-    // Only winning a chapter's last level, by playing or by a skip, brings the map up in place of the main menu.
-    const bool onMap =
-        way_ == Way::skip && !replay_ && leftLevel_ == chapterOf(leftLevel_).last && leftLevel_ < lastLevel;
+    // The menu opens straight on the map while the frontier stands at the first level of a later chapter: after a
+    // chapter's last level is won, by playing or by a skip, and as long as nothing of the next chapter is won yet.
+    const int frontier = session_.saved().getInt("unlockedMax");
+    const bool onMap = std::any_of(chapters.begin() + 1, chapters.end(),
+                                   [frontier](const Chapter& chapter) { return chapter.first == frontier; });
     const std::set<std::string>& clean = landingOf(way_, leftLevel_, replay_).level >= 0 ? levelOverlay_
                                          : onMap                                         ? mapOverlay_
                                                                                          : menuOverlay_;
