@@ -27,23 +27,6 @@ std::optional<Area> inked(const ShownWidget& item, vec2 screen) {
     return area;
 }
 
-const ShownWidget* topmostAt(const std::vector<ShownWidget>& widgets, vec2 point) {
-    for (auto item = widgets.rbegin(); item != widgets.rend(); ++item)
-        if (item->blocksTouches && item->clip.contains(point) &&
-            item->widget->stopsTouch(item->placement, item->placement.toLocal(point)))
-            return &*item;
-    return nullptr;
-}
-
-const TouchHandler* handlerFor(const ShownWidget* hit) {
-    if (!hit || !hit->interactable) return nullptr;
-    for (const Object* object = &hit->widget->object(); object; object = object->parent()) {
-        if (const auto* handler = object->tryGet<TouchHandler>(); handler && handler->running()) return handler;
-        if (object->tryGet<Canvas>()) break;
-    }
-    return nullptr;
-}
-
 // Whether something drawn later than `below` and not part of the button hides this point of it: a plain panel of
 // colour. A picture may be clear in places, such as the ring of a hint around the stick, and is not counted.
 bool hidden(const std::vector<ShownWidget>& widgets, std::size_t below, vec2 point, const Object& button) {
@@ -84,7 +67,7 @@ std::vector<Pressable> shownPressables(World& world) {
             for (const float y : {0.5F, 0.3F, 0.7F, 0.15F, 0.85F})
                 for (const float x : {0.5F, 0.7F, 0.3F, 0.85F, 0.15F}) {
                     const vec2 at = reach.at({x, y});
-                    if (!point && handlerFor(topmostAt(widgets, at)) == pressable.handler &&
+                    if (!point && Canvases::handlerAt(widgets, at) == pressable.handler &&
                         !hidden(widgets, index, at, button))
                         point = at;
                 }

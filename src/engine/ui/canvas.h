@@ -66,6 +66,8 @@ public:
     bool acceptsInput() const { return !gate_ || gate_->running(); }
     bool covers(vec2 screenPoint) const;  // whether a finger there lands on the interface, not on the scene
     TouchHandler* handlerAt(vec2 screenPoint) const;
+    // The same, among widgets already gathered by shown(), for asking of many points at once.
+    static TouchHandler* handlerAt(const std::vector<ShownWidget>& shown, vec2 screenPoint);
     std::vector<Pressable> pressables() const;  // front first; buttons, sticks, fields and every other handler
     std::optional<vec2> pointToPress(const Object& object) const;  // of a handler on it or below it
 

@@ -43,6 +43,10 @@ bool Canvases::covers(vec2 screenPoint) const { return topmostAt(shown(), screen
 
 TouchHandler* Canvases::handlerAt(vec2 screenPoint) const { return handlerFor(topmostAt(shown(), screenPoint)); }
 
+TouchHandler* Canvases::handlerAt(const std::vector<ShownWidget>& shown, vec2 screenPoint) {
+    return handlerFor(topmostAt(shown, screenPoint));
+}
+
 std::vector<Pressable> Canvases::pressables() const {
     std::vector<Pressable> found;
     if (!acceptsInput()) return found;
