@@ -20,7 +20,7 @@ private:
 
     void onStart() override {
         baby().show();
-        playFrom(initPos);
+        playFromSpot(initPos);
         feederMouth().show();
         props().babyMilk->hide();
         babyBib().show();

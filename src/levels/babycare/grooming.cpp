@@ -34,7 +34,7 @@ private:
     }
 
     void onStart() override {
-        playFrom(initPos);
+        playFromSpot(initPos);
         showAt(babyModel(), babyTablePos);
         armEngage(powderTable, &Level32_Grooming::powderPicked);
         instruct("Pick baby powder to apply it to baby's neck");

@@ -31,7 +31,7 @@ private:
     void onStart() override {
         refs().diaperUpper->show();
         buttonIcon(towelButton);
-        playFrom(initPos);
+        playFromSpot(initPos);
         mainBaby().setPosition(babyTubPos->position());
         mainBaby().setRotation(babyTubPos->rotation());
         mainBaby().setLocalScale(babyTubPos->localScale());

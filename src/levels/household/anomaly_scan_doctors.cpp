@@ -25,7 +25,7 @@ private:
 
     void onStart() override {
         husbandModel = refs().husbandCharacter;
-        setOff();
+        setOff(Turn::herOwn);
         showAt(husbandModel, husbandPos);
         husbandModel->get<NavigationAgent>().enable();
         instruct("Go to the Gynecologist Room.");
@@ -52,7 +52,7 @@ private:
 
     void afterFirstTalk() {
         setFlag(maleDoctor, "talk", false);
-        placeRig(tempPos);
+        standAt(tempPos);
         cutBack(sitCam);
         instruct("Pick the reports file. ");
         reportObjTable->show();

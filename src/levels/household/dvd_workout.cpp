@@ -12,7 +12,7 @@ public:
 
 private:
     void onStart() override {
-        playFrom(initPos);
+        playFromSpot(initPos);
         holdOnPick(remote, props().remoteHand, props().remoteRightIK);
         holdOnPick(CDMain, CDHand(), props().DVDRightIK);
         armPick(CDMain, &Level_DVD_Play::CDPicked);

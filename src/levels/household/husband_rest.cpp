@@ -21,7 +21,7 @@ private:
 
     void onStart() override {
         instruct("Go to your bedroom and take some rest. ");
-        playAsHusband(initPos);  // at the marker's place, his view turned as it is
+        playAsHusband(initPos);
         walkTo(checkPoint, &HusbandRest::CheckReached);
     }
 

@@ -86,7 +86,7 @@ class Level_MotherMagazine : public MagazineReading {
         return {momModel(),           momIKActivator(),  hands(),
                 props().momHandPaper, props().momIKHand, "Go to your bedroom and sit on bed to read. "};
     }
-    void takeTheView() const override { playFrom(initPos); }
+    void takeTheView() const override { playFromSpot(initPos); }
     // Propped up against the pillows, as the bed's reading camera expects her.
     void settle() const override {
         setFlag(momModel(), "laying");

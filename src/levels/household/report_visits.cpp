@@ -22,7 +22,7 @@ public:
     Ref<Object> husbandPos;
     SCENE_FIELDS_AFTER(ConsultationTogether, husbandPos)
 
-    Level_FinalGyneVisit() : ConsultationTogether(0.35F) {}
+    Level_FinalGyneVisit() : ConsultationTogether(0.35F, Turn::herOwn) {}
 
 private:
     Ref<Object> husbandModel;

@@ -15,7 +15,7 @@ public:
 
 private:
     void onStart() override {
-        playFrom(initPos);
+        playFromSpot(initPos);
         holdOnPick(carrotPiecesBoard, props().carrotPiecesHand, props().saladIKRight, props().saladIKLeft);
         holdOnPick(beetPiecesBoard, props().beetPiecesHand, props().saladIKRight, props().saladIKLeft);
         holdOnPick(shelfBowl, props().saladBowlHand, props().bowlIKR, props().bowlIKL);

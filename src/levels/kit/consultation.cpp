@@ -4,8 +4,8 @@
 
 namespace bloom {
 
-void Consultation::setOff() {
-    playFrom(initPos);
+void Consultation::setOff(Turn turn) {
+    playFrom(initPos, turn);
     carry(report, reportIK);
     if (footSteps) footSteps->show();
 }
@@ -55,7 +55,7 @@ Routine Consultation::handOverAndRead() {
 }
 
 void ConsultationTogether::goToTheDoctor(const std::string& instruction) {
-    setOff();
+    setOff(startTurn);
     instruct(instruction);
     walkTo(firstCheckPoint, &ConsultationTogether::EnteredRoom);
     onLine(levelNarration, 1, &ConsultationTogether::handOverAndRead);
@@ -77,7 +77,7 @@ void ConsultationTogether::afterDiscussion() {
     setFlag(maleDoctor, "talk", false);
     husband().setPosition(husbandSitPos->position() + axisForward * stepFromSeat);
     setFlag(husband(), "sitting", false);
-    placeRig(tempPos);
+    standAt(tempPos);
     cutBack(sitCam);
     instruct("Pick the reports file. ");
     dummyTableReport->hide();

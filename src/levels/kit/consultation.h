@@ -16,7 +16,8 @@ public:
                  reportDocHand, chatNextButton, footSteps)
 
 protected:
-    void setOff();  // from initPos, with the report in her hand
+    // From initPos, with the report in her hand.
+    void setOff(Turn turn = Turn::marker);
     Routine sitAndTalk(Step afterDiscussion);
     virtual void talkBegan() {}
 
@@ -34,7 +35,8 @@ public:
     SCENE_FIELDS_AFTER(Consultation, firstCheckPoint, husbandSitPos, tempPos, reportTableObj, exitCheck, footsteps2)
 
 protected:
-    explicit ConsultationTogether(float stepFromSeat) : stepFromSeat(stepFromSeat) {}
+    explicit ConsultationTogether(float stepFromSeat, Turn startTurn = Turn::marker)
+        : stepFromSeat(stepFromSeat), startTurn(startTurn) {}
 
     void goToTheDoctor(const std::string& instruction);
     void seatHusband();
@@ -46,6 +48,7 @@ private:
     void ReportPicked();
 
     float stepFromSeat;
+    Turn startTurn;
 };
 
 }  // namespace bloom

@@ -101,6 +101,20 @@ void LevelScript::playFrom(const Object& marker) const {
     resumePlay();
 }
 
+void LevelScript::playFrom(const Object& marker, Turn turn) const {
+    if (turn == Turn::herOwn) {
+        playFromSpot(marker);
+    } else {
+        playFrom(marker);
+    }
+}
+
+void LevelScript::playFromSpot(const Object& marker) const {
+    standAt(marker);
+    followCamera().setRotation(marker.rotation());
+    resumePlay();
+}
+
 void LevelScript::placeRig(const Object& marker) const {
     rig().placeAt(marker);
     followCamera().setRotation(marker.rotation());
@@ -131,7 +145,7 @@ void LevelScript::cutBack(Object& camera) const {
 
 void LevelScript::playAsHusband(const Object& marker) const {
     followCamera().hide();
-    rig().placeAt(marker);
+    standAt(marker);
     rig().show();
     refs().husbandArms->setRotation(marker.rotation());
     refs().husbandArms->show();

@@ -75,13 +75,16 @@ protected:
     void onLine(Object& conversation, int line, const Step& step);
 
     // The mother and the view.
-    void playFrom(const Object& marker) const;  // placeRig, then resumePlay
-    void placeRig(const Object& marker) const;  // with the camera behind her
-    void standAt(const Object& marker) const;   // her position only: she and the camera keep their own turn
-    void resumePlay() const;                    // follow camera, controls and minimap on; the posed mother off
-    void cutTo(Object& camera) const;           // follow camera and controls off
-    void cutBack(Object& camera) const;         // that camera off, then resumePlay
-    void playAsHusband(const Object& marker) const;
+    enum class Turn { marker, herOwn };             // where she sets off: in the marker's turn, or keeping her own
+    void playFrom(const Object& marker) const;      // placeRig, then resumePlay
+    void playFromSpot(const Object& marker) const;  // standAt, the camera turned to the marker, then resumePlay
+    void playFrom(const Object& marker, Turn turn) const;
+    void placeRig(const Object& marker) const;       // with the camera behind her
+    void standAt(const Object& marker) const;        // her position only: she and the camera keep their own turn
+    void resumePlay() const;                         // follow camera, controls and minimap on; the posed mother off
+    void cutTo(Object& camera) const;                // follow camera and controls off
+    void cutBack(Object& camera) const;              // that camera off, then resumePlay
+    void playAsHusband(const Object& marker) const;  // at the marker's place, his view turned to it
     Routine glide(Ref<Object> camera, Ref<Object> marker, float duration);
     void poseUnderParent() const;  // for the poses that MomParent carries
     static void showAt(Object& person, const Object& marker);

@@ -4,8 +4,8 @@
 
 namespace bloom {
 
-void ScanVisit::setOff() {
-    playFrom(initPos);
+void ScanVisit::setOff(Turn turn) {
+    playFrom(initPos, turn);
     carry(slip, slipIK);
 }
 
@@ -37,7 +37,7 @@ Routine ScanVisit::narrationWait() {
 
 void ScanVisit::afterDiscussion() {
     momCam->get<momCamSwitcher>().momCamOff();
-    playFrom(firstCheckPoint);
+    resumePlay();  // she gets up where she sat down
     instruct(secondInstruction);
     walkTo(checkPoint2, &ScanVisit::secondCheck);
 }

@@ -30,7 +30,7 @@ public:
     void doctorBack() override;
 
 protected:
-    void setOff();  // from initPos, with the paper in her hand
+    void setOff(Turn turn = Turn::marker);  // from initPos, with the paper in her hand
     void putPaperAway();
     void goToTheRadiologist();
     virtual void checkPointFunc();
