@@ -91,8 +91,7 @@ void ScanVisit::doctorBack() {
     if (std::exchange(reportLaidOut, true)) return;  // a second report would end the level twice
     shoesMain->hide();
     loadBar->hide();
-    placeRig(checkPoint2);
-    cutBack(ultrasoundCam);
+    cutBack(ultrasoundCam);  // she gets up by the bed, where she lay down
     ladyDoctorSit->hide();
     ladyDoctor->show();
     tableReportObj->show();
