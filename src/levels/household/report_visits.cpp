@@ -6,9 +6,13 @@ namespace bloom {
 // After the scan she brings the report back to the gynaecologist, where he has kept her a seat.
 class Level_ShowReport : public ConsultationTogether {
 public:
+    Ref<Object> narrationBoxNextButton;
+    SCENE_FIELDS_AFTER(ConsultationTogether, narrationBoxNextButton)
+
     Level_ShowReport() : ConsultationTogether(0.3F) {}
 
 private:
+    Object& nextButton() const override { return narrationBoxNextButton; }
     void onStart() override {
         goToTheDoctor("Go back to the Gynecologist Room.");
         seatHusband();
@@ -19,12 +23,13 @@ REGISTER_COMPONENT(Level_ShowReport)
 // The last check-up: they walk in together and hear that all is well.
 class Level_FinalGyneVisit : public ConsultationTogether {
 public:
-    Ref<Object> husbandPos;
-    SCENE_FIELDS_AFTER(ConsultationTogether, husbandPos)
+    Ref<Object> husbandPos, chatBoxButton;
+    SCENE_FIELDS_AFTER(ConsultationTogether, husbandPos, chatBoxButton)
 
     Level_FinalGyneVisit() : ConsultationTogether(0.35F, Turn::herOwn) {}
 
 private:
+    Object& nextButton() const override { return chatBoxButton; }
     Ref<Object> husbandModel;
 
     void onStart() override {

@@ -24,7 +24,7 @@ Routine Consultation::sitAndTalk(Step afterDiscussion) {
 }
 
 Routine Consultation::handOver() {
-    chatNextButton->hide();
+    nextButton().hide();
     refs().handsDummy->show();
     dummyHandReport->show();
     setFlag(refs().dummyReportIK, "giveReport");
@@ -33,11 +33,11 @@ Routine Consultation::handOver() {
     co_await seconds(0.5F);
     dummyHandReport->hide();
     dummyTableReport->show();
-    chatNextButton->show();
+    nextButton().show();
 }
 
 Routine Consultation::readReport() {
-    chatNextButton->hide();
+    nextButton().hide();
     setFlag(maleDoctor, "takeSlip");
     co_await seconds(1);
     reportDocHand->show();
@@ -46,7 +46,7 @@ Routine Consultation::readReport() {
     setFlag(maleDoctor, "takeSlip", false);
     reportDocHand->hide();
     dummyTableReport->show();
-    chatNextButton->show();
+    nextButton().show();
 }
 
 Routine Consultation::handOverAndRead() {

@@ -10,14 +10,14 @@ public:
     Ref<Object> initPos, pos2, sitCam, levelNarration, maleDoctor;
     Ref<Object> reportIK, report;                                  // as she carries it
     Ref<Object> dummyHandReport, dummyTableReport, reportDocHand;  // as it crosses the desk
-    Ref<Object> chatNextButton;
     OptionalRef<Object> footSteps;
     SCENE_FIELDS(initPos, pos2, sitCam, levelNarration, maleDoctor, reportIK, report, dummyHandReport, dummyTableReport,
-                 reportDocHand, chatNextButton, footSteps)
+                 reportDocHand, footSteps)
 
 protected:
     // From initPos, with the report in her hand.
     void setOff(Turn turn = Turn::marker);
+    virtual Object& nextButton() const = 0;  // the talk's next button, hidden while the report changes hands
     Routine sitAndTalk(Step afterDiscussion);
     virtual void talkBegan() {}
 

@@ -7,6 +7,7 @@ namespace bloom {
 class level3Script : public Consultation {
 public:
     Ref<Object> firstCheckPoint, checkPoint2, reportTableObj, reportPos, pos3, doctorCam, momCanvas, fadePanel;
+    Ref<Object> chatNextButton;
     OptionalRef<Object> footStepsReturn, husbandSitPos;
     std::string firstInstruction, secondInstruction, thirdInstruction;
     bool chapter1 = false;  // the report changes hands late in the talk
@@ -14,12 +15,13 @@ public:
     bool happyAnim = true;
     SCENE_FIELDS_AFTER(Consultation, firstCheckPoint, checkPoint2, reportTableObj, reportPos, pos3, doctorCam,
                        momCanvas, fadePanel, footStepsReturn, husbandSitPos, firstInstruction, secondInstruction,
-                       thirdInstruction, chapter1, chapter3, happyAnim)
+                       thirdInstruction, chapter1, chapter3, happyAnim, chatNextButton)
 
     // Nothing in the game calls it: the hand-over and the reading in one, as the third variant plays them.
     void fifthCalled() { start(fifthCo()); }
 
 private:
+    Object& nextButton() const override { return chatNextButton; }
     Ref<ChatController> _NH;
     Ref<Object> husbandModel, momModel;
 
