@@ -21,10 +21,38 @@ std::uint8_t mainBone(const Vertex& vertex) {
     return vertex.bones[std::size_t(std::max_element(weights, weights + 4) - weights)];
 }
 
+// The starting picture at the canvas's size, smooth at any size: each texel blends the source pixels about it
+// (weighted by nearness when the canvas is larger, averaged over the pixels it covers when smaller), so that
+// droplets and foam keep soft edges and never show the source's pixels as squares.
 Bitmap resized(const Bitmap& source, int side) {
     Bitmap result(side, side);
-    for (int y = 0; y < side && source.width > 0; ++y)
-        for (int x = 0; x < side; ++x) result.at(x, y) = source.at(x * source.width / side, y * source.height / side);
+    if (source.width <= 0 || source.height <= 0) return result;
+    const vec2 step = vec2(float(source.width), float(source.height)) / float(side);
+    const vec2 reach = glm::max(step * 0.5F, vec2(0.5F));  // of a texel's footprint, in source pixels
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const vec2 middle = (vec2(float(x), float(y)) + 0.5F) * step;
+            vec4 sum(0);
+            float weights = 0;
+            const glm::ivec2 low = glm::floor(middle - reach - 0.5F), high = glm::floor(middle + reach - 0.5F) + 1.0F;
+            for (int sy = low.y; sy <= high.y; ++sy)
+                for (int sx = low.x; sx <= high.x; ++sx) {
+                    // A tent as wide as the footprint, round each source pixel's middle.
+                    const vec2 off = glm::abs(vec2(float(sx), float(sy)) + 0.5F - middle) / (reach + 0.5F);
+                    const float weight = std::max(0.0F, 1 - off.x) * std::max(0.0F, 1 - off.y);
+                    if (weight <= 0) continue;
+                    const auto& pixel =
+                        source.at(std::clamp(sx, 0, source.width - 1), std::clamp(sy, 0, source.height - 1));
+                    const float alpha = float(pixel[3]);
+                    // Colour weighted by its alpha, so that clear pixels lend no colour to the edge.
+                    sum += vec4(vec3(float(pixel[0]), float(pixel[1]), float(pixel[2])) * alpha, alpha) * weight;
+                    weights += weight;
+                }
+            const float alpha = sum.a / weights;
+            const vec3 colour = sum.a > 0 ? vec3(sum) / sum.a : vec3(0);
+            result.at(x, y) = {std::uint8_t(std::lround(colour.r)), std::uint8_t(std::lround(colour.g)),
+                               std::uint8_t(std::lround(colour.b)), std::uint8_t(std::lround(alpha))};
+        }
     return result;
 }
 

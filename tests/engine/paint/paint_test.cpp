@@ -49,6 +49,35 @@ TEST_F(PaintTest, PaintAppearsBehindTheTipOnlyUnderAFingerAndIsCounted) {
     EXPECT_EQ(surface.count(), count);
 }
 
+// Droplets or foam from a small picture, on a canvas of any size: soft edges, never the picture's pixels as squares.
+TEST_F(PaintTest, AStartingPictureIsSmoothAtEverySize) {
+    Bitmap drop(4, 4, {255, 255, 255, 0});
+    drop.at(1, 1) = {255, 255, 255, 255};
+    for (const int side : {2, 64, 256, 512}) {
+        Object& sheet = addCard(world, {0, 0, 5}, card(1));
+        PaintableSurface& canvas = sheet.add<PaintableSurface>();
+        canvas.resolution = side;
+        canvas.startFrom(Picture(drop));
+        run();
+        const Bitmap& pixels = sheet.get<MeshRenderer>().materials[0]->picture.pixels();
+        ASSERT_EQ(pixels.width, side);
+        int steepest = 0, peak = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                if (x + 1 < side)
+                    steepest = std::max(steepest, std::abs(int(pixels.at(x + 1, y)[3]) - int(pixels.at(x, y)[3])));
+                peak = std::max(peak, int(pixels.at(x, y)[3]));
+                if (pixels.at(x, y)[3] > 0) {
+                    EXPECT_EQ(pixels.at(x, y)[0], 255);  // no dark fringe from the clear pixels
+                }
+            }
+        EXPECT_GT(peak, 40) << side;  // the drop is still there
+        if (side >= 64) {
+            EXPECT_LT(steepest, 1024 / side + 4) << side;
+        }
+    }
+}
+
 TEST_F(PaintTest, ABrushWithoutAPictureRubsOutAndANewStartForgetsIt) {
     const Picture dirt(Bitmap(4, 4, {90, 60, 30, 255}));
     surface.startFrom(dirt);

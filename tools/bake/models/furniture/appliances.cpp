@@ -99,7 +99,10 @@ MODEL("furniture/water_dispenser") {
     cooler.spot("Tray", {0, 0.712, 0.11});
     cooler.spot("Spout", {0, 1.015, 0.11});
     cooler.spot("Stand", {0, 0, 0.65}, 180);
-    return cooler.collider({-0.22, 0, -0.22}, {0.22, 0.7, 0.22}).collider({-0.22, 0, -0.22}, {0.22, 1.6, -0.02});
+    // Solid all round but for the recess under the spout, so that a camera that follows her keeps out of the top.
+    return cooler.collider({-0.22, 0, -0.22}, {0.22, 0.7, 0.22})
+        .collider({-0.22, 0, -0.22}, {0.22, 1.6, -0.02})
+        .collider({-0.22, 0.985, -0.22}, {0.22, 1.6, 0.22});
 }
 
 MODEL("furniture/cutting_board") {
