@@ -105,6 +105,16 @@ const Staged staged[] = {
      57,
      {{"Vacuuming/Litter1: {position: [-1.0, 0.02, -0.45]}", "Vacuuming/Litter1: {position: [0, 0.02, 1.25]}"}},
      "nothing is left for the player to do after \"Tap anywhere on the carpet"},
+    // The stick and the look area go away as the opening ends, and nothing brings them back.
+    {"the player left without control after the opening",
+     3,
+     {{"7: [Hearts.hide, animEndCall]", "7: [Hearts.hide, animEndCall, /Hud/Controls.hide]"}},
+     "has had nothing to do and no control for 10 s, after \"Go to your bedroom"},
+    // The rub's own end calls the level's success, and then the level calls it again.
+    {"a second success before the next level",
+     90,
+     {{"args: {onDone: ~}", "args: {onDone: /Conductor.Success}"}},
+     "success came twice"},
 };
 INSTANTIATE_TEST_SUITE_P(Playtest, StagedFault, testing::ValuesIn(staged));
 

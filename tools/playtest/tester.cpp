@@ -150,16 +150,22 @@ bool Tester::leftWithoutControl() {
         return false;
     const auto& eyes = world_.system<SharedStatics>().followCamera;
     const auto camera = Camera::main(world_);
-    if (!eyes || !camera || &camera->object() != &eyes->object()) return false;  // a cut-scene or a close-up
+    // A cut-scene or a close-up, or the view carried along by the level as in a shot.
+    if (!eyes || !eyes->running() || !camera || &camera->object() != &eyes->object()) return false;
     for (const Ref<Object>& box :
          {refs->ChatControl, refs->BubbleChatCtrl, refs->_narrationHandler, refs->narrationBox})
         if (box && box->activeInHierarchy()) return false;
     if (Steering(session_).hasControls()) return false;
-    // Whatever else she could press: a button of the level's, a panel's.
-    return std::ranges::all_of(session_.pressables(), [&](const Pressable& pressable) {
+    // The look area, the action button, or a button of the level's own; the needs' bars, the wallet, pause and skip
+    // lead nowhere.
+    const auto level = world_.instance<LevelManager>();
+    const Ref<raycastModule> ray = refs->currentRaycast;
+    return std::ranges::none_of(session_.pressables(), [&](const Pressable& pressable) {
         const Object& button = pressable.handler->object();
         return dynamic_cast<const FixedTouchField*>(pressable.handler) ||
-               (refs->pauseButton && button.isWithin(refs->pauseButton)) || button.name == "SkipButton";
+               (ray && ray->actionButton && button.isWithin(ray->actionButton)) ||
+               (level && level->root && button.isWithin(level->root)) ||
+               (refs->casualButton && button.isWithin(refs->casualButton));
     });
 }
 
