@@ -90,16 +90,10 @@ private:
         armEngage(pourObject, &Level_BlackCoffee::PourSugar);
     }
 
-    void PourSugar() {
-        pour(sugarJar, sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
-        start(PouringSugar());
-    }
+    void PourSugar() { start(PouringSugar()); }
 
     Routine PouringSugar() {
-        powderSound->play();
-        co_await seconds(2);
-        powderSound->stop();
-        pourDone(sugarJar, sugarGrains);
+        co_await pourSugar(sugarJar, sugarJarHand, sugarGrains, pourObject);
         armSwitch();
     }
 };

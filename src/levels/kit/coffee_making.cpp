@@ -75,6 +75,14 @@ void CoffeeMaking::pourDone(Object& jar, Object& falling) {
     if (pourHold) AllAvatarsMain->animator->reach(Hand::right, nullptr);
 }
 
+Routine CoffeeMaking::pourSugar(Object& jar, Object& jarHand, Object& grains, Object& spot) {
+    pour(jar, jarHand, grains, spot, "Adding sugar.");
+    powderSound->play();
+    co_await seconds(2);
+    powderSound->stop();
+    pourDone(jar, grains);
+}
+
 void CoffeeMaking::armSwitch() {
     armEngage(coffeeMachine, &CoffeeMaking::MachineStarted);
     instruct(texts_.switchOn);

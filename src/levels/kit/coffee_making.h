@@ -33,6 +33,8 @@ protected:
     // that and puts the jar back where it stood.
     void pour(Object& jar, Object& jarHand, Object& falling, Object& spot, const std::string& text);
     void pourDone(Object& jar, Object& falling);
+    // Sugar pours the same in every kitchen: two seconds to the sound of its grains, then the jar stands back.
+    Routine pourSugar(Object& jar, Object& jarHand, Object& grains, Object& spot);
     void armSwitch();
 
     Ref<Object> cattleHand, timer;

@@ -67,16 +67,10 @@ private:
         PourSugar();
     }
 
-    void PourSugar() {
-        pour(sugarJar, sugarJarHand, sugarGrains, pourObject, "Adding sugar.");
-        start(PouringSugar());
-    }
+    void PourSugar() { start(PouringSugar()); }
 
     Routine PouringSugar() {
-        powderSound->play();
-        co_await seconds(2);
-        powderSound->stop();
-        pourDone(sugarJar, sugarGrains);
+        co_await pourSugar(sugarJar, sugarJarHand, sugarGrains, pourObject);
         armPick(dryMilkJar, &Level9CoffeeMaking::MilkPicked);
         instruct("Pick up the milk can.");
     }
