@@ -21,12 +21,16 @@ void ScanVisit::goToTheRadiologist() {
 }
 
 void ScanVisit::checkPointFunc() {
+    sitAtTheDesk();
+    start(narrationWait());
+}
+
+void ScanVisit::sitAtTheDesk() {
     if (changeCostume) momModelRenderer->materials.at(0) = New_Material;
     showAt(posedMother(), pos2);
     setFlag(posedMother(), "sitting");
     cutTo(momCam);
     footSteps->hide();
-    start(narrationWait());
 }
 
 Routine ScanVisit::narrationWait() {
@@ -35,7 +39,9 @@ Routine ScanVisit::narrationWait() {
     talk(levelNarration, &ScanVisit::afterDiscussion);
 }
 
-void ScanVisit::afterDiscussion() {
+void ScanVisit::afterDiscussion() { toTheBed(); }
+
+void ScanVisit::toTheBed() {
     momCam->get<momCamSwitcher>().momCamOff();
     resumePlay();  // she gets up where she sat down
     instruct(secondInstruction);
@@ -47,7 +53,7 @@ void ScanVisit::secondCheck() {
     if (const auto line = world().instance<InstructionsController>()) line->DisappearInstruction();
     ladyDoctor->hide();
     ladyDoctorSit->show();
-    shoesMain->show();
+    if (shoesMain) shoesMain->show();
     refs().FeetToggling();
     poseUnderParent();
     setFlag(posedMother(), "lay");
@@ -89,7 +95,7 @@ Routine ScanVisit::CancellingGetUp() {
 
 void ScanVisit::doctorBack() {
     if (std::exchange(reportLaidOut, true)) return;  // a second report would end the level twice
-    shoesMain->hide();
+    if (shoesMain) shoesMain->hide();
     loadBar->hide();
     cutBack(ultrasoundCam);  // she gets up by the bed, where she lay down
     ladyDoctorSit->hide();

@@ -14,7 +14,8 @@ public:
     Ref<Object> footSteps, pos2, momCam, levelNarration;
     Ref<Object> ladyDoctor, ladyDoctorSit,
         doctorTarget;  // at her desk, on the stool, and the way from one to the other
-    Ref<Object> ultrasoundCam, uremote, shoesMain, loadBar, tableReportObj;
+    Ref<Object> ultrasoundCam, uremote, loadBar, tableReportObj;
+    OptionalRef<Object> shoesMain;  // by the bed while she lies on it, where a level puts them there
     Ref<ClipPlayer> stoolAnim;
     Clip stoolClip, stoolClip2;  // up to the bed, and away again
     Ref<AudioSource> ultraSound;
@@ -33,15 +34,18 @@ protected:
     void setOff(Turn turn = Turn::marker);  // from initPos, with the paper in her hand
     void putPaperAway();
     void goToTheRadiologist();
-    virtual void checkPointFunc();
+    virtual void checkPointFunc();  // at the desk: sitAtTheDesk, then the talk there
+    void sitAtTheDesk();
     // From the moment that the stool reaches the bed until the doctor is ready to stand up.
     virtual Routine scan();
-    virtual void afterDiscussion();
+    virtual void afterDiscussion();  // after the talk at the desk: toTheBed
+    void toTheBed();
     void exitLab() { succeed(); }  // out of the door
+
+    void secondCheck();
 
 private:
     Routine narrationWait();
-    void secondCheck();
     Routine afterUltrasound();
     Routine CancellingGetUp();
     void tableReportFunc();
