@@ -1,4 +1,5 @@
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "levels/kit/consultation.h"
 
 namespace bloom {
@@ -21,10 +22,16 @@ private:
 REGISTER_COMPONENT(Level_ShowReport)
 
 // The last check-up: they walk in together and hear that all is well.
+// It names the desk's checkpoint, the report in her hand and the file on the desk as it knows them.
 class Level_FinalGyneVisit : public ConsultationTogether {
 public:
+    Ref<Object>& reportHand = report;
+    Ref<Object>& reportObjTable = reportTableObj;
+    Ref<Object>& checkPoint = firstCheckPoint;
     Ref<Object> husbandPos, chatBoxButton;
-    SCENE_FIELDS_AFTER(ConsultationTogether, husbandPos, chatBoxButton)
+    SCENE_FIELDS(initPos, reportIK, husbandPos, pos2, tempPos, reportHand, reportObjTable, checkPoint, husbandSitPos,
+                 footSteps, sitCam, levelNarration, maleDoctor, footsteps2, exitCheck, dummyHandReport,
+                 dummyTableReport, reportDocHand, chatBoxButton)
 
     Level_FinalGyneVisit() : ConsultationTogether(0.35F, Turn::herOwn) {}
 
@@ -37,6 +44,7 @@ private:
         goToTheDoctor("Go to the Gynecologist Room.");
         showAt(husbandModel, husbandPos);
         husbandModel->get<NavigationAgent>().enable();
+        husbandModel->get<CapsuleCollider>().trigger = false;
     }
 };
 REGISTER_COMPONENT(Level_FinalGyneVisit)
