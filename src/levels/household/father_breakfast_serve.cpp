@@ -21,6 +21,7 @@ private:
         showAt(posedMother(), momSitPos);
         setFlag(posedMother(), "sittingBed");
         playAsHusband(initPos);
+        takeHisKnife();
         instruct("Go to the kitchen and prepare breakfast for your wife. ");
     }
 

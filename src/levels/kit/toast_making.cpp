@@ -72,6 +72,11 @@ void ToastMaking::applyButter() {
     listen(_po3Knife->_objEvent, &ToastMaking::knifeMove);
 }
 
+void ToastMaking::takeHisKnife() {
+    knifeIK = props().knifeIKLeftFather;
+    knifeAnim = knifeIK->get<ClipPlayer>();
+}
+
 void ToastMaking::knifeMove() {
     knife->get<GlowingMaterial_Setting>().Remove_Glowing();
     start(knifeMoving());

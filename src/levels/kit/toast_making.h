@@ -15,7 +15,7 @@ public:
     Ref<Object> toasterToast, toasterToast1, toasterToast2, toastedHand1, toastedHand2;
     Ref<Object> lidOpenButter, knife, handKnife, knifeButterObj, butterApplied;
     Ref<Object> plate, plateToasted1, plateToasted2;
-    Ref<ClipPlayer> knifeAnim;
+    OptionalRef<ClipPlayer> knifeAnim;  // the strokes of the spread: set here, or by takeHisKnife
     Clip knifeAnimClip;
     SCENE_FIELDS(initPos, timer, plateUntoasted, untoastedHand, toaster, toasterHandle, toasterToast, toasterToast1,
                  toasterToast2, toastedHand1, toastedHand2, lidOpenButter, knife, handKnife, knifeButterObj,
@@ -27,6 +27,9 @@ protected:
     virtual void toastsOnPlate() = 0;          // both toasts lie on the plate, and nothing is in hand
     std::string intoToaster = "Put it into the toaster.";
     bool platingSaidTwice = true;  // "Put toast in the plate." while the spread settles, and again at the plate
+    // David's knife hand is his knife's grip, and the spread's strokes are its own clip player.
+    void takeHisKnife();
+    Ref<Object> knifeIK;
 
     // What each step listens to, taken from the things themselves as the level starts.
     Ref<pickableObject> _po1untoast, _po2toasted1, _po2toasted2, _po3Knife;
