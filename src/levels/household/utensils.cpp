@@ -13,10 +13,12 @@ public:
     Ref<Object> CamPos;  // the rig; its first child carries the camera
     Ref<Object> Cam2Pos, camUtensilsTransform;
     Ref<Object> dishwasherParticles, dishRack, cleanStarParticles;
-    std::vector<Ref<Object>> stains;  // washed off while it runs
+    std::vector<Ref<Object>> stains;
     Ref<ClipPlayer> dishWasherAnim, rack;
+    Clip dishwashClip, rackAnim;  // its run, and the sparkle over the clean dishes
     SCENE_FIELDS(DishwashAnimCtrl, DragObjects, DishWashTray, CamPos, Cam2Pos, camUtensilsTransform,
-                 dishwasherParticles, dishRack, cleanStarParticles, stains, dishWasherAnim, rack)
+                 dishwasherParticles, dishRack, cleanStarParticles, stains, dishWasherAnim, rack, dishwashClip,
+                 rackAnim)
 
 private:
     void onStart() override {
@@ -53,7 +55,11 @@ private:
     // The checker reports again at every later check that finds the rack full; the door closes once.
     void AfterSorting() {
         if (std::exchange(sorted, true)) return;
-        for (const Ref<Object>& thing : DragObjects) thing->setParent(DishWashTray.get());
+        for (const Ref<Object>& thing : DragObjects) {
+            thing->setParent(DishWashTray.get());
+            thing->setLayer(defaultLayer);
+        }
+        for (const Ref<Object>& stain : stains) stain->setLayer(defaultLayer);
         start(NextAnim());
     }
 
@@ -70,9 +76,8 @@ private:
         instruct("Cleaning Utensils...");
         co_await seconds(1);
         dishwasherParticles->show();
-        dishWasherAnim->playDefault();
+        dishWasherAnim->play(dishwashClip);
         co_await seconds(3);
-        for (const Ref<Object>& stain : stains) stain->hide();
         instruct("Dishes Cleaned");
         startTime = float(world().time());
         speed *= 1.5F;
@@ -81,7 +86,7 @@ private:
         dishRack->show();
         co_await seconds(1);
         cleanStarParticles->show();
-        rack->playDefault();
+        rack->play(rackAnim);
         co_await seconds(1.5F);
         rack->disable();
         succeed();
@@ -101,6 +106,7 @@ private:
         fractionOfJourney = 0;
     }
 
+    static constexpr int defaultLayer = 0;
     Ref<Object> environmentCam;
     Ref<SortChecker> UtensilsSort;
     OptionalRef<Object> MainCabinet;
