@@ -1,9 +1,8 @@
 #include "app/desktop.h"
 
-#include <chrono>
 #include <random>
-#include <thread>
 
+#include "app/frame_pacer.h"
 #include "app/game.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/errors.h"
@@ -17,24 +16,6 @@
 
 namespace bloom {
 namespace {
-
-// Many effects step once a frame, so the game never runs faster than sixty of them a second.
-class FramePacer {
-public:
-    // Sleeps until the next frame is due, and gives the seconds since the last one.
-    float wait() {
-        std::this_thread::sleep_until(due_);
-        const Clock::time_point now = Clock::now();
-        due_ = std::max(due_ + frame, now + frame / 2);
-        return std::chrono::duration<float>(now - std::exchange(last_, now)).count();
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::nanoseconds frame{1'000'000'000 / 60};
-
-    Clock::time_point last_ = Clock::now(), due_ = last_;
-};
 
 void dealWithFaults(Game& game) {
     const std::vector<Fault> faults = game.world().takeFaults();

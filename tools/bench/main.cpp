@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <sstream>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "core/flow/campaign.h"
 #include "core/services/reference_manager.h"
@@ -80,8 +84,28 @@ float startTime() {
     return took;
 }
 
-// Stands her in the middle and the corners of every room, facing eight ways, and times the dearest of those views.
-std::vector<float> worstView(DrawnSession& session, int level, std::string_view scene) {
+// The processor time of every thread of the game, the renderer's included, in milliseconds.
+double processorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+struct Costs {
+    std::vector<float> frames;  // milliseconds of real time each
+    float processor = 0;        // milliseconds of all threads' time, on average, a frame
+};
+
+Costs measuredFrames(DrawnSession& session, int count) {
+    const double before = processorMilliseconds();
+    Costs costs{session.frames(count)};
+    costs.processor = static_cast<float>((processorMilliseconds() - before) / count);
+    return costs;
+}
+
+// Opens a level with her camera on, and with nothing that a tour of its rooms could end it by.
+ReferenceManager& enterLevel(DrawnSession& session, int level) {
     session.draw(false);
     session.game().openLevel(level);
     session.step();
@@ -91,12 +115,18 @@ std::vector<float> worstView(DrawnSession& session, int level, std::string_view 
     session.run(3);
     refs->thirdPerson->tag = "Untagged";  // so that no checkpoint ends the tour
     session.draw(true);
+    return *refs;
+}
 
-    const auto stand = [&](const Pose& pose) {
-        refs->thirdPerson->setPose(pose);
-        refs->thirdPersonCam->setRotation(pose.rotation);
-        session.step();
-    };
+void stand(DrawnSession& session, ReferenceManager& refs, const Pose& pose) {
+    refs.thirdPerson->setPose(pose);
+    refs.thirdPersonCam->setRotation(pose.rotation);
+    session.step();
+}
+
+// Stands her in the middle and the corners of every room, facing eight ways, and times the dearest of those views.
+std::vector<float> worstView(DrawnSession& session, int level, std::string_view scene) {
+    ReferenceManager& refs = enterLevel(session, level);
     std::vector<std::pair<float, Pose>> views;
     int triangles = 0;
     for (const Room* room : session.world().findAll<Room>())
@@ -105,7 +135,7 @@ std::vector<float> worstView(DrawnSession& session, int level, std::string_view 
             const auto place = session.world().system<Navigation>().mesh().nearestPoint(wanted);
             for (int yaw = 0; place && yaw < 360; yaw += 45) {
                 const Pose pose{*place, euler(0, static_cast<float>(yaw), 0)};
-                stand(pose);
+                stand(session, refs, pose);
                 views.emplace_back(percentile(session.frames(2), 0), pose);
                 triangles = std::max(triangles, session.world().service<Drawing>().trianglesDrawn());
             }
@@ -114,17 +144,87 @@ std::vector<float> worstView(DrawnSession& session, int level, std::string_view 
     std::ranges::sort(views, std::greater(), &std::pair<float, Pose>::first);
     views.resize(8);
     for (auto& [cost, pose] : views) {
-        stand(pose);
+        stand(session, refs, pose);
         cost = percentile(session.frames(15), 0.5F);
     }
     const Pose worst = std::ranges::max(views, {}, &std::pair<float, Pose>::first).second;
     log::info("{}: worst view at {:.2f}, {:.2f} facing {:.0f}", scene, worst.position.x, worst.position.z,
               eulerAngles(worst.rotation).y);
-    stand(worst);
-    std::vector<float> costs = session.frames(400);
-    print(fmt::format("{}_frame_ms_p50", scene), percentile(costs, 0.5F), "ms");
+    stand(session, refs, worst);
+    const Costs costs = measuredFrames(session, 400);
+    print(fmt::format("{}_frame_ms_p50", scene), percentile(costs.frames, 0.5F), "ms");
+    print(fmt::format("{}_frame_ms_p99", scene), percentile(costs.frames, 0.99F), "ms");
+    print(fmt::format("{}_frame_cpu_ms", scene), costs.processor, "ms");
     print(fmt::format("{}_most_triangles", scene), static_cast<float>(triangles), "triangles");
-    return costs;
+    return costs.frames;
+}
+
+// One view, drawn again and again: to compare builds, by the clock or by the instructions counted under callgrind
+// (which then counts only these frames, every thread's), and to take its picture.
+void measureView(int level, const Pose& pose, int count, const std::string& picture) {
+    DrawnSession session;
+    ReferenceManager& refs = enterLevel(session, level);
+    const auto place = session.world().system<Navigation>().mesh().nearestPoint(pose.position);
+    stand(session, refs, {place.value_or(pose.position), pose.rotation});
+    session.frames(10);
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_ZERO_STATS;
+#endif
+    const Costs costs = measuredFrames(session, count);
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_DUMP_STATS_AT("view");
+#endif
+    print("view_frame_ms_p50", percentile(costs.frames, 0.5F), "ms");
+    print("view_frame_ms_p99", percentile(costs.frames, 0.99F), "ms");
+    print("view_frame_cpu_ms", costs.processor, "ms");
+    print("view_triangles", static_cast<float>(session.world().service<Drawing>().trianglesDrawn()), "triangles");
+    if (!picture.empty()) session.savePicture(picture);
+}
+
+// In a window on the display, paced as the game paces itself, the tester plays each level from its beginning, again
+// if need be, until she has walked for `seconds`; every interval between two frames shown is counted, from when her
+// camera first shows until the level's success panel.
+void measureWindow(const std::vector<int>& levels, float seconds) {
+    constexpr float walking = 0.3F;  // metres a second; slower is turning on the spot or being set down
+    for (const int level : levels) {
+        Session session({.window = true});
+        std::vector<float> intervals, walked;
+        float walkedFor = 0;
+        for (int round = 0; walkedFor < seconds && round < 6; ++round) {
+            session.game().openLevel(level);
+            session.step();
+            const auto refs = session.world().instance<ReferenceManager>();
+            Tester tester(session);
+            tester.playUntil([&] { return refs->thirdPersonCam->activeInHierarchy(); });
+            auto last = std::chrono::steady_clock::now();
+            vec3 was = refs->thirdPerson->position();
+            session.afterFrame = [&, watch = session.afterFrame] {
+                const auto now = std::chrono::steady_clock::now();
+                const float interval = std::chrono::duration<float, std::milli>(now - std::exchange(last, now)).count();
+                intervals.push_back(interval);
+                const vec3 at = refs->thirdPerson->position();
+                if (glm::distance(at, std::exchange(was, at)) > walking * interval / 1000) {
+                    walked.push_back(interval);
+                    walkedFor += interval / 1000;
+                }
+                watch();
+            };
+            tester.finishLevel();
+        }
+        const auto over = [](const std::vector<float>& samples) {
+            return static_cast<float>(std::ranges::count_if(samples, [](float interval) { return interval > 17.5F; }));
+        };
+        const std::string name = fmt::format("window_{}", level);
+        print(name + "_walked_s", walkedFor, "s");
+        print(name + "_frames", static_cast<float>(intervals.size()), "frames");
+        print(name + "_swap_ms_p50", percentile(intervals, 0.5F), "ms");
+        print(name + "_swap_ms_p99", percentile(intervals, 0.99F), "ms");
+        print(name + "_swap_ms_max", std::ranges::max(intervals), "ms");
+        print(name + "_swaps_over_17_5_ms", over(intervals), "frames");
+        print(name + "_walking_swap_ms_max", std::ranges::max(walked), "ms");
+        print(name + "_walking_swaps_over_17_5_ms", over(walked), "frames");
+        std::fflush(stdout);
+    }
 }
 
 // The menu and the three scenes in turn, a few frames each.
@@ -221,10 +321,24 @@ int main(int argc, char** argv) try {
         measureLoads(std::stoi(argv[2]), 20);
         return 0;
     }
+    if ((argc == 7 || argc == 8) && std::string_view(argv[1]) == "--view") {
+        const Pose pose{{std::stof(argv[3]), 0, std::stof(argv[4])}, euler(0, std::stof(argv[5]), 0)};
+        measureView(std::stoi(argv[2]), pose, std::stoi(argv[6]), argc == 8 ? argv[7] : "");
+        return 0;
+    }
+    if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "--window") {
+        std::vector<int> levels;
+        std::istringstream list(argv[2]);
+        for (std::string level; std::getline(list, level, ',');) levels.push_back(std::stoi(level));
+        measureWindow(levels, argc == 4 ? std::stof(argv[3]) : 20);
+        return 0;
+    }
     if (argc == 2 && std::string_view(argv[1]) == "--verbose")
         log::setLevel(log::Level::info);
     else if (argc > 1)
-        throw std::invalid_argument("usage: bench [--verbose | --loads N]");
+        throw std::invalid_argument(
+            "usage: bench [--verbose | --loads N | --view LEVEL X Z YAW FRAMES [PICTURE] | --window LEVEL,... "
+            "[SECONDS]]");
     print("start_ms", percentile({startTime(), startTime(), startTime()}, 0.5F), "ms");
     measureLogic();
     measureDrawing();

@@ -14,7 +14,11 @@
 namespace bloom {
 
 Session::Session(const Options& options) : frameSeconds_(1 / static_cast<float>(options.fps)) {
-    if (options.pictures)
+    if (options.window)
+        window_ = std::make_unique<Window>(Window::Options{.title = "Little Bloom",
+                                                           .width = static_cast<int>(options.size.x),
+                                                           .height = static_cast<int>(options.size.y)});
+    else if (options.pictures)
         window_ = std::make_unique<Window>(
             Window::Options{.width = static_cast<int>(options.size.x),
                             .height = static_cast<int>(options.size.y),
@@ -24,13 +28,17 @@ Session::Session(const Options& options) : frameSeconds_(1 / static_cast<float>(
     platform->device = std::make_unique<RecordingDevice>();
     game_ = std::make_unique<Game>(std::move(platform),
                                    Game::Setup{options.seed, options.size, window_.get(), nullptr, options.folders});
-    if (window_) world().service<Drawing>().everyFrame = false;
+    if (options.window)
+        pacer_ = std::make_unique<FramePacer>();
+    else if (window_)
+        world().service<Drawing>().everyFrame = false;
     world().system<Audio>().onSound = [this](const SoundClip& clip) { heard.push_back({clock(), clip.name}); };
 }
 
 Session::~Session() = default;
 
 void Session::step() {
+    if (pacer_) frameSeconds_ = pacer_->wait();
     const auto began = std::chrono::steady_clock::now();
     if (world().faults().empty()) game_->frame(frameSeconds_);
     lastFrameCost = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();

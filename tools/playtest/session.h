@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "app/frame_pacer.h"
 #include "app/game.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -25,6 +26,9 @@ public:
         std::string dataFolder;  // nothing is kept if empty
         bool pictures = false;   // an off-screen window to take them in
         bool smooth = true;
+        // A window on the display in place of the off-screen one, drawn every frame and paced as the game paces it,
+        // with the real seconds between frames; as slow as play.
+        bool window = false;
         Folders folders = Folders::besideProgram();
     };
     enum Finger { thumb, forefinger, strayFinger };
@@ -70,6 +74,7 @@ public:
 private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<FramePacer> pacer_;
     float frameSeconds_;
 };
 
