@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "blocks/minigames/pair_sorting.h"
@@ -127,6 +128,24 @@ TEST_F(PuzzleLevels, ADragCutShortCanBeTakenAgain) {
         EXPECT_TRUE(drag->atRest()) << what;
     }
     Tester(session).finishLevel();
+    EXPECT_EQ(successes(), 1);
+}
+
+// The apple's place in the briefcase lies within reach of the report's box, on the bed and on its way in: a filled
+// place keeps its thing whatever else is packed after it, and the case shuts.
+TEST_F(PuzzleLevels, APackedThingStaysPackedWhileOthersGoPastIt) {
+    open(58);
+    Object& applePlace = session.at("HePacksHisBriefcase/Puzzle/AppleSlot");
+    session.run(1);
+    for (const char* thing : {"Apple", "Notes", "Notebook", "Report"}) {
+        Object& piece = session.at(fmt::format("HePacksHisBriefcase/Puzzle/{}", thing));
+        Object& place = session.at(fmt::format("HePacksHisBriefcase/Puzzle/{}Slot", thing));
+        session.runUntil([&] { return piece.get<DragPiece>().atRest(); }, 5);
+        ASSERT_TRUE(carry(session, piece, [&] { return &place; })) << thing;
+        session.run(0.5F);
+        EXPECT_TRUE(applePlace.get<CheckObjectStatus>().currentObject) << "after the " << thing;
+    }
+    session.runUntil([&] { return successes() > 0; }, 10);
     EXPECT_EQ(successes(), 1);
 }
 

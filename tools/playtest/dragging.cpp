@@ -1,8 +1,11 @@
 #include "playtest/dragging.h"
 
+#include <algorithm>
+
 #include "blocks/minigames/drag_piece.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace bloom {
 
@@ -24,6 +27,22 @@ std::optional<vec2> pointToTouch(Session& session, const Object& thing) {
     return {};
 }
 
+std::optional<vec2> pointToTouch(Session& session, const Glance& glance, const Object& thing) {
+    const auto point = glance.pointOn(thing);
+    if (!point || !Area{vec2(0), session.input().screenSize()}.contains(*point) || session.canvases().covers(*point))
+        return std::nullopt;
+    return point;
+}
+
+std::vector<Object*> thingsShown(const Glance& glance) {
+    std::vector<Object*> things;
+    for (const MeshRenderer* renderer : glance.seen()) {
+        Object* thing = &const_cast<Object&>(renderer->object());
+        if (renderer->bones().empty() && std::ranges::find(things, thing) == things.end()) things.push_back(thing);
+    }
+    return things;
+}
+
 bool carry(Session& session, Object& piece, const std::function<Object*()>& findTarget) {
     const Ref<DragPiece> drag = piece.get<DragPiece>();
     const auto finger = pointToTouch(session, piece);
@@ -40,6 +59,26 @@ bool carry(Session& session, Object& piece, const std::function<Object*()>& find
     session.liftFingers();
     session.runUntil([&] { return !drag || drag->atRest(); }, 3);
     return taken;
+}
+
+bool carry(Session& session, Object& thing, const std::function<std::optional<Place>(const Glance& held)>& findPlace) {
+    const Ref<Object> piece = thing;
+    const auto finger = pointToTouch(session, Glance(session.world()), thing);
+    if (!finger) return false;
+    session.input().press(Session::forefinger, *finger);
+    session.run(0.25F);
+    const Glance held(session.world());
+    const auto place = piece ? findPlace(held) : std::nullopt;
+    if (place) {
+        const auto pieceAt = piece ? held.seenAt(*piece) : std::nullopt;
+        const vec2 to = place->forFinger || !pieceAt ? place->at : *finger + place->at - *pieceAt;
+        const vec2 screen = session.input().screenSize();
+        session.slide(*finger, glm::clamp(to, vec2(1), screen - vec2(1)), 0.6F);
+        session.run(0.1F);
+    }
+    session.liftFingers();
+    if (place) session.run(2);  // it drops into its place, or goes back, and a player waits to see which
+    return place.has_value();
 }
 
 }  // namespace bloom

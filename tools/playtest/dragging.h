@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "playtest/glance.h"
 #include "playtest/session.h"
 
 namespace bloom {
@@ -11,9 +12,25 @@ namespace bloom {
 vec2 seenAt(const Object& thing);
 // A point on the screen where a finger lands on this thing and on nothing before it, if there is one.
 std::optional<vec2> pointToTouch(Session& session, const Object& thing);
+// A point where the thing shows in this glance, inside the screen and clear of the interface.
+std::optional<vec2> pointToTouch(Session& session, const Glance& glance, const Object& thing);
 
-// Takes the piece, looks for where it should go now that it is held, carries it there and waits for it to land.
-// False if it could not be taken.
+// The things that show in a glance, each once: the objects of the meshes that are seen, people left out.
+std::vector<Object*> thingsShown(const Glance& glance);
+
+// Where to take what the finger holds. A place in the room is where the thing held must go; a widget takes the finger
+// itself.
+struct Place {
+    vec2 at;
+    bool forFinger = false;
+};
+
+// For a test that knows the piece and its target: takes the piece, asks for the target once it is held, carries it
+// there and waits for it to land. False if it could not be taken.
 bool carry(Session& session, Object& piece, const std::function<Object*()>& findTarget);
+
+// Presses on the thing where it shows, and once the finger is down asks where to take it, from what shows then; slides
+// there, lets go and lets it settle. False if it did not show, or nothing showed where it should go.
+bool carry(Session& session, Object& thing, const std::function<std::optional<Place>(const Glance& held)>& findPlace);
 
 }  // namespace bloom

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <glm/matrix.hpp>
+#include <tuple>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rooms.h"
@@ -210,6 +211,25 @@ std::optional<vec2> Glance::seenAt(const Object& thing) const {
     const vec2 share =
         all.sum / static_cast<float>(all.pixels) / vec2(static_cast<float>(width_), static_cast<float>(height_));
     return vec2(rect_) + share * vec2(rect_.z, rect_.w);
+}
+
+std::optional<vec2> Glance::pointOn(const Object& thing) const {
+    const auto middle = seenAt(thing);
+    if (!middle) return std::nullopt;
+    const vec2 coarse = (*middle - vec2(rect_)) / vec2(rect_.z, rect_.w) *
+                        vec2(static_cast<float>(width_), static_cast<float>(height_));
+    std::optional<vec2> best;
+    float nearestGap = 0;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const int owner = owner_[index(x, y)];
+            if (owner < 0 || !renderers_[static_cast<std::size_t>(owner)]->object().isWithin(thing)) continue;
+            const vec2 centre(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+            if (const float gap = glm::distance(centre, coarse); !best || gap < nearestGap)
+                std::tie(best, nearestGap) = std::tuple(centre, gap);
+        }
+    if (!best) return std::nullopt;
+    return vec2(rect_) + *best / vec2(static_cast<float>(width_), static_cast<float>(height_)) * vec2(rect_.z, rect_.w);
 }
 
 float Glance::distanceTo(const Object& thing) const {

@@ -26,6 +26,8 @@ public:
     const MeshRenderer* at(vec2 screenPoint) const;  // what shows there, if anything
     // The middle of what shows of the thing on the screen, in screen pixels.
     std::optional<vec2> seenAt(const Object& thing) const;
+    // A point of the screen where the thing itself shows on top, near the middle of what shows of it.
+    std::optional<vec2> pointOn(const Object& thing) const;
     float distanceTo(const Object& thing) const;  // from the camera
 
     // Every renderer that shows, people included.

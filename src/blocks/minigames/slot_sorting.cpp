@@ -17,6 +17,10 @@ REGISTER_COMPONENT(DragObject)
 void CheckObjectStatus::onTriggerStay(Object& other) {
     const auto* piece = other.tryGet<DragObject>();
     if (other.tag == kind() && piece && (piece->held() || piece->detectedGameObject.get() != &object())) return;
+    // Nor does a thing of another kind empty it. Let go over the wrong slot it goes home, so it only ever touches one
+    // in passing, carried or gliding, or from where it lies nearby: a slot filled already would forget its own thing,
+    // whose box is off by then, and the puzzle could never end.
+    if (other.tag != kind() && piece) return;
     currentObject = empty = false;
     if (other.tag == kind()) {
         log::debug("Same Tag");

@@ -1,29 +1,79 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "blocks/minigames/book_arranging.h"
 #include "blocks/minigames/egg_crate.h"
 #include "blocks/minigames/slot_sorting.h"
-#include "core/interaction/glow.h"
+#include "engine/base/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "playtest/dragging.h"
 #include "playtest/strategy.h"
 
 namespace bloom {
+namespace {
 
-// Takes a loose thing, and drops it on a slot that shows up for it.
+// The things whose glow shows.
+std::set<const Object*> glowingIn(const Glance& glance) {
+    std::set<const Object*> glowing;
+    for (const MeshRenderer* renderer : glance.seen())
+        if (renderer->glow()) glowing.insert(&renderer->object());
+    return glowing;
+}
+
+// A thing to pick up is small on the screen; the room around it is large.
+std::vector<Object*> smallestFirst(const Glance& glance, std::vector<Object*> things) {
+    constexpr int fewest = 3;
+    std::erase_if(things, [&](const Object* thing) { return glance.pixelsOf(*thing) < fewest; });
+    std::ranges::stable_sort(things, {}, [&](const Object* thing) { return glance.pixelsOf(*thing); });
+    return things;
+}
+
+}  // namespace
+
+// Takes up each thing that shows, smallest first, and drops it where a pale glowing copy of it shows up once it is
+// held. A thing that lights nothing is not a piece, and is left alone.
 class SortingIntoSlots : public Strategy {
 public:
     using Strategy::Strategy;
 
     bool act() override {
-        const auto shownSlot = [this]() -> Object* {
-            const auto slots = world.findAll<CheckObjectStatus>();
-            return slots.empty() ? nullptr : &slots.front()->object();
-        };
-        for (const Ref<DragObject> piece : world.findAll<DragObject>())
-            if (piece && carry(session, piece->object(), shownSlot)) return true;
-        return false;
+        // Which puzzle this is, as its first screen shows; nothing about its state.
+        if (world.findAll<DragObject>().empty()) return false;
+        const Glance glance(world);
+        if (!glance.valid()) return false;
+        const std::set<const Object*> glowingBefore = glowingIn(glance);
+        for (Object* thing : smallestFirst(glance, thingsShown(glance))) {
+            const std::string path = thing->path();
+            if (litNothing.contains(path) || tries[path] >= mostTries || !pointToTouch(session, glance, *thing))
+                continue;
+            const bool lit = carry(session, *thing, [&](const Glance& held) -> std::optional<Place> {
+                for (const Object* copy : glowingIn(held))
+                    if (!glowingBefore.contains(copy) && !copy->isWithin(*thing))
+                        if (const auto at = held.seenAt(*copy)) return Place{*at};
+                return std::nullopt;
+            });
+            if (lit) {
+                ++tries[path];
+                log::info("playtest: held it, and a glowing copy showed where it goes: {}", path);
+            } else {
+                litNothing.insert(path);
+            }
+            return true;
+        }
+        // The puzzle may not have been ready for the first tries: everything that showed is tried again, a few times.
+        if (litNothing.empty() || ++rounds > mostRounds) return false;
+        litNothing.clear();
+        session.run(1);
+        return true;
     }
+
+private:
+    static constexpr int mostTries = 4, mostRounds = 3;
+    int rounds = 0;
+    std::set<std::string> litNothing;
+    std::map<std::string, int> tries;
 };
 REGISTER_STRATEGY(SortingIntoSlots, puzzle)
 
@@ -104,7 +154,10 @@ private:
 
     bool carryTo(Object& book, Object& place) {
         const Ref<Object> target = place;
-        return carry(session, book, [target] { return target.get(); });
+        return carry(session, book, [target](const Glance&) -> std::optional<Place> {
+            if (!target) return std::nullopt;
+            return Place{seenAt(*target)};
+        });
     }
 
     std::map<std::string, const Row*> rows;
@@ -112,35 +165,62 @@ private:
 };
 REGISTER_STRATEGY(ArrangingBooks, puzzle)
 
-// Takes a glowing thing beside a crate, and drops it on the place in the crate that lights up for it; when none does,
-// on the bin.
+// Takes a glowing thing, and drops it on the place that lights up for it once it is held; when none does, on the bin
+// that shows on the screen.
 class FillingCrates : public Strategy {
 public:
     using Strategy::Strategy;
 
     bool act() override {
-        const auto litPlace = [this]() -> Object* {
-            for (const CheckObjectFlag* place : world.findAll<CheckObjectFlag>())
-                if (const auto* glow = place->tryGet<GlowMaterialNew>(); glow && glow->running() && glow->glowing())
-                    return &place->object();
-            const auto bins = world.findAll<BrokenEggScript>();
-            return bins.empty() ? nullptr : &bins.front()->object();
-        };
-        for (const Ref<DragPiece>& piece : cratePieces()) {
-            const auto* glow = piece ? piece->tryGet<GlowMaterialNew>() : nullptr;
-            if (glow && glow->glowing() && carry(session, piece->object(), litPlace)) return true;
+        // Which puzzle this is, as its first screen shows; nothing about its state.
+        if (world.findAll<DragEggs>().empty() && world.findAll<DragEggBroken>().empty() &&
+            world.findAll<DragVegetabl>().empty())
+            return false;
+        const Glance glance(world);
+        if (!glance.valid()) return false;
+        const std::set<const Object*> glowingBefore = glowingIn(glance);
+        std::vector<Object*> glowing;
+        for (Object* thing : thingsShown(glance))
+            if (glowingBefore.contains(thing) && tries[thing->path()] < mostTries &&
+                pointToTouch(session, glance, *thing))
+                glowing.push_back(thing);
+        std::ranges::stable_sort(glowing, {}, [this](const Object* thing) { return tries[thing->path()]; });
+        for (Object* piece : glowing) {
+            ++tries[piece->path()];
+            std::string how;
+            const bool carried = carry(session, *piece, [&](const Glance& held) -> std::optional<Place> {
+                for (const Object* place : glowingIn(held))
+                    if (!glowingBefore.contains(place) && !place->isWithin(*piece))
+                        if (const auto at = held.seenAt(*place)) {
+                            how = "saw its place light up";
+                            return Place{*at};
+                        }
+                if (const auto bin = binShown()) {
+                    how = "no place lit up for it, and took it to the bin";
+                    return Place{*bin, true};
+                }
+                return std::nullopt;
+            });
+            if (carried) log::info("playtest: held {}: {}", piece->path(), how);
+            if (carried) return true;
         }
         return false;
     }
 
 private:
-    std::vector<Ref<DragPiece>> cratePieces() const {
-        std::vector<Ref<DragPiece>> pieces;
-        for (DragPiece* piece : world.findAll<DragEggs>()) pieces.emplace_back(*piece);
-        for (DragPiece* piece : world.findAll<DragEggBroken>()) pieces.emplace_back(*piece);
-        for (DragPiece* piece : world.findAll<DragVegetabl>()) pieces.emplace_back(*piece);
-        return pieces;
+    static constexpr int mostTries = 6;
+
+    // The round button with a bin on it, where it shows.
+    std::optional<vec2> binShown() {
+        for (const ShownWidget& item : session.canvases().shown()) {
+            const auto* image = dynamic_cast<const Image*>(item.widget);
+            if (image && image->picture.name() == "ui/icons/bin" && item.alpha > 0.5F)
+                return item.placement.onScreen().centre();
+        }
+        return std::nullopt;
     }
+
+    std::map<std::string, int> tries;
 };
 REGISTER_STRATEGY(FillingCrates, puzzle)
 
