@@ -1,6 +1,7 @@
 #include "core/player/hand_ik.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace bloom {
 namespace {
@@ -22,6 +23,34 @@ void setGoals(IKControl& driver, const Ref<Object>& right, const Ref<Object>& le
     if (look) driver.lookObj = look;
 }
 
+std::vector<const Component*> shownBelow(const Object& hold) {
+    std::vector<const Component*> shown;
+    for (const MeshRenderer* renderer : hold.allBelow<MeshRenderer>(true))
+        if (renderer->enabled() && renderer->mesh()) shown.push_back(renderer);
+    return shown;
+}
+
+// What is drawn below the hold, in its own space: every vertex of a rigid mesh, the corners of a skinned one's box.
+std::vector<vec3> carriedPoints(const Object& hold) {
+    const mat4 fromWorld = glm::inverse(hold.matrix());
+    std::vector<vec3> points;
+    for (const Component* shown : shownBelow(hold)) {
+        const auto& renderer = static_cast<const MeshRenderer&>(*shown);
+        if (!renderer.bones().empty()) {
+            const Bounds box = renderer.bounds();
+            for (int corner = 0; corner < 8; ++corner)
+                points.emplace_back(fromWorld * vec4((corner & 1) != 0 ? box.high.x : box.low.x,
+                                                     (corner & 2) != 0 ? box.high.y : box.low.y,
+                                                     (corner & 4) != 0 ? box.high.z : box.low.z, 1));
+            continue;
+        }
+        const mat4 toHold = fromWorld * renderer.toWorld();
+        for (const SharedSurface& surface : renderer.mesh()->surfaces)
+            for (const Vertex& vertex : surface->vertices) points.emplace_back(toHold * vec4(vertex.position, 1));
+    }
+    return points;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(IKControl)
@@ -29,6 +58,7 @@ REGISTER_COMPONENT(IKControlTPS)
 REGISTER_COMPONENT(IKControlSpecial)
 REGISTER_COMPONENT(IKActivator)
 REGISTER_COMPONENT(Ik_Updater)
+REGISTER_COMPONENT(CarryingHold)
 
 DEFINE_SCENE_FIELDS(IKControl, animator, ikActive, rightHandObj, LeftHandObj, lookObj, In_Update,
                     Is_DistanceBasedWeight)
@@ -83,6 +113,49 @@ void Ik_Updater::onEnable() {
 
 void Ik_Updater::onDisable() {
     if (_IK_Control) _IK_Control->disable();
+}
+
+void CarryingHold::onUpdate() {
+    if (shownBelow(object()) != carried_) seat();
+}
+
+void CarryingHold::seat() {
+    carried_ = shownBelow(object());
+    const std::vector<vec3> points = carriedPoints(object());
+    if (points.empty() || !right || !left) return;
+    Bounds box;
+    for (const vec3 point : points) box.include(point);
+    const vec3 size = box.size(), middle = box.centre();
+    // The goal is at the knuckles; the palm's middle lies this far behind them, and is about twice as wide.
+    constexpr float palmBehind = 0.03F, palmHalfWidth = 0.03F;
+    const float z = middle.z + palmBehind;
+    const bool flat = size.y < 0.3F * std::min(size.x, size.z);
+    for (const float side : {1.F, -1.F}) {
+        const float end = side > 0 ? box.high.x : box.low.x;
+        Object& goal = side > 0 ? *right : *left;
+        if (flat) {
+            // Under its end, as far in as the palm is wide: the lowest point of what lies on the palm.
+            const float x = end - side * palmHalfWidth;
+            float under = box.low.y;
+            bool found = false;
+            for (const vec3 point : points)
+                if (std::abs(point.x - x) < palmHalfWidth && std::abs(point.z - middle.z) < 2 * palmHalfWidth) {
+                    under = found ? std::min(under, point.y) : point.y;
+                    found = true;
+                }
+            goal.setLocalPose({{x, under + palmDepth, z}, turn(-90 * side, axisForward)});
+            continue;
+        }
+        // Against its side, at the height and depth of its middle: the outermost point that the palm meets there.
+        float outermost = end;
+        bool found = false;
+        for (const vec3 point : points)
+            if (std::abs(point.y - middle.y) < palmHalfWidth && std::abs(point.z - middle.z) < palmHalfWidth) {
+                outermost = found ? (side > 0 ? std::max(outermost, point.x) : std::min(outermost, point.x)) : point.x;
+                found = true;
+            }
+        goal.setLocalPose({{outermost - side * palmDepth, middle.y, z}, noRotation});
+    }
 }
 
 }  // namespace bloom

@@ -75,4 +75,21 @@ private:
     void onDisable() override;
 };
 
+// On the hold between a person's two hands: whatever is shown below it, the goals of both hands meet its sides, so
+// that the palms lie on what they carry however wide it is. A flat thing, a plate or a tray, rides on the palms, which
+// turn up under its two ends; anything taller is held between them at its widest.
+class CarryingHold : public Component {
+public:
+    static constexpr float palmDepth = 0.02F;  // a grip goal lies this far in front of the palm
+    Ref<Object> right, left;
+    SCENE_FIELDS(right, left)
+
+    void seat();  // done whenever what is shown below the hold changes
+
+private:
+    void onUpdate() override;
+
+    std::vector<const Component*> carried_;  // what it was seated for
+};
+
 }  // namespace bloom
