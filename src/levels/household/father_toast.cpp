@@ -15,7 +15,6 @@ private:
     void begin() override {
         playAsHusband(initPos);
         takeHisKnife();
-        rig().setRotation(initPos->rotation());  // he sets off facing the way that the view looks
         instruct("Prepare your breakfast in the kitchen. ");
     }
 
