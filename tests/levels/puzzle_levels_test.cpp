@@ -93,6 +93,22 @@ TEST_F(PuzzleLevels, TheDishwasherRunsOnceThoughTheRackIsCheckedAgain) {
     EXPECT_EQ(successes(), 1);
 }
 
+// What went in dirty comes out clean: the run washes off every stain before the rack is shown.
+TEST_F(PuzzleLevels, TheDishwasherWashesOffEveryStain) {
+    const std::pair<int, std::vector<std::string>> levels[] = {
+        {53, {"Plate1/Smear", "Plate2/Smear", "Mug1/Dregs", "Mug2/Dregs"}},
+        {73, {"Bowl1/Soup", "Bowl2/Soup", "Fork/Sauce", "Spoon/Sauce"}},
+    };
+    for (const auto& [level, stains] : levels) {
+        open(level);
+        const Object& rack = session.at("Unloading");
+        for (const std::string& stain : stains) EXPECT_TRUE(session.at(stain).activeInHierarchy()) << stain;
+        Tester(session).playUntil([&] { return rack.activeInHierarchy(); });
+        for (const std::string& stain : stains)
+            EXPECT_FALSE(session.at(stain).activeInHierarchy()) << "level " << level << ": " << stain;
+    }
+}
+
 // A drag that is cut short leaves the piece where it can be taken again, and the puzzle can still be finished. A pause
 // does not cut a drag of this puzzle short, which heeds no panels: the finger lifting ends it.
 TEST_F(PuzzleLevels, ADragCutShortCanBeTakenAgain) {
