@@ -28,11 +28,6 @@ private:
         log::info("slipPicked");
         start(completedd());
     }
-
-    Routine completedd() {
-        co_await seconds(1);
-        succeed();
-    }
 };
 REGISTER_COMPONENT(Level_AnomalyScan)
 
