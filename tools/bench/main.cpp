@@ -188,7 +188,7 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
     constexpr float walking = 0.3F;  // metres a second; slower is turning on the spot or being set down
     for (const int level : levels) {
         Session session({.window = true});
-        std::vector<float> intervals, walked;
+        std::vector<float> intervals, walked, work;
         float walkedFor = 0;
         for (int round = 0; walkedFor < seconds && round < 6; ++round) {
             session.game().openLevel(level);
@@ -202,6 +202,7 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
                 const auto now = std::chrono::steady_clock::now();
                 const float interval = std::chrono::duration<float, std::milli>(now - std::exchange(last, now)).count();
                 intervals.push_back(interval);
+                work.push_back(session.lastFrameCost);
                 const vec3 at = refs->thirdPerson->position();
                 if (glm::distance(at, std::exchange(was, at)) > walking * interval / 1000) {
                     walked.push_back(interval);
@@ -217,6 +218,8 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
         const std::string name = fmt::format("window_{}", level);
         print(name + "_walked_s", walkedFor, "s");
         print(name + "_frames", static_cast<float>(intervals.size()), "frames");
+        print(name + "_frame_ms_p50", percentile(work, 0.5F), "ms");  // the game's and the renderer's, without the wait
+        print(name + "_frame_ms_p99", percentile(work, 0.99F), "ms");
         print(name + "_swap_ms_p50", percentile(intervals, 0.5F), "ms");
         print(name + "_swap_ms_p99", percentile(intervals, 0.99F), "ms");
         print(name + "_swap_ms_max", std::ranges::max(intervals), "ms");
