@@ -88,7 +88,9 @@ float startTime() {
 double processorMilliseconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -212,6 +214,10 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
             };
             tester.finishLevel();
         }
+        if (intervals.empty()) throw Failure(fmt::format("level {} showed no frame", level));
+        const auto longest = [](const std::vector<float>& samples) {
+            return samples.empty() ? 0.0F : std::ranges::max(samples);
+        };
         const auto over = [](const std::vector<float>& samples) {
             return static_cast<float>(std::ranges::count_if(samples, [](float interval) { return interval > 17.5F; }));
         };
@@ -222,9 +228,9 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
         print(name + "_frame_ms_p99", percentile(work, 0.99F), "ms");
         print(name + "_swap_ms_p50", percentile(intervals, 0.5F), "ms");
         print(name + "_swap_ms_p99", percentile(intervals, 0.99F), "ms");
-        print(name + "_swap_ms_max", std::ranges::max(intervals), "ms");
+        print(name + "_swap_ms_max", longest(intervals), "ms");
         print(name + "_swaps_over_17_5_ms", over(intervals), "frames");
-        print(name + "_walking_swap_ms_max", std::ranges::max(walked), "ms");
+        print(name + "_walking_swap_ms_max", longest(walked), "ms");
         print(name + "_walking_swaps_over_17_5_ms", over(walked), "frames");
         std::fflush(stdout);
     }
