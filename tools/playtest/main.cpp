@@ -69,6 +69,7 @@ void listSounds(int level, const Session& session) {
 // What the line of a finished level says after "ok": how long it took, and the busiest frame if they were counted.
 std::string outcome(Tester& tester, int triangleBudget) {
     std::string line = fmt::format("{:.1f} s", tester.finishLevel());
+    if (const std::string notes = tester.closeNotes(); !notes.empty()) line += "; " + notes;
     if (const auto& busiest = tester.busiest()) {
         const std::string drawn =
             fmt::format("at most {} triangles, {:.1f} s in, seen by {} at ({:.2f}, {:.2f}, {:.2f}) facing {:.0f}",

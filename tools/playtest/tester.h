@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "playtest/album.h"
+#include "playtest/close_looks.h"
 #include "playtest/fumbling.h"
 #include "playtest/strategy.h"
 
@@ -39,6 +40,7 @@ public:
 
     int levelInPlay() const;                                            // -1 in the menu
     const std::optional<Busiest>& busiest() const { return busiest_; }  // only when counting triangles
+    std::string closeNotes() const { return closeLooks_.notes(); }
 
     // The instructions that a level must show in order, from tests/levels/instructions.yaml: one row for each way that
     // it may go.
@@ -59,6 +61,7 @@ private:
     std::optional<Album> album_;
     std::optional<Fumbling> fumbling_;
     std::optional<Busiest> busiest_;
+    CloseLooks closeLooks_;
     double levelBegan_ = 0;
     std::function<bool()> goal_;
     double deadline_ = 0, cameraSeenAt_ = 0, heldSince_ = 0, heldLookedAt_ = 0;
