@@ -34,7 +34,9 @@ TEST(CloseLooks, AGripIsMeasuredToTheNearestSurfaceOfTheProp) {
 TEST(CloseLooks, SinkingIsHowDeepAPointLiesInsideAndNothingOutside) {
     const auto crate = box(vec3(0), vec3(0.2F));
     EXPECT_NEAR(CloseLooks::sinking({{0.1F, 0.17F, 0.1F}}, crate), 0.03F, 0.0005F);
-    EXPECT_NEAR(CloseLooks::sinking({{0.1F, 0.1F, 0.1F}, {0.01F, 0.1F, 0.1F}}, crate), 0.1F, 0.0005F);
+    EXPECT_NEAR(CloseLooks::sinking({{0.1F, 0.16F, 0.1F}, {0.01F, 0.1F, 0.1F}}, crate), 0.04F, 0.0005F);
+    // Deeper than it measures, the middle is not judged, and the point near a side still counts.
+    EXPECT_NEAR(CloseLooks::sinking({{0.1F, 0.1F, 0.1F}, {0.01F, 0.1F, 0.1F}}, crate), 0.01F, 0.0005F);
     // Outside, even beside an edge or a corner, where faces that it lies behind meet faces that it does not.
     EXPECT_EQ(CloseLooks::sinking({{0.25F, 0.1F, 0.1F}, {0.21F, 0.21F, 0.1F}, {-0.01F, -0.01F, -0.01F}}, crate), 0);
 }

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "core/player/hand_ik.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,7 +20,14 @@ constexpr float nearReach = 0.6F;    // things this close to the eye are weighed
 
 struct Held {
     std::vector<const MeshRenderer*> renderers;
-    std::string name;  // of the outermost object that rides in the hand
+    std::vector<const Object*> roots;  // the outermost objects that ride in the hand
+    std::string name;                  // of the first of them
+
+    bool holds(const Object& object) const {
+        for (const Object* step = &object; step; step = step->parent())
+            if (std::ranges::find(roots, step) != roots.end()) return true;
+        return false;
+    }
 };
 
 bool endsWith(std::string_view text, std::string_view end) {
@@ -47,13 +57,26 @@ vec3 placed(const std::vector<mat4>& matrices, const Vertex& vertex) {
                                 : vec3(matrices.at(mainBone(vertex)) * vec4(vertex.position, 1));
 }
 
-// Every triangle that the renderer draws close up, three corners each, in the world.
-// Every triangle that the renderer draws close up, three corners each, in the world; but none that follows `apart`.
-void appendTriangles(const MeshRenderer& renderer, std::vector<vec3>& to, const Object* apart = nullptr) {
+bool meet(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.low, b.high)) && glm::all(glm::lessThanEqual(b.low, a.high));
+}
+
+// Every triangle that the renderer draws close up, three corners each, in the world; only those that reach into
+// `region` if one is given (a rigid mesh is sifted in its own space, so that a whole room costs little), and none
+// that follows the bone `apart`.
+void appendTriangles(const MeshRenderer& renderer, std::vector<vec3>& to, const Bounds* region = nullptr,
+                     const Object* apart = nullptr) {
     const auto matrices = boneMatrices(renderer);
     const auto& bones = renderer.bones();
     const auto skipped = std::ranges::find_if(bones, [&](const Ref<Object>& b) { return b.get() == apart; });
-    for (const SharedSurface& surface : renderer.mesh()->surfaces)
+    const bool rigid = matrices.size() == 1;
+    const Bounds local = region && rigid ? region->transformed(glm::inverse(matrices[0])) : Bounds{};
+    std::vector<vec3> moved;
+    for (const SharedSurface& surface : renderer.mesh()->surfaces) {
+        if (!rigid) {  // each vertex once, not once for every triangle that it is a corner of
+            moved.clear();
+            for (const Vertex& vertex : surface->vertices) moved.push_back(placed(matrices, vertex));
+        }
         for (std::size_t first = 0; first + 2 < surface->indices.size(); first += 3) {
             const auto corner = [&](std::size_t k) -> const Vertex& {
                 return surface->vertices.at(surface->indices[first + k]);
@@ -61,14 +84,32 @@ void appendTriangles(const MeshRenderer& renderer, std::vector<vec3>& to, const 
             if (skipped != bones.end() && mainBone(corner(0)) == std::size_t(skipped - bones.begin()) &&
                 mainBone(corner(1)) == mainBone(corner(0)) && mainBone(corner(2)) == mainBone(corner(0)))
                 continue;
-            for (std::size_t k = 0; k < 3; ++k) to.push_back(placed(matrices, corner(k)));
+            Bounds corners;
+            if (region && rigid) {
+                for (std::size_t k = 0; k < 3; ++k) corners.include(corner(k).position);
+                if (!meet(corners, local)) continue;
+            }
+            std::array<vec3, 3> placedCorners{};
+            for (std::size_t k = 0; k < 3; ++k)
+                placedCorners.at(k) = rigid ? placed(matrices, corner(k)) : moved.at(surface->indices[first + k]);
+            if (region && !rigid) {
+                for (const vec3 point : placedCorners) corners.include(point);
+                if (!meet(corners, *region)) continue;
+            }
+            to.insert(to.end(), placedCorners.begin(), placedCorners.end());
         }
+    }
 }
 
-void appendPoints(const MeshRenderer& renderer, std::vector<vec3>& to) {
+void appendPoints(const MeshRenderer& renderer, std::vector<vec3>& to, const Bounds* region = nullptr) {
     const auto matrices = boneMatrices(renderer);
+    const Bounds local = region && matrices.size() == 1 ? region->transformed(glm::inverse(matrices[0])) : Bounds{};
     for (const SharedSurface& surface : renderer.mesh()->surfaces)
-        for (const Vertex& vertex : surface->vertices) to.push_back(placed(matrices, vertex));
+        for (const Vertex& vertex : surface->vertices) {
+            if (region && matrices.size() == 1 && !local.contains(vertex.position)) continue;
+            const vec3 point = placed(matrices, vertex);
+            if (!region || region->contains(point)) to.push_back(point);
+        }
 }
 
 vec3 closestOnTriangle(vec3 p, vec3 a, vec3 b, vec3 c) {
@@ -103,10 +144,6 @@ Bounds grown(Bounds box, float by) {
     return box;
 }
 
-bool meet(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.low, b.high)) && glm::all(glm::lessThanEqual(b.low, a.high));
-}
-
 // The share of the overlap of two boxes along their thinnest common axis: how far they could have sunk.
 float overlapDepth(const Bounds& a, const Bounds& b) {
     const vec3 both = glm::min(a.high, b.high) - glm::max(a.low, b.low);
@@ -119,47 +156,53 @@ std::vector<vec3> within(const std::vector<vec3>& points, const Bounds& box) {
     return kept;
 }
 
-std::vector<vec3> trianglesWithin(const std::vector<vec3>& triangles, const Bounds& box) {
-    std::vector<vec3> kept;
-    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        Bounds corners;
-        for (std::size_t corner = first; corner < first + 3; ++corner) corners.include(triangles[corner]);
-        if (meet(corners, box))
-            kept.insert(kept.end(), triangles.begin() + long(first), triangles.begin() + long(first + 3));
-    }
-    return kept;
-}
-
 bool isHand(std::string_view name) { return name == "RightHand" || name == "LeftHand"; }
 
-// Every object that a hand holds, by the hand's bone: what lies below a grip or a hand bone (not a worn anchor), and
-// what stands at a hand's goal while a driver pulls the hand there.
+// Every object that a hand holds, by the hand's bone: what lies below a grip or a hand bone (not a worn anchor),
+// what stands at a hand's goal while a driver pulls the hand there, and what both hands carry between their goals.
 std::map<const Object*, Held> heldThings(World& world, const std::vector<MeshRenderer*>& renderers) {
-    std::map<const Object*, const Object*> goals;  // goal -> hand
+    std::map<const Object*, std::vector<const Object*>> holders;  // goal, or what holds both goals -> hands
     for (const IKControl* driver : world.findAll<IKControl>()) {
         if (!driver->running() || !driver->ikActive) continue;
-        const Object* person = driver->object().parent() ? driver->object().parent() : &driver->object();
-        for (const auto& [goal, hand] :
-             {std::pair{driver->rightHandObj.get(), "RightHand"}, std::pair{driver->LeftHandObj.get(), "LeftHand"}})
-            if (goal)
-                if (const Object* bone = person->find(hand)) goals[goal] = bone;
+        // The person whose hands it pulls: the one its animator poses, or the one that it stands on.
+        const Object* person = driver->animator ? &driver->animator->object() : &driver->object();
+        const Object *right = person->find("RightHand"), *left = person->find("LeftHand");
+        if ((!right || !left) && person->parent()) person = person->parent();
+        if (!right) right = person->find("RightHand");
+        if (!left) left = person->find("LeftHand");
+        const Object *rightGoal = driver->rightHandObj.get(), *leftGoal = driver->LeftHandObj.get();
+        if (rightGoal && right) holders[rightGoal] = {right};
+        if (leftGoal && left) holders[leftGoal] = {left};
+        // Both goals on one carrier that is no part of the person's own rig: what it carries is held in both hands.
+        const auto carries = [&](const Object* carrier) {
+            for (const Object* step = person; step; step = step->parent())
+                if (step == carrier) return false;
+            return carrier != nullptr;
+        };
+        if (rightGoal && leftGoal && right && left && rightGoal->parent() == leftGoal->parent() &&
+            carries(rightGoal->parent()))
+            holders[rightGoal->parent()] = {right, left};
     }
     std::map<const Object*, Held> held;
     for (const MeshRenderer* renderer : renderers) {
-        if (!renderer->bones().empty()) continue;
         const Object* outermost = &renderer->object();
         for (const Object* step = &renderer->object(); step; outermost = step, step = step->parent()) {
             const std::string& name = step->name;
             if (endsWith(name, "Anchor")) break;
-            const Object* hand = isHand(name) ? step
-                                 : endsWith(name, "Grip") && step->parent() && isHand(step->parent()->name)
-                                     ? step->parent()
-                                 : goals.contains(step) ? goals[step]
-                                                        : nullptr;
-            if (!hand) continue;
-            Held& thing = held[hand];
-            thing.renderers.push_back(renderer);
-            if (step == outermost || thing.name.empty()) thing.name = outermost->path();
+            std::vector<const Object*> hands;
+            if (isHand(name))
+                hands = {step};
+            else if (endsWith(name, "Grip") && step->parent() && isHand(step->parent()->name))
+                hands = {step->parent()};
+            else if (const auto found = holders.find(step); found != holders.end())
+                hands = found->second;
+            if (hands.empty()) continue;
+            for (const Object* hand : hands) {
+                Held& thing = held[hand];
+                thing.renderers.push_back(renderer);
+                if (std::ranges::find(thing.roots, outermost) == thing.roots.end()) thing.roots.push_back(outermost);
+                if (thing.name.empty()) thing.name = outermost->path();
+            }
             break;
         }
     }
@@ -180,6 +223,16 @@ std::vector<vec3> handPoints(const Object& hand, const std::vector<MeshRenderer*
                 if (mainBone(vertex) == index) points.emplace_back(matrices[index] * vec4(vertex.position, 1));
     }
     return points;
+}
+
+// A ring or a bracelet on the hand: part of the hand that holds, as far as sinking goes.
+bool wornOn(const Object& hand, const MeshRenderer& renderer) {
+    bool anchored = false;
+    for (const Object* step = &renderer.object(); step; step = step->parent()) {
+        anchored = anchored || endsWith(step->name, "Anchor");
+        if (step == &hand) return anchored;
+    }
+    return false;
 }
 
 const Object* personOf(const Object& hand) {
@@ -204,13 +257,38 @@ float CloseLooks::nearest(const std::vector<vec3>& points, const std::vector<vec
 }
 
 float CloseLooks::sinking(const std::vector<vec3>& points, const std::vector<vec3>& triangles) {
+    // The triangles in cells as wide as the deepest sinking looked for, so that each point meets only those near it.
+    constexpr float cell = deepestMeasured;
+    const Bounds box = boundsOf(triangles);
+    const auto cellOf = [&](vec3 point) { return glm::ivec3(glm::floor((point - box.low) / cell)); };
+    const auto key = [](glm::ivec3 at) {
+        return (std::int64_t(at.x) * 73856093) ^ (std::int64_t(at.y) * 19349663) ^ (std::int64_t(at.z) * 83492791);
+    };
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        const glm::ivec3 low = cellOf(glm::min(triangles[first], glm::min(triangles[first + 1], triangles[first + 2])));
+        const glm::ivec3 high =
+            cellOf(glm::max(triangles[first], glm::max(triangles[first + 1], triangles[first + 2])));
+        for (int x = low.x; x <= high.x; ++x)
+            for (int y = low.y; y <= high.y; ++y)
+                for (int z = low.z; z <= high.z; ++z) cells[key({x, y, z})].push_back(first);
+    }
+
     float deepest = 0;
-    for (const vec3 point : within(points, boundsOf(triangles))) {
+    std::vector<std::size_t> near;
+    for (const vec3 point : within(points, box)) {
+        near.clear();
+        const glm::ivec3 at = cellOf(point);
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y)
+                for (int z = -1; z <= 1; ++z)
+                    if (const auto found = cells.find(key(at + glm::ivec3(x, y, z))); found != cells.end())
+                        near.insert(near.end(), found->second.begin(), found->second.end());
         // The nearest surface says whether the point is in or out; where several meet there (an edge or a corner),
-        // it is inside only if it lies behind all of them.
-        float nearestDistance = 1e30F;
+        // it is inside only if it lies behind all of them. A point with no surface within reach is not judged.
+        float nearestDistance = deepestMeasured;
         bool inside = false;
-        for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        for (const std::size_t first : near) {
             const vec3 a = triangles[first], b = triangles[first + 1], c = triangles[first + 2];
             const vec3 normal = glm::cross(b - a, c - a);
             if (glm::dot(normal, normal) < 1e-14F) continue;
@@ -263,7 +341,13 @@ void CloseLooks::checkHands(double secondsIn) {
     World& world = session_.world();
     std::vector<MeshRenderer*> renderers = world.findAll<MeshRenderer>();
     std::erase_if(renderers, [](const MeshRenderer* r) { return !r->running() || !r->mesh(); });
+    const bool weighSinking = frames_++ % sinkingEvery == 0;
     const auto held = heldThings(world, renderers);
+    // A thing let go of and taken again has to be reached for again.
+    std::erase_if(holding_, [&](const auto& entry) {
+        return std::ranges::none_of(
+            held, [&](const auto& h) { return h.first->path() + " " + h.second.name == entry.first; });
+    });
     for (const auto& [hand, thing] : held) {
         const std::vector<vec3> palm = handPoints(*hand, renderers);
         if (palm.empty()) continue;  // the hand is not drawn
@@ -273,7 +357,8 @@ void CloseLooks::checkHands(double secondsIn) {
             appendPoints(*renderer, points);
         }
         const double since = holding_.try_emplace(hand->path() + " " + thing.name, secondsIn).first->second;
-        const float gap = secondsIn < since + settling ? 0 : nearest(palm, triangles, searchReach);
+        if (secondsIn < since + settling) continue;  // the hand is still on its way
+        const float gap = nearest(palm, triangles, searchReach);
         if (gap > farthestGrip)
             fault(thing.name, fmt::format("{} floats {} from the palm and fingers of {}, {:.1f} s in", thing.name,
                                           gap >= searchReach ? "more than 10 cm" : fmt::format("{:.1f} cm", gap * 100),
@@ -281,20 +366,19 @@ void CloseLooks::checkHands(double secondsIn) {
 
         // Sunk into the body that holds it, or into anything else drawn. The holding hand itself is left to the grip
         // above: its rigid fingers close round a handle.
+        if (!weighSinking) continue;
         const Bounds box = boundsOf(points);
         const Object* holder = personOf(*hand);
         for (const MeshRenderer* other : renderers) {
-            if (std::ranges::find(thing.renderers, other) != thing.renderers.end()) continue;
-            const bool body = !other->bones().empty();
-            if (body && personOf(other->object()) != holder) continue;
-            if (!body && !meet(grown(other->bounds(), -deepestSinking), box)) continue;
+            if (thing.holds(other->object()) || wornOn(*hand, *other)) continue;
+            if (!other->bones().empty() && personOf(other->object()) != holder) continue;
+            if (!meet(grown(other->bounds(), -deepestSinking), box)) continue;
             std::vector<vec3> theirs, theirPoints;
-            appendTriangles(*other, theirs, hand);
-            theirs = trianglesWithin(theirs, grown(box, 0.05F));
+            const Bounds around = grown(box, 0.05F), inside = grown(box, 0.01F);
+            appendTriangles(*other, theirs, &around, hand);
             if (theirs.empty() || overlapDepth(boundsOf(theirs), box) <= deepestSinking) continue;
-            appendPoints(*other, theirPoints);
-            const float depth =
-                std::max(sinking(points, theirs), sinking(within(theirPoints, grown(box, 0.01F)), triangles));
+            appendPoints(*other, theirPoints, &inside);
+            const float depth = std::max(sinking(points, theirs), sinking(theirPoints, triangles));
             if (depth > deepestSinking)
                 fault(thing.name, fmt::format("{} sinks {:.1f} cm into {}, {:.1f} s in", thing.name, depth * 100,
                                               other->object().path(), secondsIn));
@@ -335,7 +419,8 @@ void CloseLooks::checkCamera(double secondsIn) {
         const vec3 closest = glm::clamp(eye.position(), bounds.low, bounds.high);
         if (glm::distance(closest, eye.position()) > nearReach) continue;
         std::vector<vec3> triangles;
-        appendTriangles(*renderer, triangles);
+        const Bounds reach{eye.position() - nearReach, eye.position() + nearReach};
+        appendTriangles(*renderer, triangles, &reach);
 
         if (meet(bounds, grown(nearBox, 0.001F)))
             for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {

@@ -19,7 +19,9 @@ namespace bloom {
 class CloseLooks {
 public:
     static constexpr float farthestGrip = 0.02F, deepestSinking = 0.01F, largestNearShare = 0.2F;
-    static constexpr double settling = 0.5;  // seconds that a hand takes to reach what it is to hold
+    static constexpr double settling = 0.5;          // seconds that a hand takes to reach what it is to hold
+    static constexpr float deepestMeasured = 0.05F;  // a point deeper than this in something is not judged
+    static constexpr int sinkingEvery = 4;           // frames: the grip is measured in each, sinking in every fourth
 
     explicit CloseLooks(Session& session) : session_(session) {}
 
@@ -29,7 +31,7 @@ public:
 
     // Exposed for the tests: the nearest that any point lies to any triangle, both in the world, up to `cap`.
     static float nearest(const std::vector<vec3>& points, const std::vector<vec3>& triangles, float cap);
-    // How deep any of the points lies inside the closed triangles, 0 if none does.
+    // How deep any of the points lies inside the closed triangles, 0 if none does, up to `deepestMeasured`.
     static float sinking(const std::vector<vec3>& points, const std::vector<vec3>& triangles);
 
 private:
@@ -41,6 +43,7 @@ private:
     std::vector<std::string> known_;                // the level's faults that are still to mend
     std::map<std::string, std::string> knownSeen_;  // by the object's path, the first time that each showed
     std::map<std::string, double> holding_;         // when each hand began to hold what it holds
+    int frames_ = 0;
     struct Covering {
         float share = 0;
         double at = 0;
