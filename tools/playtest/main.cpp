@@ -178,6 +178,9 @@ int main(int argc, char** argv) {
         if (verbose) log::setLevel(log::Level::info);
         setup.size = parseScreenSize(size);
         manner.countTriangles = triangleBudget > 0;
+        // A clumsy or leaving player walks things into walls by chance, and the campaign plays the same levels
+        // again: the close-up checks judge each level as it is played straight from its start.
+        manner.closeLooks = !levels.empty() && !manner.fumble && !leave;
         setup.pictures = !manner.shotsFolder.empty() || manner.countTriangles;
         setup.smooth = !manner.shotsFolder.empty();  // counting needs no smoothing, and goes faster without it
         const Tally tally = levels.empty() ? playCampaign(campaign, setup, manner, triangleBudget)

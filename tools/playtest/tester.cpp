@@ -29,8 +29,8 @@ struct Reached {};
 
 }  // namespace
 
-Tester::Tester(Session& session, const Options& options)
-    : session_(session), world_(session.world()), closeLooks_(session) {
+Tester::Tester(Session& session, const Options& options) : session_(session), world_(session.world()) {
+    if (options.closeLooks) closeLooks_.emplace(session);
     if (!options.shotsFolder.empty()) album_.emplace(session, options.shotsFolder);
     if (options.fumble) fumbling_.emplace(session);
     // Drawn and shown each frame, as in the game: only shown frames free what the renderer holds for them.
@@ -111,7 +111,7 @@ void Tester::watch() {
     if (const int level = levelInPlay(); level >= 0 && std::exchange(watchedLevel_, level) != level) {
         instructions_.clear();
         if (busiest_) busiest_ = Busiest{};
-        closeLooks_.restart(level);
+        if (closeLooks_) closeLooks_->restart(level);
         levelBegan_ = heldSince_ = session_.clock();
         return;  // the line still holds the last level's words
     }
@@ -122,7 +122,7 @@ void Tester::watch() {
         instructions_.push_back(lastInstruction_ = line->instructionNow);
     if (album_) album_->watch(std::max(watchedLevel_, 0));
     if (busiest_ && watchedLevel_ >= 0) countTriangles();
-    if (levelInPlay() >= 0) closeLooks_.watch(session_.clock() - levelBegan_);
+    if (closeLooks_ && levelInPlay() >= 0) closeLooks_->watch(session_.clock() - levelBegan_);
     if (Camera::main(world_) || !goal_ || levelInPlay() < 0 || world_.instance<GamePlayManager>()->movingOn())
         cameraSeenAt_ = session_.clock();
     if (const auto conductor = world_.instance<GamePlayManager>();

@@ -17,6 +17,7 @@ public:
         bool fumble = false;
         bool listSounds = false;      // print the sounds that each level played
         bool countTriangles = false;  // draws every frame; the session must have pictures
+        bool closeLooks = false;      // measures held props, sinking and the camera's near plane: see close_looks.h
     };
     // The frame of the level in play that drew the most triangles, and who was looking.
     struct Busiest {
@@ -40,7 +41,7 @@ public:
 
     int levelInPlay() const;                                            // -1 in the menu
     const std::optional<Busiest>& busiest() const { return busiest_; }  // only when counting triangles
-    std::string closeNotes() const { return closeLooks_.notes(); }
+    std::string closeNotes() const { return closeLooks_ ? closeLooks_->notes() : ""; }
 
     // The instructions that a level must show in order, from tests/levels/instructions.yaml: one row for each way that
     // it may go.
@@ -61,7 +62,7 @@ private:
     std::optional<Album> album_;
     std::optional<Fumbling> fumbling_;
     std::optional<Busiest> busiest_;
-    CloseLooks closeLooks_;
+    std::optional<CloseLooks> closeLooks_;
     double levelBegan_ = 0;
     std::function<bool()> goal_;
     double deadline_ = 0, cameraSeenAt_ = 0, heldSince_ = 0, heldLookedAt_ = 0;
