@@ -3,32 +3,57 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <numeric>
+#include <set>
 #include <unordered_map>
 
 #include "core/player/hand_ik.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/running.h"
 
 namespace bloom {
-namespace {
 
-constexpr float searchReach = 0.1F;  // a grip is measured up to this far; past it the line says "more than"
-constexpr float nearReach = 0.6F;    // things this close to the eye are weighed for how much screen they cover
-
-struct Held {
-    std::vector<const MeshRenderer*> renderers;
-    std::vector<const Object*> roots;  // the outermost objects that ride in the hand
-    std::string name;                  // of the first of them
-
-    bool holds(const Object& object) const {
-        for (const Object* step = &object; step; step = step->parent())
-            if (std::ranges::find(roots, step) != roots.end()) return true;
-        return false;
-    }
+// Boxes in a tree, halved along their longest side until a few are left in each leaf, so that those near a place
+// are found without looking at the rest.
+struct BoxTree {
+    struct Node {
+        Bounds box;
+        std::uint32_t begin = 0, end = 0;  // its items, in `items`
+        std::uint32_t children = 0;        // the first of two, or 0 for a leaf
+    };
+    std::vector<Node> nodes;
+    std::vector<std::uint32_t> items;  // in the order of the leaves
+    std::vector<Bounds> boxes;         // of each of them, in the same order
 };
+
+// Every vertex and triangle of a mesh at rest, its surfaces one after the other, with trees of the triangles' boxes:
+// one over all of them, and on a skinned mesh one for each bone over the triangles whose first corner mostly follows
+// it. So only the few triangles near a place are ever moved into the world, and a room costs little.
+struct MeshGeometry {
+    std::vector<vec3> positions;
+    std::vector<std::uint8_t> bones;  // the bone that each vertex mostly follows, on a skinned mesh
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    std::vector<std::size_t> slots;  // the surface of each triangle
+    BoxTree whole;
+    std::vector<BoxTree> boneTrees;
+    std::vector<std::vector<std::uint32_t>> boneVertices;
+    std::vector<Bounds> boneBoxes;  // of the vertices that follow each bone, at rest
+    std::vector<float> boneWidest;  // the largest side of the box of any triangle in the bone's tree, at rest
+    std::vector<mat4> fromRest;
+    std::vector<const void*> fingerprint;  // what it was made of, so that a mesh made anew in its place is not taken
+};
+
+namespace {
+constexpr float searchReach = 0.1F;  // a grip is measured up to this far; past it the line says "more than"
+constexpr std::size_t noBone = ~std::size_t(0);
+constexpr std::uint32_t leafSize = 8;
+constexpr int coarseWidth = 64;  // of the raster that weighs what covers the screen close to the eye
 
 bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -41,75 +66,281 @@ std::size_t mainBone(const Vertex& vertex) {
     return vertex.bones.at(heaviest);
 }
 
-// Where each bone of a skinned renderer moves its vertices from the rest pose; one matrix for a rigid one.
-std::vector<mat4> boneMatrices(const MeshRenderer& renderer) {
-    if (renderer.bones().empty()) return {renderer.toWorld()};
-    std::vector<mat4> matrices;
-    for (std::size_t bone = 0; bone < renderer.bones().size(); ++bone) {
-        const Pose& rest = renderer.mesh()->bones.at(bone).rest;
-        matrices.push_back(renderer.bones()[bone]->matrix() * glm::inverse(toMatrix(rest.position, rest.rotation)));
-    }
-    return matrices;
-}
-
-vec3 placed(const std::vector<mat4>& matrices, const Vertex& vertex) {
-    return matrices.size() == 1 ? vec3(matrices[0] * vec4(vertex.position, 1))
-                                : vec3(matrices.at(mainBone(vertex)) * vec4(vertex.position, 1));
-}
-
 bool meet(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.low, b.high)) && glm::all(glm::lessThanEqual(b.low, a.high));
+    return a.low.x <= b.high.x && a.low.y <= b.high.y && a.low.z <= b.high.z && b.low.x <= a.high.x &&
+           b.low.y <= a.high.y && b.low.z <= a.high.z;
 }
 
-// Every triangle that the renderer draws close up, three corners each, in the world; only those that reach into
-// `region` if one is given (a rigid mesh is sifted in its own space, so that a whole room costs little), and none
-// that follows the bone `apart`.
-void appendTriangles(const MeshRenderer& renderer, std::vector<vec3>& to, const Bounds* region = nullptr,
-                     const Object* apart = nullptr) {
-    const auto matrices = boneMatrices(renderer);
-    const auto& bones = renderer.bones();
-    const auto skipped = std::ranges::find_if(bones, [&](const Ref<Object>& b) { return b.get() == apart; });
-    const bool rigid = matrices.size() == 1;
-    const Bounds local = region && rigid ? region->transformed(glm::inverse(matrices[0])) : Bounds{};
-    std::vector<vec3> moved;
-    for (const SharedSurface& surface : renderer.mesh()->surfaces) {
-        if (!rigid) {  // each vertex once, not once for every triangle that it is a corner of
-            moved.clear();
-            for (const Vertex& vertex : surface->vertices) moved.push_back(placed(matrices, vertex));
+bool inside(const Bounds& box, vec3 point) {
+    return box.low.x <= point.x && point.x <= box.high.x && box.low.y <= point.y && point.y <= box.high.y &&
+           box.low.z <= point.z && point.z <= box.high.z;
+}
+
+Bounds around(vec3 a, vec3 b, vec3 c) { return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}; }
+
+Bounds boundsOf(const std::vector<vec3>& points) {
+    Bounds box;
+    for (const vec3 point : points) {
+        box.low = glm::min(box.low, point);
+        box.high = glm::max(box.high, point);
+    }
+    return box;
+}
+
+Bounds grown(Bounds box, float by) {
+    box.low -= by;
+    box.high += by;
+    return box;
+}
+
+std::vector<const void*> fingerprintOf(const Mesh& mesh) {
+    std::vector<const void*> print;
+    for (const SharedSurface& surface : mesh.surfaces) {
+        print.push_back(surface.get());
+        print.push_back(surface ? surface->vertices.data() : nullptr);
+        print.push_back(surface ? surface->indices.data() : nullptr);
+    }
+    return print;
+}
+
+BoxTree buildTree(const std::vector<Bounds>& boxes, const std::vector<std::uint32_t>& items) {
+    BoxTree tree;
+    std::vector<std::uint32_t> order(items.size());
+    std::iota(order.begin(), order.end(), 0U);
+    tree.nodes.push_back({{}, 0, static_cast<std::uint32_t>(order.size()), 0});
+    for (std::size_t at = 0; at < tree.nodes.size(); ++at) {
+        const std::uint32_t begin = tree.nodes[at].begin, end = tree.nodes[at].end;
+        Bounds box, middles;
+        for (std::uint32_t k = begin; k < end; ++k) {
+            box.low = glm::min(box.low, boxes[order[k]].low);
+            box.high = glm::max(box.high, boxes[order[k]].high);
+            const vec3 middle = boxes[order[k]].centre();
+            middles.low = glm::min(middles.low, middle);
+            middles.high = glm::max(middles.high, middle);
         }
-        for (std::size_t first = 0; first + 2 < surface->indices.size(); first += 3) {
-            const auto corner = [&](std::size_t k) -> const Vertex& {
-                return surface->vertices.at(surface->indices[first + k]);
-            };
-            if (skipped != bones.end() && mainBone(corner(0)) == std::size_t(skipped - bones.begin()) &&
-                mainBone(corner(1)) == mainBone(corner(0)) && mainBone(corner(2)) == mainBone(corner(0)))
-                continue;
-            Bounds corners;
-            if (region && rigid) {
-                for (std::size_t k = 0; k < 3; ++k) corners.include(corner(k).position);
-                if (!meet(corners, local)) continue;
-            }
-            std::array<vec3, 3> placedCorners{};
-            for (std::size_t k = 0; k < 3; ++k)
-                placedCorners.at(k) = rigid ? placed(matrices, corner(k)) : moved.at(surface->indices[first + k]);
-            if (region && !rigid) {
-                for (const vec3 point : placedCorners) corners.include(point);
-                if (!meet(corners, *region)) continue;
-            }
-            to.insert(to.end(), placedCorners.begin(), placedCorners.end());
+        tree.nodes[at].box = box;
+        if (end - begin <= leafSize) continue;
+        const vec3 size = middles.size();
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+        const std::uint32_t half = begin + (end - begin) / 2;
+        std::nth_element(
+            order.begin() + begin, order.begin() + half, order.begin() + end,
+            [&](std::uint32_t a, std::uint32_t b) { return boxes[a].centre()[axis] < boxes[b].centre()[axis]; });
+        tree.nodes[at].children = static_cast<std::uint32_t>(tree.nodes.size());
+        tree.nodes.push_back({{}, begin, half, 0});
+        tree.nodes.push_back({{}, half, end, 0});
+    }
+    for (const std::uint32_t k : order) {
+        tree.items.push_back(items[k]);
+        tree.boxes.push_back(boxes[k]);
+    }
+    return tree;
+}
+
+// A tree over the triangles of a mesh at rest, by their index.
+BoxTree buildTree(const MeshGeometry& geometry, const std::vector<std::uint32_t>& triangles) {
+    std::vector<Bounds> boxes;
+    for (const std::uint32_t triangle : triangles) {
+        const auto& corners = geometry.triangles[triangle];
+        boxes.push_back(
+            around(geometry.positions[corners[0]], geometry.positions[corners[1]], geometry.positions[corners[2]]));
+    }
+    return buildTree(boxes, triangles);
+}
+
+// A tree over triangles given by their three corners, by the index of their first corner.
+BoxTree buildTree(const std::vector<vec3>& triangles) {
+    std::vector<Bounds> boxes;
+    std::vector<std::uint32_t> firsts;
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        boxes.push_back(around(triangles[first], triangles[first + 1], triangles[first + 2]));
+        firsts.push_back(static_cast<std::uint32_t>(first));
+    }
+    return buildTree(boxes, firsts);
+}
+
+// Visits every item whose box meets `box`.
+template <class Visit>
+void visitTree(const BoxTree& tree, const Bounds& box, const Visit& visit) {
+    if (tree.nodes.empty()) return;
+    std::array<std::uint32_t, 64> stack{};
+    std::size_t depth = 0;
+    stack[depth++] = 0;
+    while (depth > 0) {
+        const BoxTree::Node& node = tree.nodes[stack[--depth]];
+        if (!meet(node.box, box)) continue;
+        if (node.children == 0 || depth + 2 > stack.size()) {
+            for (std::uint32_t k = node.begin; k < node.end; ++k)
+                if (meet(tree.boxes[k], box)) visit(tree.items[k]);
+            continue;
         }
+        stack[depth++] = node.children;
+        stack[depth++] = node.children + 1;
     }
 }
 
-void appendPoints(const MeshRenderer& renderer, std::vector<vec3>& to, const Bounds* region = nullptr) {
-    const auto matrices = boneMatrices(renderer);
-    const Bounds local = region && matrices.size() == 1 ? region->transformed(glm::inverse(matrices[0])) : Bounds{};
-    for (const SharedSurface& surface : renderer.mesh()->surfaces)
-        for (const Vertex& vertex : surface->vertices) {
-            if (region && matrices.size() == 1 && !local.contains(vertex.position)) continue;
-            const vec3 point = placed(matrices, vertex);
-            if (!region || region->contains(point)) to.push_back(point);
+float distanceToBox(vec3 point, const Bounds& box) {
+    return glm::length(glm::max(glm::max(box.low - point, point - box.high), vec3(0)));
+}
+
+// Visits the items whose boxes lie within `reach` of the point, the nearer half of each split first, so that a visit
+// that shrinks `reach` soon leaves the rest unvisited.
+template <class Visit>
+void visitNearest(const BoxTree& tree, vec3 point, const float& reach, const Visit& visit) {
+    if (tree.nodes.empty()) return;
+    std::array<std::uint32_t, 64> stack{};
+    std::size_t depth = 0;
+    stack[depth++] = 0;
+    while (depth > 0) {
+        const BoxTree::Node& node = tree.nodes[stack[--depth]];
+        if (distanceToBox(point, node.box) > reach) continue;
+        if (node.children == 0 || depth + 2 > stack.size()) {
+            for (std::uint32_t k = node.begin; k < node.end; ++k)
+                if (distanceToBox(point, tree.boxes[k]) <= reach) visit(tree.items[k]);
+            continue;
         }
+        const bool secondNearer = distanceToBox(point, tree.nodes[node.children + 1].box) <
+                                  distanceToBox(point, tree.nodes[node.children].box);
+        stack[depth++] = node.children + (secondNearer ? 0 : 1);  // the nearer comes off the stack first
+        stack[depth++] = node.children + (secondNearer ? 1 : 0);
+    }
+}
+
+MeshGeometry makeGeometry(const Mesh& mesh) {
+    MeshGeometry geometry;
+    geometry.fingerprint = fingerprintOf(mesh);
+    const bool skinned = !mesh.bones.empty();
+    for (std::size_t slot = 0; slot < mesh.surfaces.size(); ++slot) {
+        if (!mesh.surfaces[slot]) continue;
+        const SurfaceData& surface = *mesh.surfaces[slot];
+        const auto base = static_cast<std::uint32_t>(geometry.positions.size());
+        for (const Vertex& vertex : surface.vertices) {
+            geometry.positions.push_back(vertex.position);
+            if (skinned) geometry.bones.push_back(static_cast<std::uint8_t>(mainBone(vertex)));
+        }
+        for (std::size_t first = 0; first + 2 < surface.indices.size(); first += 3) {
+            geometry.triangles.push_back(
+                {base + surface.indices[first], base + surface.indices[first + 1], base + surface.indices[first + 2]});
+            geometry.slots.push_back(slot);
+        }
+    }
+    std::vector<std::uint32_t> all(geometry.triangles.size());
+    std::iota(all.begin(), all.end(), 0U);
+    geometry.whole = buildTree(geometry, all);
+    if (!skinned) return geometry;
+
+    const std::size_t count = mesh.bones.size();
+    for (const Mesh::Bone& bone : mesh.bones)
+        geometry.fromRest.push_back(glm::inverse(toMatrix(bone.rest.position, bone.rest.rotation)));
+    geometry.boneVertices.resize(count);
+    geometry.boneBoxes.resize(count);
+    for (std::uint32_t vertex = 0; vertex < geometry.positions.size(); ++vertex) {
+        const std::size_t bone = geometry.bones[vertex];
+        geometry.boneVertices.at(bone).push_back(vertex);
+        geometry.boneBoxes[bone].include(geometry.positions[vertex]);
+    }
+    std::vector<std::vector<std::uint32_t>> byBone(count);
+    geometry.boneWidest.assign(count, 0);
+    for (std::uint32_t triangle = 0; triangle < geometry.triangles.size(); ++triangle) {
+        const auto& corners = geometry.triangles[triangle];
+        const std::size_t bone = geometry.bones[corners[0]];
+        byBone[bone].push_back(triangle);
+        const vec3 size =
+            around(geometry.positions[corners[0]], geometry.positions[corners[1]], geometry.positions[corners[2]])
+                .size();
+        geometry.boneWidest[bone] = std::max({geometry.boneWidest[bone], size.x, size.y, size.z});
+    }
+    for (auto& triangles : byBone) geometry.boneTrees.push_back(buildTree(geometry, std::move(triangles)));
+    return geometry;
+}
+
+// Where a renderer's mesh stands in the world now: one matrix if it is rigid, one for each bone if it is skinned.
+struct Placed {
+    const MeshRenderer* renderer = nullptr;
+    const MeshGeometry* geometry = nullptr;
+    std::vector<mat4> matrices;
+
+    bool rigid() const { return matrices.size() == 1 && renderer->bones().empty(); }
+    vec3 at(std::uint32_t vertex) const {
+        const mat4& matrix = rigid() ? matrices[0] : matrices[geometry->bones[vertex]];
+        return vec3(matrix * vec4(geometry->positions[vertex], 1));
+    }
+};
+
+Placed place(const MeshRenderer& renderer, const MeshGeometry& geometry) {
+    Placed placed{&renderer, &geometry, {}};
+    if (renderer.bones().empty()) {
+        placed.matrices = {renderer.toWorld()};
+        return placed;
+    }
+    for (std::size_t bone = 0; bone < renderer.bones().size(); ++bone) {
+        const Object* moved = renderer.bones()[bone].get();
+        placed.matrices.push_back((moved ? moved->matrix() : renderer.toWorld()) * geometry.fromRest.at(bone));
+    }
+    return placed;
+}
+
+// Visits the triangles of a placed mesh that may reach into `region`, a box in the world. On a skinned mesh a
+// triangle that reaches into it has its first corner within its width of it; twice its width at rest, and a
+// centimetre, allows for the stretch of a bent joint.
+template <class Visit>
+void visitNear(const Placed& placed, const Bounds& region, const Visit& visit) {
+    const MeshGeometry& geometry = *placed.geometry;
+    if (placed.rigid()) {
+        visitTree(geometry.whole, region.transformed(glm::inverse(placed.matrices[0])), visit);
+        return;
+    }
+    for (std::size_t bone = 0; bone < geometry.boneTrees.size(); ++bone) {
+        const BoxTree& tree = geometry.boneTrees[bone];
+        if (tree.nodes.empty() || tree.nodes[0].box.empty()) continue;
+        const Bounds wide = grown(region, 2 * geometry.boneWidest[bone] + 0.01F);
+        if (!meet(tree.nodes[0].box.transformed(placed.matrices[bone]), wide)) continue;
+        visitTree(tree, wide.transformed(glm::inverse(placed.matrices[bone])), visit);
+    }
+}
+
+// The triangles of a placed mesh that reach into `region`, three corners each in the world, and the surface of each
+// if asked for; none whose corners all follow the bone `apart`.
+void trianglesIn(const Placed& placed, const Bounds& region, std::vector<vec3>& to,
+                 const std::vector<std::size_t>& apart = {}, std::vector<std::size_t>* slots = nullptr) {
+    const MeshGeometry& geometry = *placed.geometry;
+    const bool skinned = !placed.rigid();
+    visitNear(placed, region, [&](std::uint32_t triangle) {
+        const auto& corners = geometry.triangles[triangle];
+        if (skinned && geometry.bones[corners[0]] == geometry.bones[corners[1]] &&
+            geometry.bones[corners[0]] == geometry.bones[corners[2]] &&
+            std::ranges::find(apart, geometry.bones[corners[0]]) != apart.end())
+            return;
+        const std::array<vec3, 3> world{placed.at(corners[0]), placed.at(corners[1]), placed.at(corners[2])};
+        if (!meet(around(world[0], world[1], world[2]), region)) return;
+        to.insert(to.end(), world.begin(), world.end());
+        if (slots) slots->push_back(geometry.slots[triangle]);
+    });
+}
+
+// The vertices of a placed mesh in `region`, in the world.
+void pointsIn(const Placed& placed, const Bounds& region, std::vector<vec3>& to) {
+    const MeshGeometry& geometry = *placed.geometry;
+    std::vector<std::uint32_t> vertices;
+    if (placed.rigid()) {
+        visitNear(placed, region, [&](std::uint32_t triangle) {
+            vertices.insert(vertices.end(), geometry.triangles[triangle].begin(), geometry.triangles[triangle].end());
+        });
+        std::ranges::sort(vertices);
+        vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+    } else {
+        for (std::size_t bone = 0; bone < geometry.boneVertices.size(); ++bone)
+            if (!geometry.boneBoxes[bone].empty() &&
+                meet(geometry.boneBoxes[bone].transformed(placed.matrices[bone]), region))
+                vertices.insert(vertices.end(), geometry.boneVertices[bone].begin(), geometry.boneVertices[bone].end());
+    }
+    for (const std::uint32_t vertex : vertices)
+        if (const vec3 point = placed.at(vertex); inside(region, point)) to.push_back(point);
+}
+
+void allPoints(const Placed& placed, std::vector<vec3>& to) {
+    for (std::uint32_t vertex = 0; vertex < placed.geometry->positions.size(); ++vertex)
+        to.push_back(placed.at(vertex));
 }
 
 vec3 closestOnTriangle(vec3 p, vec3 a, vec3 b, vec3 c) {
@@ -132,18 +363,6 @@ vec3 closestOnTriangle(vec3 p, vec3 a, vec3 b, vec3 c) {
     return a + ab * (vb / sum) + ac * (vc / sum);
 }
 
-Bounds boundsOf(const std::vector<vec3>& points) {
-    Bounds box;
-    for (const vec3 point : points) box.include(point);
-    return box;
-}
-
-Bounds grown(Bounds box, float by) {
-    box.low -= by;
-    box.high += by;
-    return box;
-}
-
 // The share of the overlap of two boxes along their thinnest common axis: how far they could have sunk.
 float overlapDepth(const Bounds& a, const Bounds& b) {
     const vec3 both = glm::min(a.high, b.high) - glm::max(a.low, b.low);
@@ -152,18 +371,42 @@ float overlapDepth(const Bounds& a, const Bounds& b) {
 
 std::vector<vec3> within(const std::vector<vec3>& points, const Bounds& box) {
     std::vector<vec3> kept;
-    std::ranges::copy_if(points, std::back_inserter(kept), [&](vec3 point) { return box.contains(point); });
+    std::ranges::copy_if(points, std::back_inserter(kept), [&](vec3 point) { return inside(box, point); });
     return kept;
 }
 
 bool isHand(std::string_view name) { return name == "RightHand" || name == "LeftHand"; }
 
+// The sibling places from the top down to an object, which orders objects as the scene lists them.
+std::vector<std::size_t> placeInScene(const Object& object) {
+    std::vector<std::size_t> places;
+    for (const Object* step = &object; step->parent(); step = step->parent()) {
+        const auto& siblings = step->parent()->children();
+        places.push_back(static_cast<std::size_t>(
+            std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == step; }) - siblings.begin()));
+    }
+    std::ranges::reverse(places);
+    return places;
+}
+
+struct Held {
+    std::vector<const MeshRenderer*> renderers;
+    std::vector<const Object*> roots;  // the outermost objects that ride in the hand, as the scene lists them
+    std::string name;                  // of the first of them
+
+    bool holds(const Object& object) const {
+        for (const Object* step = &object; step; step = step->parent())
+            if (std::ranges::find(roots, step) != roots.end()) return true;
+        return false;
+    }
+};
+
 // Every object that a hand holds, by the hand's bone: what lies below a grip or a hand bone (not a worn anchor),
 // what stands at a hand's goal while a driver pulls the hand there, and what both hands carry between their goals.
-std::map<const Object*, Held> heldThings(World& world, const std::vector<MeshRenderer*>& renderers) {
+std::map<const Object*, Held> heldThings(World& world, const std::vector<const MeshRenderer*>& renderers) {
     std::map<const Object*, std::vector<const Object*>> holders;  // goal, or what holds both goals -> hands
-    for (const IKControl* driver : world.findAll<IKControl>()) {
-        if (!driver->running() || !driver->ikActive) continue;
+    for (const IKControl* driver : IKControl::drivers(world)) {
+        if (!driver->ikActive) continue;
         // The person whose hands it pulls: the one its animator poses, or the one that it stands on.
         const Object* person = driver->animator ? &driver->animator->object() : &driver->object();
         const Object *right = person->find("RightHand"), *left = person->find("LeftHand");
@@ -201,28 +444,16 @@ std::map<const Object*, Held> heldThings(World& world, const std::vector<MeshRen
                 Held& thing = held[hand];
                 thing.renderers.push_back(renderer);
                 if (std::ranges::find(thing.roots, outermost) == thing.roots.end()) thing.roots.push_back(outermost);
-                if (thing.name.empty()) thing.name = outermost->path();
             }
             break;
         }
     }
-    return held;
-}
-
-// The palm and fingers of a hand as drawn: the vertices of the person's drawn skin and clothes that follow its bone.
-std::vector<vec3> handPoints(const Object& hand, const std::vector<MeshRenderer*>& renderers) {
-    std::vector<vec3> points;
-    for (const MeshRenderer* renderer : renderers) {
-        const auto& bones = renderer->bones();
-        const auto bone = std::ranges::find_if(bones, [&](const Ref<Object>& b) { return b.get() == &hand; });
-        if (bone == bones.end()) continue;
-        const auto index = static_cast<std::size_t>(bone - bones.begin());
-        const auto matrices = boneMatrices(*renderer);
-        for (const SharedSurface& surface : renderer->mesh()->surfaces)
-            for (const Vertex& vertex : surface->vertices)
-                if (mainBone(vertex) == index) points.emplace_back(matrices[index] * vec4(vertex.position, 1));
+    for (auto& [hand, thing] : held) {
+        if (thing.roots.size() > 1)
+            std::ranges::sort(thing.roots, {}, [](const Object* root) { return placeInScene(*root); });
+        thing.name = thing.roots.front()->path();
     }
-    return points;
+    return held;
 }
 
 // A ring or a bracelet on the hand: part of the hand that holds, as far as sinking goes.
@@ -241,69 +472,146 @@ const Object* personOf(const Object& hand) {
     return person;
 }
 
+std::size_t boneIndex(const MeshRenderer& renderer, const Object* bone) {
+    const auto& bones = renderer.bones();
+    const auto found = std::ranges::find_if(bones, [&](const Ref<Object>& b) { return b.get() == bone; });
+    return found == bones.end() ? noBone : static_cast<std::size_t>(found - bones.begin());
+}
+
+// Whether a triangle crossing the near plane, in the eye's space, crosses it within the screen.
+bool cutsNearPlane(const std::array<vec3, 3>& local, float near, vec2 half) {
+    std::vector<vec2> crossing;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const vec3 a = local.at(k), b = local.at((k + 1) % 3);
+        if ((a.z - near) * (b.z - near) < 0) crossing.push_back(glm::mix(vec2(a), vec2(b), (near - a.z) / (b.z - a.z)));
+    }
+    if (crossing.size() != 2) return false;
+    float enter = 0, leave = 1;
+    const vec2 from = crossing[0], along = crossing[1] - crossing[0];
+    for (int axis = 0; axis < 2 && enter <= leave; ++axis) {
+        if (std::abs(along[axis]) < 1e-9F) {
+            if (std::abs(from[axis]) > half[axis]) leave = -1;
+            continue;
+        }
+        float t0 = (-half[axis] - from[axis]) / along[axis], t1 = (half[axis] - from[axis]) / along[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+    }
+    return enter <= leave;
+}
+
 }  // namespace
+
+const MeshGeometry& CloseLooks::geometryOf(const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.mesh();
+    std::shared_ptr<const MeshGeometry>& kept = geometries_[&mesh];
+    if (!kept || kept->fingerprint != fingerprintOf(mesh)) kept = std::make_shared<MeshGeometry>(makeGeometry(mesh));
+    return *kept;
+}
 
 float CloseLooks::nearest(const std::vector<vec3>& points, const std::vector<vec3>& triangles, float cap) {
     float best = cap;
-    const auto near = within(points, grown(boundsOf(triangles), cap));
-    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        const vec3 a = triangles[first], b = triangles[first + 1], c = triangles[first + 2];
-        const Bounds corners = grown(boundsOf({a, b, c}), best);
-        for (const vec3 point : near)
-            if (corners.contains(point)) best = std::min(best, glm::distance(point, closestOnTriangle(point, a, b, c)));
+    const BoxTree tree = buildTree(triangles);
+    for (const vec3 point : within(points, grown(boundsOf(triangles), cap))) {
+        visitNearest(tree, point, best, [&](std::uint32_t first) {
+            best = std::min(best, glm::distance(point, closestOnTriangle(point, triangles[first], triangles[first + 1],
+                                                                         triangles[first + 2])));
+        });
         if (best < 0.002F) break;  // plainly touching: the rest would say no more
     }
     return best;
 }
 
 float CloseLooks::sinking(const std::vector<vec3>& points, const std::vector<vec3>& triangles) {
-    // The triangles in cells as wide as the deepest sinking looked for, so that each point meets only those near it.
-    constexpr float cell = deepestMeasured;
-    const Bounds box = boundsOf(triangles);
-    const auto cellOf = [&](vec3 point) { return glm::ivec3(glm::floor((point - box.low) / cell)); };
-    const auto key = [](glm::ivec3 at) {
-        return (std::int64_t(at.x) * 73856093) ^ (std::int64_t(at.y) * 19349663) ^ (std::int64_t(at.z) * 83492791);
-    };
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
-    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        const glm::ivec3 low = cellOf(glm::min(triangles[first], glm::min(triangles[first + 1], triangles[first + 2])));
-        const glm::ivec3 high =
-            cellOf(glm::max(triangles[first], glm::max(triangles[first + 1], triangles[first + 2])));
-        for (int x = low.x; x <= high.x; ++x)
-            for (int y = low.y; y <= high.y; ++y)
-                for (int z = low.z; z <= high.z; ++z) cells[key({x, y, z})].push_back(first);
-    }
-
+    const BoxTree tree = buildTree(triangles);
     float deepest = 0;
-    std::vector<std::size_t> near;
-    for (const vec3 point : within(points, box)) {
-        near.clear();
-        const glm::ivec3 at = cellOf(point);
-        for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y)
-                for (int z = -1; z <= 1; ++z)
-                    if (const auto found = cells.find(key(at + glm::ivec3(x, y, z))); found != cells.end())
-                        near.insert(near.end(), found->second.begin(), found->second.end());
+    for (const vec3 point : within(points, boundsOf(triangles))) {
         // The nearest surface says whether the point is in or out; where several meet there (an edge or a corner),
         // it is inside only if it lies behind all of them. A point with no surface within reach is not judged.
-        float nearestDistance = deepestMeasured;
+        float nearestDistance = deepestMeasured, reach = deepestMeasured + 1e-5F;
         bool inside = false;
-        for (const std::size_t first : near) {
+        visitNearest(tree, point, reach, [&](std::uint32_t first) {
             const vec3 a = triangles[first], b = triangles[first + 1], c = triangles[first + 2];
             const vec3 normal = glm::cross(b - a, c - a);
-            if (glm::dot(normal, normal) < 1e-14F) continue;
+            if (glm::dot(normal, normal) < 1e-14F) return;
             const float distance = glm::distance(point, closestOnTriangle(point, a, b, c));
             const bool behind = glm::dot(point - a, normal) < 0;
             if (distance < nearestDistance - 1e-5F) {
                 nearestDistance = distance;
+                reach = distance + 1e-5F;
                 inside = behind;
             } else if (distance < nearestDistance + 1e-5F) {
                 inside = inside && behind;
             }
-        }
+        });
         if (inside) deepest = std::max(deepest, nearestDistance);
     }
     return deepest;
+}
+
+std::vector<float> CloseLooks::closeShares(const std::vector<std::vector<vec3>>& things, vec2 half, float near) {
+    // A coarse raster of the screen, each pixel keeping the nearest surface along its ray and whose it is. A ray
+    // through the pixel at (u, v) of the screen runs along (u * half.x, v * half.y, 1) * near.
+    const int width = coarseWidth;
+    const int height = std::max(1, static_cast<int>(std::lround(coarseWidth * half.y / std::max(half.x, 1e-6F))));
+    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<float> depth(pixels, nearReach);
+    std::vector<int> owner(pixels, -1);
+    const auto toPixels = [&](vec3 point) {
+        return vec2((point.x / point.z * near / half.x * 0.5F + 0.5F) * static_cast<float>(width),
+                    (point.y / point.z * near / half.y * 0.5F + 0.5F) * static_cast<float>(height));
+    };
+    for (std::size_t thing = 0; thing < things.size(); ++thing) {
+        const std::vector<vec3>& triangles = things[thing];
+        for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+            const std::array<vec3, 3> corners{triangles[first], triangles[first + 1], triangles[first + 2]};
+            const vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+            const float facing = glm::dot(normal, corners[0]);  // the eye stands at the origin
+            if (std::abs(facing) < 1e-12F) continue;            // seen edge on
+            // What lies in front of the near plane, as a polygon on the screen.
+            std::vector<vec2> kept;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const vec3 here = corners.at(k), next = corners.at((k + 1) % 3);
+                if (here.z >= near) kept.push_back(toPixels(here));
+                if ((here.z >= near) != (next.z >= near))
+                    kept.push_back(toPixels(glm::mix(here, next, (near - here.z) / (next.z - here.z))));
+            }
+            if (kept.size() < 3) continue;
+            Bounds onScreen;
+            for (const vec2 point : kept) onScreen.include(vec3(point, 0));
+            const int left = std::max(0, static_cast<int>(std::ceil(onScreen.low.x - 0.5F)));
+            const int right = std::min(width - 1, static_cast<int>(std::floor(onScreen.high.x - 0.5F)));
+            const int bottom = std::max(0, static_cast<int>(std::ceil(onScreen.low.y - 0.5F)));
+            const int top = std::min(height - 1, static_cast<int>(std::floor(onScreen.high.y - 0.5F)));
+            for (int y = bottom; y <= top; ++y)
+                for (int x = left; x <= right; ++x) {
+                    const vec2 centre(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+                    bool in = true, out = true;  // on the inner side of every edge, wound either way
+                    for (std::size_t k = 0; k < kept.size(); ++k) {
+                        const vec2 a = kept[k], b = kept[(k + 1) % kept.size()];
+                        const float side = (b.x - a.x) * (centre.y - a.y) - (b.y - a.y) * (centre.x - a.x);
+                        in = in && side >= 0;
+                        out = out && side <= 0;
+                    }
+                    if (!in && !out) continue;
+                    const vec3 ray((centre.x / static_cast<float>(width) * 2 - 1) * half.x / near,
+                                   (centre.y / static_cast<float>(height) * 2 - 1) * half.y / near, 1);
+                    const float along = facing / glm::dot(normal, ray);
+                    const float distance = along * glm::length(ray);
+                    const std::size_t pixel =
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+                    if (along > 0 && distance < depth[pixel]) {
+                        depth[pixel] = distance;
+                        owner[pixel] = static_cast<int>(thing);
+                    }
+                }
+        }
+    }
+    std::vector<float> shares(things.size(), 0);
+    for (const int shown : owner)
+        if (shown >= 0) shares[static_cast<std::size_t>(shown)] += 1.F / static_cast<float>(pixels);
+    return shares;
 }
 
 void CloseLooks::restart(int level) {
@@ -311,6 +619,7 @@ void CloseLooks::restart(int level) {
     knownSeen_.clear();
     holding_.clear();
     known_.clear();
+    geometries_.clear();
     const World& world = session_.world();
     const Data table =
         Data::load(world.folders().project + "/tests/levels/close_looks.yaml", "tests/levels/close_looks.yaml");
@@ -339,8 +648,9 @@ void CloseLooks::watch(double secondsIn) {
 
 void CloseLooks::checkHands(double secondsIn) {
     World& world = session_.world();
-    std::vector<MeshRenderer*> renderers = world.findAll<MeshRenderer>();
-    std::erase_if(renderers, [](const MeshRenderer* r) { return !r->running() || !r->mesh(); });
+    std::vector<const MeshRenderer*> renderers;
+    for (const MeshRenderer* renderer : Running<MeshRenderer>::in(world))
+        if (renderer->mesh()) renderers.push_back(renderer);
     const bool weighSinking = frames_++ % sinkingEvery == 0;
     const auto held = heldThings(world, renderers);
     // A thing let go of and taken again has to be reached for again.
@@ -348,37 +658,61 @@ void CloseLooks::checkHands(double secondsIn) {
         return std::ranges::none_of(
             held, [&](const auto& h) { return h.first->path() + " " + h.second.name == entry.first; });
     });
+    std::set<std::string> weighed;  // for sinking, this frame
     for (const auto& [hand, thing] : held) {
-        const std::vector<vec3> palm = handPoints(*hand, renderers);
+        // The palm and fingers of the hand as drawn: the vertices of the person's skin and clothes that follow it.
+        std::vector<vec3> palm;
+        for (const MeshRenderer* renderer : renderers)
+            if (const std::size_t bone = boneIndex(*renderer, hand); bone != noBone) {
+                const Placed placed = place(*renderer, geometryOf(*renderer));
+                for (const std::uint32_t vertex : placed.geometry->boneVertices.at(bone))
+                    palm.push_back(placed.at(vertex));
+            }
         if (palm.empty()) continue;  // the hand is not drawn
-        std::vector<vec3> triangles, points;
-        for (const MeshRenderer* renderer : thing.renderers) {
-            appendTriangles(*renderer, triangles);
-            appendPoints(*renderer, points);
-        }
         const double since = holding_.try_emplace(hand->path() + " " + thing.name, secondsIn).first->second;
         if (secondsIn < since + settling) continue;  // the hand is still on its way
-        const float gap = nearest(palm, triangles, searchReach);
+        std::vector<Placed> parts;
+        for (const MeshRenderer* renderer : thing.renderers) parts.push_back(place(*renderer, geometryOf(*renderer)));
+        // Near enough is found among what lies within the farthest grip of the palm; how far it floats, further out.
+        float gap = searchReach;
+        for (const float reach : {farthestGrip, searchReach}) {
+            std::vector<vec3> reached;
+            for (const Placed& part : parts) trianglesIn(part, grown(boundsOf(palm), reach), reached);
+            gap = nearest(palm, reached, reach);
+            if (gap < reach) break;
+        }
         if (gap > farthestGrip)
             fault(thing.name, fmt::format("{} floats {} from the palm and fingers of {}, {:.1f} s in", thing.name,
                                           gap >= searchReach ? "more than 10 cm" : fmt::format("{:.1f} cm", gap * 100),
                                           hand->path(), secondsIn));
 
         // Sunk into the body that holds it, or into anything else drawn. The holding hand itself is left to the grip
-        // above: its rigid fingers close round a handle.
-        if (!weighSinking) continue;
+        // above: its rigid fingers close round a handle. Held in both hands, it is weighed once, and neither counts.
+        if (!weighSinking || !weighed.insert(thing.name).second) continue;
+        std::vector<const Object*> hands;
+        for (const auto& [other, same] : held)
+            if (same.name == thing.name) hands.push_back(other);
+        std::vector<vec3> points;
+        for (const Placed& part : parts) allPoints(part, points);
         const Bounds box = boundsOf(points);
         const Object* holder = personOf(*hand);
         for (const MeshRenderer* other : renderers) {
-            if (thing.holds(other->object()) || wornOn(*hand, *other)) continue;
             if (!other->bones().empty() && personOf(other->object()) != holder) continue;
             if (!meet(grown(other->bounds(), -deepestSinking), box)) continue;
-            std::vector<vec3> theirs, theirPoints;
-            const Bounds around = grown(box, 0.05F), inside = grown(box, 0.01F);
-            appendTriangles(*other, theirs, &around, hand);
+            if (thing.holds(other->object()) ||
+                std::ranges::any_of(hands, [&](const Object* holding) { return wornOn(*holding, *other); }))
+                continue;
+            const Placed theirPlace = place(*other, geometryOf(*other));
+            std::vector<vec3> theirs, theirPoints, ours;
+            std::vector<std::size_t> apart;
+            for (const Object* holding : hands) apart.push_back(boneIndex(*other, holding));
+            trianglesIn(theirPlace, grown(box, deepestMeasured), theirs, apart);
             if (theirs.empty() || overlapDepth(boundsOf(theirs), box) <= deepestSinking) continue;
-            appendPoints(*other, theirPoints, &inside);
-            const float depth = std::max(sinking(points, theirs), sinking(theirPoints, triangles));
+            pointsIn(theirPlace, grown(box, deepestSinking), theirPoints);
+            const Bounds near = grown(boundsOf(theirPoints), deepestMeasured);
+            if (!theirPoints.empty())
+                for (const Placed& part : parts) trianglesIn(part, near, ours);
+            const float depth = std::max(sinking(points, theirs), sinking(theirPoints, ours));
             if (depth > deepestSinking)
                 fault(thing.name, fmt::format("{} sinks {:.1f} cm into {}, {:.1f} s in", thing.name, depth * 100,
                                               other->object().path(), secondsIn));
@@ -409,65 +743,69 @@ void CloseLooks::checkCamera(double secondsIn) {
                                         owner.path(), secondsIn));
     }
 
-    const vec4 screen = camera->pixelRect();
+    // The eye's space turned so that x runs right on the screen and y up, as the raster wants it.
+    const vec3 eyeAt = eye.position();
+    const vec3 ahead = eye.toWorld({0, 0, 1});
+    const vec3 onScreen = camera->worldToScreen(ahead);
+    const vec2 flip(camera->worldToScreen(eye.toWorld({0.01F, 0, 1})).x < onScreen.x ? -1 : 1,
+                    camera->worldToScreen(eye.toWorld({0, 0.01F, 1})).y < onScreen.y ? -1 : 1);
+    const auto toEye = [&](vec3 point) {
+        const vec3 local = fromWorld * vec4(point, 1);
+        return vec3(local.x * flip.x, local.y * flip.y, local.z);
+    };
     Bounds nearBox;
     for (const vec2 at : {vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 1)})
         nearBox.include(camera->viewportRay(at).origin);
-    for (const MeshRenderer* renderer : world.findAll<MeshRenderer>()) {
-        if (!renderer->running() || !renderer->mesh() || !camera->layers.has(renderer->object().layer())) continue;
+    nearBox = grown(nearBox, 0.001F);
+    const Bounds reach{eyeAt - nearReach, eyeAt + nearReach};
+    std::vector<const MeshRenderer*> close;
+    std::vector<std::vector<vec3>> seen;  // of each close renderer, the drawn sides of its triangles near the eye
+    for (const MeshRenderer* renderer : Running<MeshRenderer>::in(world)) {
+        if (!renderer->mesh() || !camera->layers.has(renderer->object().layer())) continue;
         const Bounds bounds = renderer->bounds();
-        const vec3 closest = glm::clamp(eye.position(), bounds.low, bounds.high);
-        if (glm::distance(closest, eye.position()) > nearReach) continue;
+        if (glm::distance(glm::clamp(eyeAt, bounds.low, bounds.high), eyeAt) > nearReach) continue;
+        const Placed placed = place(*renderer, geometryOf(*renderer));
         std::vector<vec3> triangles;
-        const Bounds reach{eye.position() - nearReach, eye.position() + nearReach};
-        appendTriangles(*renderer, triangles, &reach);
+        std::vector<std::size_t> slots;
+        trianglesIn(placed, reach, triangles, {}, &slots);
+        if (triangles.empty()) continue;
 
-        if (meet(bounds, grown(nearBox, 0.001F)))
-            for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
-                std::array<vec3, 3> local{};
-                for (std::size_t k = 0; k < 3; ++k) local.at(k) = fromWorld * vec4(triangles[first + k], 1);
-                // Where the triangle crosses the near plane, as a segment on it; it cuts if that meets the screen.
-                std::vector<vec2> crossing;
-                for (std::size_t k = 0; k < 3; ++k) {
-                    const vec3 a = local.at(k), b = local.at((k + 1) % 3);
-                    if ((a.z - near) * (b.z - near) < 0)
-                        crossing.push_back(glm::mix(vec2(a), vec2(b), (near - a.z) / (b.z - a.z)));
-                }
-                if (crossing.size() != 2) continue;
-                float enter = 0, leave = 1;
-                const vec2 from = crossing[0], along = crossing[1] - crossing[0];
-                for (int axis = 0; axis < 2 && enter <= leave; ++axis) {
-                    if (std::abs(along[axis]) < 1e-9F) {
-                        if (std::abs(from[axis]) > half[axis]) leave = -1;
-                        continue;
-                    }
-                    float t0 = (-half[axis] - from[axis]) / along[axis], t1 = (half[axis] - from[axis]) / along[axis];
-                    if (t0 > t1) std::swap(t0, t1);
-                    enter = std::max(enter, t0);
-                    leave = std::min(leave, t1);
-                }
-                if (enter <= leave) {
-                    fault(renderer->object().path(), fmt::format("the near plane of {} cuts {}, {:.1f} s in",
-                                                                 eye.path(), renderer->object().path(), secondsIn));
-                    break;
-                }
+        std::vector<vec3> drawn;
+        std::vector<float> opacities;  // of each surface, once looked up
+        const bool mirrored = placed.rigid() && glm::determinant(mat3(placed.matrices[0])) < 0;
+        bool cut = false;
+        for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+            const std::array<vec3, 3> local{toEye(triangles[first]), toEye(triangles[first + 1]),
+                                            toEye(triangles[first + 2])};
+            if (!cut && meet(around(triangles[first], triangles[first + 1], triangles[first + 2]), nearBox) &&
+                cutsNearPlane(local, near, half)) {
+                cut = true;
+                fault(renderer->object().path(), fmt::format("the near plane of {} cuts {}, {:.1f} s in", eye.path(),
+                                                             renderer->object().path(), secondsIn));
             }
-
-        // How much of the screen its part close to the eye covers.
-        Bounds seen;
-        for (const vec3 point : triangles) {
-            if (glm::distance(point, eye.position()) > nearReach) continue;
-            const vec3 onScreen = camera->worldToScreen(point);
-            if (onScreen.z > near)
-                seen.include(
-                    vec3(glm::clamp(vec2(onScreen), vec2(screen), vec2(screen) + vec2(screen.z, screen.w)), 0));
+            const std::size_t slot = slots[first / 3];
+            const Material* material = slot < renderer->materials.size() ? renderer->materials[slot].get() : nullptr;
+            if (!material) continue;
+            if (opacities.size() <= slot) opacities.resize(slot + 1, -1);
+            if (opacities[slot] < 0) opacities[slot] = restyle(world, material->name).tint.value_or(material->tint).a;
+            if (opacities[slot] < 0.05F) continue;  // not drawn at all
+            // The back of a one-sided surface is not drawn: its front winds clockwise on the screen.
+            const float facing = glm::dot(local[0], glm::cross(local[1] - local[0], local[2] - local[0]));
+            if (!material->twoSided && (facing < 0) == mirrored) continue;
+            drawn.insert(drawn.end(), local.begin(), local.end());
         }
-        if (seen.empty()) continue;
-        const float share = (seen.size().x * seen.size().y) / (screen.z * screen.w);
-        Covering& covered = covering_[renderer->object().path()];
-        if (share > largestNearShare && share > covered.share) covered = {share, secondsIn, eye.path()};
+        close.push_back(renderer);
+        seen.push_back(std::move(drawn));
     }
-    std::erase_if(covering_, [](const auto& entry) { return entry.second.share == 0; });
+
+    // How much of the screen each covers with what it draws close to the eye.
+    std::vector<float> shares;
+    { shares = closeShares(seen, half, near); }
+    for (std::size_t thing = 0; thing < close.size(); ++thing) {
+        if (shares[thing] <= largestNearShare) continue;
+        Covering& covered = covering_[close[thing]->object().path()];
+        if (shares[thing] > covered.share) covered = {shares[thing], secondsIn, eye.path()};
+    }
 }
 
 }  // namespace bloom

@@ -1,27 +1,33 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "playtest/session.h"
 
 namespace engine {
 class MeshRenderer;
-}
+struct Mesh;
+}  // namespace engine
 
 namespace bloom {
+
+struct MeshGeometry;  // a mesh's triangles in its own space, worked out the first time that it is seen
 
 // What a player would stop believing in a close-up, measured every frame: a prop that rides in a hand but floats off
 // its palm and fingers, a held prop sunk into a body or into another thing, and a camera whose near plane cuts a
 // collider or a drawn mesh. Each of those throws Failure, unless tests/levels/close_looks.yaml lists it for the level
-// as still to mend: then it is named on the level's line. So is a frame in which one thing close to the camera
-// covers more than a fifth of the screen.
+// as still to mend: then it is named on the level's line. So is a frame in which one thing drawn close to the camera
+// (its pixels within `nearReach` of the eye, not a room that merely stands round it) covers more than a fifth of the
+// screen.
 class CloseLooks {
 public:
     static constexpr float farthestGrip = 0.02F, deepestSinking = 0.01F, largestNearShare = 0.2F;
     static constexpr double settling = 0.5;          // seconds that a hand takes to reach what it is to hold
     static constexpr float deepestMeasured = 0.05F;  // a point deeper than this in something is not judged
     static constexpr int sinkingEvery = 4;           // frames: the grip is measured in each, sinking in every fourth
+    static constexpr float nearReach = 0.6F;         // what is drawn this close to the eye is close to the camera
 
     explicit CloseLooks(Session& session) : session_(session) {}
 
@@ -33,11 +39,18 @@ public:
     static float nearest(const std::vector<vec3>& points, const std::vector<vec3>& triangles, float cap);
     // How deep any of the points lies inside the closed triangles, 0 if none does, up to `deepestMeasured`.
     static float sinking(const std::vector<vec3>& points, const std::vector<vec3>& triangles);
+    // Of each thing, the share of the screen where it is the nearest that is drawn and lies within `nearReach` of the
+    // eye. Each thing is the drawn sides of its triangles in the eye's space: x to the right, y up and z ahead, with
+    // the near plane at `near`, where the screen's half width and half height are `half`.
+    static std::vector<float> closeShares(const std::vector<std::vector<vec3>>& things, vec2 half, float near);
 
 private:
     void checkHands(double secondsIn);
     void checkCamera(double secondsIn);
     void fault(const std::string& what, const std::string& message);  // `what` is the object's path
+
+    const MeshGeometry& geometryOf(const MeshRenderer& renderer);
+    std::map<const Mesh*, std::shared_ptr<const MeshGeometry>> geometries_;
 
     Session& session_;
     std::vector<std::string> known_;                // the level's faults that are still to mend

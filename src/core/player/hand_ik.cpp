@@ -67,6 +67,8 @@ void IKControl::onLoad() {
     if (!animator) animator = tryGet<Animator>();
 }
 
+const std::vector<IKControl*>& IKControl::drivers(World& world) { return world.system<IKDrivers>().running; }
+
 void IKControl::onEnable() { world().system<IKDrivers>().running.push_back(this); }
 
 void IKControl::onDisable() {

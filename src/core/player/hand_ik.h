@@ -23,6 +23,8 @@ public:
     void sceneFields(Fields&) override;
     SCENE_OPERATIONS(release)
 
+    static const std::vector<IKControl*>& drivers(World& world);  // those switched on, in the order they came on
+
     void lookAt_target(Object* target) { lookObj = target; }
     void release();  // off, and both hands free
     void apply();    // hands the goals to the animator; done every frame, just before it poses the body
