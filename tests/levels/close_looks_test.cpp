@@ -41,5 +41,50 @@ TEST(CloseLooks, SinkingIsHowDeepAPointLiesInsideAndNothingOutside) {
     EXPECT_EQ(CloseLooks::sinking({{0.25F, 0.1F, 0.1F}, {0.21F, 0.21F, 0.1F}, {-0.01F, -0.01F, -0.01F}}, crate), 0);
 }
 
+// A rectangle across the view at `ahead`, from `low` to `high` in x and y.
+std::vector<vec3> facing(vec2 low, vec2 high, float ahead) {
+    const vec3 a(low, ahead), b(high.x, low.y, ahead), c(high, ahead), d(low.x, high.y, ahead);
+    return {a, b, c, a, c, d};
+}
+
+TEST(CloseLooks, OnlyWhatIsDrawnNearTheEyeCoversTheScreen) {
+    // A square screen, a quarter turn wide: x / z runs from -1 to 1 across it.
+    const vec2 half(0.1F);
+    const auto room = box(vec3(-2), vec3(2));  // the eye stands in the middle of it
+    struct Case {
+        const char* what;
+        std::vector<std::vector<vec3>> things;
+        std::vector<float> shares;
+    };
+    const std::vector<Case> cases{
+        {"a room round the eye", {room}, {0}},
+        {"a wall too far to count", {room, facing(vec2(-1), vec2(1), 0.8F)}, {0, 0}},
+        {"a wall close ahead", {room, facing(vec2(-1), vec2(1), 0.3F)}, {0, 1}},
+        // Its corners seen 0.87 m off, only the middle of a wall half a metre ahead is close.
+        {"a wall half a metre ahead", {facing(vec2(-1), vec2(1), 0.5F)}, {0.34F}},
+        {"a door nearer than the wall, over the left half",
+         {room, facing(vec2(-1), vec2(1), 0.3F), facing({-0.2F, -0.2F}, {0, 0.2F}, 0.2F)},
+         {0, 0.5F, 0.5F}},
+        {"the same door behind the wall",
+         {facing(vec2(-1), vec2(1), 0.3F), facing({-0.5F, -0.5F}, {0, 0.5F}, 0.5F)},
+         {1, 0}},
+        // Seen from 0.1 to 0.3 ahead, where the near plane cuts it, it runs from the bottom to a third of the way up.
+        {"a floor just below the eye",
+         {{{-1, -0.1F, 0.05F},
+           {1, -0.1F, 0.05F},
+           {1, -0.1F, 0.3F},
+           {-1, -0.1F, 0.05F},
+           {1, -0.1F, 0.3F},
+           {-1, -0.1F, 0.3F}}},
+         {1.F / 3}},
+    };
+    for (const Case& test : cases) {
+        const auto shares = CloseLooks::closeShares(test.things, half, 0.1F);
+        ASSERT_EQ(shares.size(), test.shares.size()) << test.what;
+        for (std::size_t thing = 0; thing < shares.size(); ++thing)
+            EXPECT_NEAR(shares[thing], test.shares[thing], 0.03F) << test.what << ", thing " << thing;
+    }
+}
+
 }  // namespace
 }  // namespace bloom

@@ -629,7 +629,7 @@ void CloseLooks::restart(int level) {
 
 void CloseLooks::fault(const std::string& what, const std::string& message) {
     if (std::ranges::find(known_, what) == known_.end()) throw Failure(message);
-    knownSeen_.try_emplace(what, message);
+    if (knownSeen_.try_emplace(what, message).second && onListedFault) onListedFault(what);
 }
 
 std::string CloseLooks::notes() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
     static constexpr float nearReach = 0.6F;         // what is drawn this close to the eye is close to the camera
 
     explicit CloseLooks(Session& session) : session_(session) {}
+
+    // Told the path of the object the first time that each listed fault shows, as the frame stands: for a picture.
+    std::function<void(const std::string&)> onListedFault;
 
     void watch(double secondsIn);  // after every frame of a level
     void restart(int level);       // a new level begins
