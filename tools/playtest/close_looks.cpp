@@ -730,6 +730,11 @@ void CloseLooks::checkCamera(double secondsIn) {
     const vec2 half = glm::abs(vec2(corner));
     const float near = camera->nearClip;
 
+    const auto standing = [&] {
+        const vec3 at = eye.position();
+        return fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
+    };
+
     // Solid colliders, but not the player's own, nor the rig that carries the camera.
     const Pose plane{eye.toWorld({0, 0, near}), rotationOf(eye.matrix())};
     for (const auto& contact :
@@ -739,8 +744,8 @@ void CloseLooks::checkCamera(double secondsIn) {
         bool ownRig = false;
         for (const Object* step = &eye; step && !ownRig; step = step->parent()) ownRig = step == &owner;
         if (ownRig) continue;
-        fault(owner.path(), fmt::format("the near plane of {} cuts the collider of {}, {:.1f} s in", eye.path(),
-                                        owner.path(), secondsIn));
+        fault(owner.path(), fmt::format("the near plane of {} at {} cuts the collider of {}, {:.1f} s in", eye.path(),
+                                        standing(), owner.path(), secondsIn));
     }
 
     // The eye's space turned so that x runs right on the screen and y up, as the raster wants it.
@@ -780,8 +785,9 @@ void CloseLooks::checkCamera(double secondsIn) {
             if (!cut && meet(around(triangles[first], triangles[first + 1], triangles[first + 2]), nearBox) &&
                 cutsNearPlane(local, near, half)) {
                 cut = true;
-                fault(renderer->object().path(), fmt::format("the near plane of {} cuts {}, {:.1f} s in", eye.path(),
-                                                             renderer->object().path(), secondsIn));
+                fault(renderer->object().path(),
+                      fmt::format("the near plane of {} at {} cuts {}, {:.1f} s in", eye.path(), standing(),
+                                  renderer->object().path(), secondsIn));
             }
             const std::size_t slot = slots[first / 3];
             const Material* material = slot < renderer->materials.size() ? renderer->materials[slot].get() : nullptr;
