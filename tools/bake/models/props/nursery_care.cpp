@@ -40,14 +40,27 @@ MODEL("props/diaper") {
     return diaper;
 }
 
-// A round tin of formula with a lid and a label, and a measuring scoop that lives in it.
+// A round tin of formula with a lid and a label. Under the lid it is open, the powder a little below the rim, so that
+// a scoop dips into it.
 MODEL("props/formula_tin") {
     Model tin;
-    tin.add(puck(0.065F, 0.15F, 0.01F, 20).paint(white.glossy()));
+    tin.add(lathe({{0, 0},
+                   {0.06F, 0},
+                   {0.065F, 0.005F},
+                   {0.065F, 0.145F},
+                   {0.062F, 0.15F},
+                   {0.059F, 0.148F},
+                   {0.058F, 0.14F},
+                   {0.057F, 0.128F},
+                   {0, 0.126F}},
+                  20)
+                .paint(white.glossy()));
+    tin.add(disc(0.0575F, 20).paint(cream).at(0, 0.127F, 0));
     tin.add(puck(0.066F, 0.07F, 0.004F, 20).paint(sky).pattern("cloth/dots", 0.05F).at(0, 0.035F, 0));
     tin.add(slab(heartOutline(0.05F), 0.01F).paint(coral).at(0, 0.075F, 0.064F));
-    tin.add(puck(0.068F, 0.025F, 0.008F, 20).paint(butter.glossy()).at(0, 0.145F, 0));
-    tin.add(ball(0.014F, 8).paint(white).scale(1, 0.5F, 1).at(0, 0.172F, 0));
+    tin.part("Lid")
+        .add(puck(0.068F, 0.025F, 0.008F, 20).paint(butter.glossy()).at(0, 0.145F, 0))
+        .add(ball(0.014F, 8).paint(white).scale(1, 0.5F, 1).at(0, 0.172F, 0));
     tin.spot("Grip", {0, 0.075F, 0});
     tin.spot("Top", {0, 0.17F, 0});
     return tin;
