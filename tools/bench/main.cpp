@@ -1,5 +1,6 @@
 // Measures the real scenes on this machine, at 1280x720 without multisampling. Prints `name value unit` lines.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -25,9 +27,11 @@
 namespace bloom {
 namespace {
 
-constexpr std::string_view firstFrameOnly = "--first-frame";
+constexpr std::string_view firstFrameOnly = "--first-frame", coldLoadOnly = "--cold-load";
 constexpr int hospitalLevel = 49, houseLevel = 22, puzzleLevel = 70;
+constexpr int firstLevel = 0;  // the first that a new player opens
 constexpr int settlingLoads = 60;
+constexpr float playingSeconds = 3;
 
 float milliseconds(const std::function<void()>& work) {
     const auto began = std::chrono::steady_clock::now();
@@ -71,17 +75,53 @@ public:
     }
 };
 
+// Runs this program again with `options` and returns what it printed, so that nothing that this one has read, built or
+// compiled is there for it.
+std::string runFresh(const std::vector<std::string>& options) {
+    std::vector<std::string> words{"/proc/self/exe"};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    int pipe[2] = {-1, -1};
+    if (::pipe(pipe) != 0) throw Failure("no pipe for a fresh run");
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, words[0].c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    std::string output;
+    std::array<char, 256> buffer{};
+    for (ssize_t got = 0; (got = read(pipe[0], buffer.data(), buffer.size())) > 0;)
+        output.append(buffer.data(), static_cast<std::size_t>(got));
+    close(pipe[0]);
+    int status = -1;
+    if (spawned == 0) waitpid(child, &status, 0);
+    if (status != 0) throw Failure(fmt::format("the game did not run with {}", fmt::join(options, " ")));
+    return output;
+}
+
 // From before the program is loaded until the menu has been drawn once.
 float startTime() {
-    std::string program = "/proc/self/exe", option(firstFrameOnly);
-    char* arguments[] = {program.data(), option.data(), nullptr};
-    int status = -1;
-    const float took = milliseconds([&] {
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0) waitpid(child, &status, 0);
-    });
-    if (status != 0) throw Failure("the game did not start");
-    return took;
+    return milliseconds([] { runFresh({std::string(firstFrameOnly)}); });
+}
+
+struct ColdLoad {
+    float milliseconds = 0;
+    float playingMegabytes = 0;  // resident after a few seconds of play
+};
+
+// In a fresh process: the menu drawn, then the level opened and played for a while.
+ColdLoad coldLoad(int level) {
+    std::istringstream printed(runFresh({std::string(coldLoadOnly), std::to_string(level)}));
+    ColdLoad load;
+    printed >> load.milliseconds >> load.playingMegabytes;
+    if (!printed) throw Failure(fmt::format("no figures from the cold load of level {}", level));
+    return load;
 }
 
 // The processor time of every thread of the game, the renderer's included, in milliseconds.
@@ -249,17 +289,49 @@ float loadScenes(Session& session, int count) {
     return residentMegabytes();
 }
 
+// Run in a fresh process: times the level's opening after the menu, then plays on for a few seconds, drawn.
+void coldLoadAndPlay(int level) {
+    DrawnSession session;
+    session.game().openMenu();
+    session.step();
+    const float took = milliseconds([&] {
+        session.game().openLevel(level);
+        session.frames(2);
+    });
+    session.run(playingSeconds);
+    fmt::print("{} {}\n", took, residentMegabytes());
+    std::fflush(stdout);
+}
+
+// Each from a cold start, three times, by the median: the first level that a player opens, the heaviest of the three
+// scenes, and the resident size while playing in the dearest of them.
+void measureColdLoads() {
+    const auto median = [](int level) {
+        std::array runs{coldLoad(level), coldLoad(level), coldLoad(level)};
+        return ColdLoad{
+            percentile({runs[0].milliseconds, runs[1].milliseconds, runs[2].milliseconds}, 0.5F),
+            percentile({runs[0].playingMegabytes, runs[1].playingMegabytes, runs[2].playingMegabytes}, 0.5F)};
+    };
+    print("first_load_ms", median(firstLevel).milliseconds, "ms");
+    ColdLoad heaviest;
+    for (const int level : {hospitalLevel, houseLevel, puzzleLevel}) {
+        const ColdLoad load = median(level);
+        heaviest = {std::max(heaviest.milliseconds, load.milliseconds),
+                    std::max(heaviest.playingMegabytes, load.playingMegabytes)};
+    }
+    print("scene_load_ms", heaviest.milliseconds, "ms");
+    print("playing_rss_mb", heaviest.playingMegabytes, "MB");
+}
+
 void measureDrawing() {
     DrawnSession session;
     session.game().openMenu();
     session.step();
-    float load = 0;
-    for (const int level : {hospitalLevel, houseLevel, puzzleLevel})
-        load = std::max(load, milliseconds([&] {
-                            session.game().openLevel(level);
-                            session.frames(2);
-                        }));
-    print("scene_load_ms", load, "ms");
+    // The renderer meets the three scenes once before any view is timed.
+    for (const int level : {hospitalLevel, houseLevel, puzzleLevel}) {
+        session.game().openLevel(level);
+        session.frames(2);
+    }
 
     const std::vector<float> house = worstView(session, houseLevel, "house");
     const std::vector<float> hospital = worstView(session, hospitalLevel, "hospital");
@@ -326,6 +398,10 @@ int main(int argc, char** argv) try {
         session.step();
         std::_Exit(0);
     }
+    if (argc == 3 && argv[1] == coldLoadOnly) {
+        coldLoadAndPlay(std::stoi(argv[2]));
+        std::_Exit(0);
+    }
     if (argc == 3 && std::string_view(argv[1]) == "--loads") {
         measureLoads(std::stoi(argv[2]), 20);
         return 0;
@@ -349,6 +425,7 @@ int main(int argc, char** argv) try {
             "usage: bench [--verbose | --loads N | --view LEVEL X Z YAW FRAMES [PICTURE] | --window LEVEL,... "
             "[SECONDS]]");
     print("start_ms", percentile({startTime(), startTime(), startTime()}, 0.5F), "ms");
+    measureColdLoads();
     measureLogic();
     measureDrawing();
     measureMemory();

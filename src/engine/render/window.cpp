@@ -63,8 +63,11 @@ struct Window::State {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+        // Off screen everything is drawn into a frame buffer of our own, so the surface that comes with the window is
+        // never drawn on: at full size it would hold another 7 MB for nothing.
+        const int width = options.offScreen ? 1 : options.width, height = options.offScreen ? 1 : options.height;
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  flags);
         context = window ? SDL_GL_CreateContext(window) : nullptr;
         if (context) keepLibrariesLoaded();
         return context != nullptr;
@@ -109,12 +112,14 @@ Window::Window(const Options& options) : state_(std::make_unique<State>(options.
 Window::~Window() = default;
 
 int Window::width() const {
+    if (state_->offScreen) return state_->offScreen->width();
     int pixels = 0;
     SDL_GL_GetDrawableSize(state_->window, &pixels, nullptr);
     return pixels;
 }
 
 int Window::height() const {
+    if (state_->offScreen) return state_->offScreen->height();
     int pixels = 0;
     SDL_GL_GetDrawableSize(state_->window, nullptr, &pixels);
     return pixels;

@@ -7,6 +7,8 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -27,18 +29,33 @@ struct Coverage {
     std::vector<std::uint8_t> amounts;
 };
 
+// `colour` laid over the pixel, which shows through by what the colour leaves uncovered.
+Bitmap::Pixel laidOver(const Bitmap::Pixel& pixel, Colour colour, float alpha) {
+    const float below = float(pixel[3]) / 255 * (1 - alpha);
+    const vec3 rgb = (colour.rgb() * 255.0F * alpha + vec3(pixel[0], pixel[1], pixel[2]) * below) / (alpha + below);
+    return {std::uint8_t(std::lround(rgb.r)), std::uint8_t(std::lround(rgb.g)), std::uint8_t(std::lround(rgb.b)),
+            std::uint8_t(std::lround((alpha + below) * 255))};
+}
+
 void blend(Bitmap& bitmap, const Coverage& glyph, int penX, int penY, Colour colour) {
-    for (int y = 0; y < glyph.height; ++y) {
-        for (int x = 0; x < glyph.width; ++x) {
-            const int column = penX + glyph.left + x, row = penY - glyph.top + y;
-            const float alpha = colour.a * float(glyph.amounts[std::size_t(y) * glyph.width + x]) / 255;
-            if (alpha == 0 || column < 0 || row < 0 || column >= bitmap.width || row >= bitmap.height) continue;
-            Bitmap::Pixel& pixel = bitmap.at(column, row);
-            const float below = float(pixel[3]) / 255 * (1 - alpha);
-            const vec3 rgb =
-                (colour.rgb() * 255.0F * alpha + vec3(pixel[0], pixel[1], pixel[2]) * below) / (alpha + below);
-            pixel = {std::uint8_t(std::lround(rgb.r)), std::uint8_t(std::lround(rgb.g)),
-                     std::uint8_t(std::lround(rgb.b)), std::uint8_t(std::lround((alpha + below) * 255))};
+    // Most of a glyph falls on clear pixels, where what it leaves depends on its coverage alone; that is worked out
+    // once for each amount that comes up, since a screen of lettering would otherwise take a good part of a frame.
+    std::array<Bitmap::Pixel, 256> onClear{};
+    std::bitset<256> known;
+    const int left = penX + glyph.left, top = penY - glyph.top;
+    for (int y = std::max(0, -top); y < std::min(glyph.height, bitmap.height - top); ++y) {
+        for (int x = std::max(0, -left); x < std::min(glyph.width, bitmap.width - left); ++x) {
+            const std::uint8_t amount = glyph.amounts[std::size_t(y) * glyph.width + x];
+            const float alpha = colour.a * float(amount) / 255;
+            if (alpha == 0) continue;
+            Bitmap::Pixel& pixel = bitmap.at(left + x, top + y);
+            if (pixel[3] != 0) {
+                pixel = laidOver(pixel, colour, alpha);
+                continue;
+            }
+            if (!known[amount]) onClear[amount] = laidOver(pixel, colour, alpha);
+            known.set(amount);
+            pixel = onClear[amount];
         }
     }
 }

@@ -12,6 +12,8 @@ public:
     void bind() const;
     void resolve() const;  // brings the texture up to date and leaves it bound for reading pixels
     GLuint texture() const { return texture_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
 private:
     int width_, height_, samples_;
