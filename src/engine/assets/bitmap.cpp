@@ -23,7 +23,11 @@ std::optional<Bitmap> decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RW
                                                                     SDL_RWclose);
     const Surface loaded(stream ? load(stream.get()) : nullptr, SDL_FreeSurface);
     if (!loaded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // A picture with an alpha channel comes out of the decoder as it is kept already, and is not converted again.
+    const bool converted = loaded->format->format != SDL_PIXELFORMAT_RGBA32;
+    const Surface conversion(converted ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                             SDL_FreeSurface);
+    const SDL_Surface* rgba = converted ? conversion.get() : loaded.get();
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < bitmap.height; ++y)

@@ -1,6 +1,11 @@
 #include "engine/render/drawing.h"
 
 #include <algorithm>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/bitmap.h"
 #include "engine/render/blob_shadow.h"
@@ -25,6 +30,14 @@ void clear(Colour colour, GLbitfield buffers) {
     glDepthMask(GL_TRUE);
     glClearColor(colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a);
     glClear(buffers);
+}
+
+// Hands the pages that the allocator holds free back to the system. Freeing leaves them with the process, and after a
+// load that is what the scene before held: its models, pictures and the renderer's copies of them.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 bool coversScreen(const Camera* camera) { return camera->clears && camera->viewport == vec4(0, 0, 1, 1); }
@@ -97,7 +110,10 @@ void Drawing::draw() {
     drawScreen();
     passes_->textures.forgetUnused();
     passes_->surfaces.forgetUnused();
+    if (std::exchange(sceneChanged_, false)) giveBackFreedMemory();
 }
+
+void Drawing::onSceneLoaded() { sceneChanged_ = true; }
 
 void Drawing::drawTargets() {
     for (Camera* camera : Camera::inDrawingOrder(world_)) {

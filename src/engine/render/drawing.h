@@ -31,6 +31,7 @@ public:
     int trianglesDrawn() const;
 
     void onDraw() override;
+    void onSceneLoaded() override;
 
 private:
     struct Passes;
@@ -42,6 +43,7 @@ private:
     World& world_;
     Window& window_;
     std::unique_ptr<Passes> passes_;
+    bool sceneChanged_ = false;
 };
 
 }  // namespace engine

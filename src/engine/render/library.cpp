@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
 #include "engine/render/model.h"
 #include "engine/world/world.h"
 
@@ -18,6 +19,21 @@ struct Library : System {
     std::map<std::string, Restyle> restyles;
     SharedMaterial glow = std::make_shared<Material>(
         Material{.name = std::string(glowMaterialName), .tint = Colour::hex(0xffb81f, 0.4F)});
+
+    int releaseUnused() {
+        const auto unheld = [](const auto& pointer) { return !pointer || pointer.use_count() == 1; };
+        const std::size_t before = pictures.size() + models.size();
+        std::erase_if(pictures, [](const auto& entry) { return entry.second.holders() <= 1; });
+        std::erase_if(models, [&](const auto& entry) {
+            const Model& model = entry.second;
+            return unheld(model.data) && std::ranges::all_of(model.meshes, unheld);
+        });
+        return int(before - pictures.size() - models.size());
+    }
+
+    // By now the scene before is gone and the new one holds what it uses: the rest, such as the menu's garden once a
+    // level is open, would only take up memory. What both scenes use is kept, and is not read again.
+    void onSceneLoaded() override { log::debug("a new scene let go of {} pictures and models", releaseUnused()); }
 };
 
 std::string bakedFile(const World& world, const std::string& kind, const std::string& name, const char* extension) {
@@ -41,17 +57,7 @@ const Model& modelNamed(World& world, const std::string& name) {
     return model;
 }
 
-int releaseUnusedAssets(World& world) {
-    auto& library = world.system<Library>();
-    const auto unheld = [](const auto& pointer) { return !pointer || pointer.use_count() == 1; };
-    const std::size_t before = library.pictures.size() + library.models.size();
-    std::erase_if(library.pictures, [](const auto& entry) { return entry.second.holders() <= 1; });
-    std::erase_if(library.models, [&](const auto& entry) {
-        const Model& model = entry.second;
-        return unheld(model.data) && std::ranges::all_of(model.meshes, unheld);
-    });
-    return int(before - library.pictures.size() - library.models.size());
-}
+int releaseUnusedAssets(World& world) { return world.system<Library>().releaseUnused(); }
 
 SharedMaterial glowMaterial(World& world) { return world.system<Library>().glow; }
 
