@@ -237,7 +237,9 @@ private:
     }
 
     Steering steering{session};
-    const Mesh* printMesh = modelNamed(world, "markers/footprint").meshes.front().get();
+    // Held, as the footprints' own model: a new scene lets go of what nobody holds, and it would be read again.
+    const std::shared_ptr<const Mesh> printModel = modelNamed(world, "markers/footprint").meshes.front();
+    const Mesh* printMesh = printModel.get();
     std::map<std::string, int> tries, setbacks, triedPlaces;
     std::string searchingFor;
     bool lookedHere = false;

@@ -127,7 +127,10 @@ public:
 
 private:
     std::set<const Mesh*> triedLooks;
-    const Mesh* ringLook = modelNamed(world, "props/chosen_ring").meshes.front().get();
+    // Held, so that the ring's model stays the one that the scene draws it with: a new scene lets go of what nobody
+    // holds, and the ring would be read again as another mesh.
+    const std::shared_ptr<const Mesh> ringModel = modelNamed(world, "props/chosen_ring").meshes.front();
+    const Mesh* ringLook = ringModel.get();
 };
 REGISTER_STRATEGY(PairingUp, puzzle)
 
