@@ -7,8 +7,9 @@ namespace {
 
 void upload(Bitmap bitmap, bool withSmallerCopies) {
     for (Bitmap::Pixel& pixel : bitmap.pixels)
-        for (std::size_t channel = 0; channel < 3; ++channel)
-            pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+        if (pixel[3] != 255)  // most pixels are solid, and stay as they are
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
     // The smaller copies are made here rather than by the driver, which on a software renderer draws each one as a
     // picture of its own and takes many times as long.
     int level = 0;
