@@ -1,5 +1,7 @@
 #include "blocks/minigames/swipe_brush.h"
 
+#include <algorithm>
+
 #include "core/services/reference_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
@@ -47,8 +49,17 @@ void eraser::onUpdate() {
     const bool moving = input.touchCount() > 0 && input.touches().front().phase == TouchPhase::moved;
     ray3 = camera->screenRay(moving ? input.touches().front().position : input.pointer());
     const auto hit = along(camera, ray3, moveDetect);
-    if (!hit) return;
-    glide(brush, {hit->point.x, yPos, hit->point.z});
+    if (!hit) {
+        if (!pressed && restSpot) glide(brush, restSpot->position());
+        return;
+    }
+    vec3 goal{hit->point.x, pressed ? yPos : yPos + lift, hit->point.z};
+    // Far from the finger, the brush first travels over at its own height and only then comes down, so that it
+    // passes over her face on its way from her head to her tummy instead of through it.
+    constexpr float near = 0.04F;
+    if (glm::distance(vec2(brush->position().x, brush->position().z), vec2(goal.x, goal.z)) > near)
+        goal.y = std::max(goal.y, brush->position().y);
+    glide(brush, goal);
     brush->setRotation(lookRotation(hit->normal));
     if (pressed) rub();
 }

@@ -9,12 +9,17 @@ namespace bloom {
 using namespace engine;
 
 // For the baby's close-ups: the brush glides at one height, with the rubbing hands, their sound and bubbles.
-// A Brush on the same object paints from wherever this puts `brush`.
+// A Brush on the same object paints from wherever this puts `brush`. Between strokes the brush, and the hand that goes
+// with it, lifts a hand's breadth off her, and goes back to `restSpot` once the finger is off the area in use, so that
+// a hand never lies on her face while nobody rubs.
 class eraser : public Component {
 public:
+    static constexpr float lift = 0.1F;  // metres above the gliding height between strokes
+
     Ref<Camera> camera;
     OptionalRef<Object> hitObjTransform;  // gives the height, once, on the first frame
     OptionalRef<Object> brush;
+    OptionalRef<Object> restSpot;
     LayerMask moveDetect;
     Ref<Object> detectionCube, lowerObj;
     OptionalRef<Object> bubbles;
@@ -23,7 +28,7 @@ public:
     // Which part of her the close-up is about: her body being painted, or washed. For the levels; the brush is the
     // same.
     bool handBodyNow = false, handBodyNowWashroom = false;
-    SCENE_FIELDS(camera, hitObjTransform, brush, moveDetect, detectionCube, lowerObj, bubbles, particleEffect,
+    SCENE_FIELDS(camera, hitObjTransform, brush, restSpot, moveDetect, detectionCube, lowerObj, bubbles, particleEffect,
                  playSound, audioSource, handBodyNow, handBodyNowWashroom)
 
 private:
