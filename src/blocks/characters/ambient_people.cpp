@@ -1,5 +1,7 @@
 #include "blocks/characters/ambient_people.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -97,14 +99,23 @@ void NPC_Manager::Spawn_Laying_NPCs(std::vector<Ref<Object>>& these_Pos, Object*
     spawn<Laying_NPC>(these_Pos, parent, 74);
 }
 
-// A spot at random among those left, then anyone at random.
+// A spot at random among those left, then anyone at random among those who are about the fewest times yet.
 template <class Behaviour>
 void NPC_Manager::spawn(std::vector<Ref<Object>>& these_Pos, Object* parent, int percent) {
     for (std::size_t tries = these_Pos.size(); tries > 0; --tries) {
         if (world().random().range(0, 100) < 100 - percent) continue;
+        const auto placed = world().findAll<NPC_Base_Class>();
+        std::vector<std::ptrdiff_t> times;
+        for (const Template& person : All_NPCs)
+            times.push_back(
+                std::ranges::count_if(placed, [&](const NPC_Base_Class* one) { return one->who == person.name; }));
+        const std::ptrdiff_t fewest = std::ranges::min(times);
+        std::vector<const Template*> least;
+        for (std::size_t index = 0; index < All_NPCs.size(); ++index)
+            if (times[index] == fewest) least.push_back(&All_NPCs[index]);
         const auto spot = these_Pos.begin() + std::ptrdiff_t(anyOf(these_Pos, world()));
-        const Template& person = All_NPCs[anyOf(All_NPCs, world())];
-        world().instantiate(person, (*spot)->pose(), parent).template add<Behaviour>();
+        const Template& person = *least[anyOf(least, world())];
+        world().instantiate(person, (*spot)->pose(), parent).template add<Behaviour>().who = person.name;
         these_Pos.erase(spot);
     }
 }

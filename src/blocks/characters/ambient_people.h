@@ -33,6 +33,7 @@ struct NPC_Walking_WayPoints {
 class NPC_Base_Class : public Component {
 public:
     std::optional<NPC_Ani_Beh_Base_Class> NPC_Anim_Beh;  // from the first frame
+    std::string who;                                     // the template that a manager made this one from
 
     // Shared by all the walkers of a scene, so that no two head for the same place; the manager fills it.
     static std::vector<NPC_Walking_WayPoints>& _NPC_Walking_Waypoints(World& world);
@@ -76,7 +77,8 @@ public:
     std::vector<Ref<Object>> Sitting_Pos, Walking_Des, Laying_Pos;
     SCENE_FIELDS(All_NPCs, Sitting_Parent, Walking_Parent, Laying_Parent, Sitting_Pos, Walking_Des, Laying_Pos)
 
-    // Each spot of the list is filled by chance, and a filled one leaves it.
+    // Each spot of the list is filled by chance, and a filled one leaves it. Nobody comes again while someone else of
+    // All_NPCs has come fewer times, by any manager of the scene, so that two beds never hold the same woman.
     void Spawn_Sitting_NPCs(std::vector<Ref<Object>>& these_Pos, Object* parent);
     void Spawn_Walking_NPCs(std::vector<Ref<Object>>& these_Pos, Object* parent);
     void Spawn_Laying_NPCs(std::vector<Ref<Object>>& these_Pos, Object* parent);
