@@ -42,6 +42,8 @@ void ThirdPersonCamera::onEnable() {
         lastRotation = object().rotation();  // not a turn to take over: the pivot still holds the view of before
     else
         noticeOutsideChanges();
+    // Shown for the first time, it stands behind her in this very frame, not where its object was left.
+    if (!targetLookAt) Init();
 }
 
 void ThirdPersonCamera::onStart() {

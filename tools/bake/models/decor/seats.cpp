@@ -91,7 +91,7 @@ FURNISHING("decor/shelf") {
     const float x = width / 2 - 0.12F;
     shelf.add(tube({{x, -0.13F, -0.1F}, {x, -0.04F, -0.04F}, {x, 0, 0.07F}}, {0.011F}, 5, 4).paint(brass).pairX());
     shelf.spot("Top", {0, 0.035F, 0});
-    return shelf;
+    return shelf.solid();  // at head height, where a camera comes
 }
 
 namespace {

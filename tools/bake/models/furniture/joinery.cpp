@@ -55,6 +55,7 @@ void openFronted(Model& model, vec3 size, float base) {
     model.collider({-half.x, 0, -half.z}, {half.x, size.y, 0.04F - half.z});
     for (const float side : {-1.F, 1.F})
         model.collider({side * half.x, 0, -half.z}, {side * (half.x - 0.03F), size.y, half.z});
+    model.collider({-half.x, size.y - 0.06F, -half.z}, {half.x, size.y, half.z});  // a camera slides over the top
 }
 
 Model& addDrawer(Model& model, std::string name, vec3 front, vec3 size, Paint paint) {

@@ -16,7 +16,7 @@ Mesh panelled(float width, float height, Paint paint);  // a door or drawer fron
 Mesh legs(float spreadX, float spreadZ, float height, float radius = 0.028F);  // four, a little splayed
 // A cupboard without a front, from y = 0 up, with an inside of its own colour.
 Mesh carcass(vec3 size, Paint outside, Paint inside, float wall = 0.03F, float rounding = 0.015F);
-// Colliders for its back, sides and lowest `base` metres, which leave the inside open to the look ray.
+// Colliders for its back, sides, top and lowest `base` metres, which leave the inside open to the look ray.
 void openFronted(Model& model, vec3 size, float base);
 // A tray that slides out along +z, with a spot `Inside`. `front` is the middle of its lower front edge.
 Model& addDrawer(Model& model, std::string name, vec3 front, vec3 size, Paint paint);

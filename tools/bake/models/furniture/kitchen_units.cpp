@@ -118,7 +118,7 @@ FURNISHING("furniture/oven") {
 MODEL("furniture/cooker_hood") {
     Model hood(box(0.78, 0.14, 0.46, 0.04).paint(cream));
     hood.add(box(0.8, 0.035, 0.48, 0.014, 1).paint(oak).at(0, -0.005, 0.01));
-    return hood.add(box(0.34, 1.1, 0.28, 0.04, 0.5).paint(cream).at(0, 0.1, -0.09));
+    return hood.add(box(0.34, 1.1, 0.28, 0.04, 0.5).paint(cream).at(0, 0.1, -0.09)).solid();  // for the camera
 }
 
 }  // namespace bake

@@ -35,7 +35,7 @@ MODEL("furniture/television") {
         .add(panel(1.38, 0.776).gradient(Paint(0x1f1c2b, 0.9), Paint(0x3a3550, 0.9)).named("screen").at(0, 0.53, 0.043))
         .add(panel(0.2, 0.66).turnZ(-34).paint(white).glass(0.06).at(-0.3, 0.55, 0.045))
         .add(panel(0.07, 0.52).turnZ(-34).paint(white).glass(0.045).at(-0.08, 0.55, 0.045));
-    return set;
+    return set.solid();  // a camera keeps out of it
 }
 
 MODEL("furniture/disc_player") {

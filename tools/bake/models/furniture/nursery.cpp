@@ -101,7 +101,7 @@ MODEL("furniture/nursery_wardrobe") {
     wardrobe.spot("HighShelf", {0, 1.19, 0.08});
     wardrobe.spot("Stand", {0, 0, 1}, 180);
     openFronted(wardrobe, {width, 1.6, front * 2}, 0.45);
-    return wardrobe;
+    return wardrobe.collider({-0.62, 1.6, -front}, {0.62, 1.96, front + 0.06});  // its roof, which a camera skims
 }
 
 MODEL("furniture/study_table") {
