@@ -2,13 +2,12 @@
 
 namespace bloom {
 
-Routine SaladMeal::eatAtTable(Ref<Object> closeUp, float before, float eating) {
+Routine SaladMeal::eatAtTable(Ref<Object> closeUp, Ref<AudioSource> sound, float before, float eating) {
     cutTo(closeUp);
     co_await seconds(before);
-    AudioSource& sound = props().eatingAudio;
-    sound.play();
+    sound->play();
     co_await seconds(eating);
-    sound.stop();
+    sound->stop();
     cutBack(closeUp);
 }
 

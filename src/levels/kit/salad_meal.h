@@ -9,7 +9,7 @@ class SaladMeal : public LevelScript {
 protected:
     // The close-up brings its camera and seats her; the eating sound runs from `before` for `eating` seconds. Ends with
     // the view back behind her.
-    Routine eatAtTable(Ref<Object> closeUp, float before, float eating);
+    Routine eatAtTable(Ref<Object> closeUp, Ref<AudioSource> sound, float before, float eating);
 };
 
 }  // namespace bloom

@@ -101,8 +101,8 @@ Routine ToastMaking::knifeMoving() {
     listen(e_plate->_engageEvent, count == 1 ? Step(&ToastMaking::placeToast1) : Step(&ToastMaking::placeToast2));
 }
 
-// The plate keeps this listener, so it runs again when the second toast is laid down: the second toast is out of
-// the toaster by then, and arming it again changes nothing.
+// The plate keeps this listener, so it runs again when the second toast is laid down: the second toast is in her
+// hand by then, its pick has hidden it, and arming it again lets nothing pick it.
 void ToastMaking::placeToast1() {
     sounds().pickUpSoundPlay();
     if (count == 1) instruct("Pick the second toast now");
@@ -112,11 +112,9 @@ void ToastMaking::placeToast1() {
     plate->get<GlowingMaterial_Setting>().Remove_Glowing();
     plateToasted1->show();
     toasterToast1->get<BoxCollider>().disable();
-    if (count == 1) {
-        toasterToast2->get<BoxCollider>().enable();
-        light(toasterToast2, "pickable");
-        listen(_po2toasted2->_objEvent, &ToastMaking::secondToastPicked);
-    }
+    toasterToast2->get<BoxCollider>().enable();
+    light(toasterToast2, "pickable");
+    listen(_po2toasted2->_objEvent, &ToastMaking::secondToastPicked);
 }
 
 void ToastMaking::secondToastPicked() {

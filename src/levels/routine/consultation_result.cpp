@@ -45,7 +45,10 @@ private:
     Routine fourthCo() { return readReport(); }      // the doctor reads it
     Routine fifthCo() { return handOverAndRead(); }  // both, without a tap in between
 
+    // Nothing of the report is left on the desk while it is being talked about.
     void talkBegan() override {
+        dummyTableReport->hide();
+        reportTableObj->hide();
         if (chapter3) start(fifthCo());
     }
 

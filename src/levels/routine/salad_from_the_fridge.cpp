@@ -1,9 +1,9 @@
-#include "levels/kit/level_script.h"
+#include "levels/kit/salad_meal.h"
 
 namespace bloom {
 
 // David has left her a salad in the fridge; she takes it to the table and eats it.
-class level18Script : public LevelScript {
+class level18Script : public SaladMeal {
 public:
     Ref<Object> initPos, saladBowlFridge, saladAnim, saladTable, checkPoint;
     SCENE_FIELDS(initPos, saladBowlFridge, saladAnim, saladTable, checkPoint)
@@ -47,23 +47,14 @@ private:
 
     // The close-up seats her at the table and brings its own camera; the rig stays where she stood.
     void sitCalled() {
-        fpsController->hide();
         instruct("Pick the Salad Bowl");
-        saladAnim->show();
         saladTable->show();
-        thirdPersonCam->hide();
         start(levelCompleted());
     }
 
     Routine levelCompleted() {
-        co_await seconds(2.5F);
-        eatingtSource->play();
-        co_await seconds(7.5F);
-        eatingtSource->stop();
-        thirdPersonCam->show();
-        saladAnim->hide();
+        co_await eatAtTable(saladAnim, eatingtSource, 2.5F, 7.5F);
         instruct("Salad Eaten.");
-        fpsController->show();
         _IK->ikActive = false;
         saladHand->hide();
         succeed();
