@@ -29,7 +29,6 @@ void TabletSeat::tabPicked() {
 
 void TabletSeat::checkReached() {
     if (conductor().mainCanvas) conductor().mainCanvas->hide();
-    finishInstructions();
     tabletInHand->hide();
     freeHands();
     showAt(posedMother(), momSitPos);
@@ -54,14 +53,14 @@ void TabletShop::showBalance() const { balanceText->text = std::to_string(std::m
 void TabletShop::productClicked(int f) {
     sounds().clickSoundPlay();
     if (f <= 0 || f >= std::ssize(productsPages) || bought(f)) {
-        log::debug("inif");
+        log::info("inif");
         warningText->show();
         warningShown.stop();
         warningShown = start(warningWait());
         sounds().warningSoundPlay();
         return;
     }
-    log::debug("inelese");
+    log::info("inelese");
     mainStore->show();
     for (const Ref<Object>& page : productsPages) page->hide();
     productListingPage->show();
@@ -118,7 +117,7 @@ void TabletShop::storePurchases() {
     for (const int product : savedPurchased)
         if (product > 0) {
             saved.setInt(key(product), 1);
-            log::debug("{}value{}", key(product), saved.getInt(key(product)));
+            log::info("{}value{}", key(product), saved.getInt(key(product)));
         }
 }
 
@@ -126,7 +125,7 @@ void TabletShop::resetNow() {
     auto& saved = world().service<Preferences>();
     for (int product = 0; product < std::ssize(productsPages); ++product) {
         saved.setInt(key(product), 0);
-        log::debug("{}value{}", key(product), saved.getInt(key(product)));
+        log::info("{}value{}", key(product), saved.getInt(key(product)));
     }
 }
 

@@ -63,7 +63,7 @@ private:
 
     void select(const std::vector<Baby>& list, int a, const std::string& key, bool& firstTime) {
         sounds().clickSoundPlay();
-        if (&list == &boyList) log::debug("Boy");
+        if (&list == &boyList) log::info("Boy");
         for (const Baby& baby : list) baby.selectionHover->hide();
         const Baby& picked = list.at(std::size_t(a));
         picked.selectionHover->show();

@@ -60,7 +60,6 @@ private:
 
     void checkReached() {
         props().mainCanvas->hide();
-        finishInstructions();  // she is in her seat: the line ticks off
         freeHands();
         showAt(posedMother(), momSitPos);  // the sitting model is her, posed
         props().momSitModel->placeAt(momSitPos);
