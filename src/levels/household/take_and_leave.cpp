@@ -12,6 +12,7 @@ public:
 
 protected:
     void begin(const std::string& instruction, Object& firstThing, Object& keys, const Step& firstPicked) {
+        fetched = firstThing;
         carKeysOnStand = keys;
         momModel().get<CapsuleCollider>().enable();
         showAt(momModel(), momPos);
@@ -25,7 +26,7 @@ protected:
 
     // The first thing is in his hand: now the keys.
     void keysNext() {
-        disarmPick(refs().currentPickedObject);
+        disarmPick(fetched);
         armPick(carKeysOnStand, &LeaveTogether::keysPicked);
         instruct("Pick up the car keys from key stand. ");
     }
@@ -43,7 +44,7 @@ private:
 
     void levelDone() { succeed(); }
 
-    Ref<Object> carKeysOnStand;
+    Ref<Object> fetched, carKeysOnStand;  // what he came for, and the keys
 };
 
 class Level_TakeKeyAndReport : public LeaveTogether {
