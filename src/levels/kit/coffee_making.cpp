@@ -121,16 +121,8 @@ Routine CoffeeMaking::FillingCup() {
     if (auto* follow = view().tryGet<ThirdPersonCamera>()) follow->disable();
     log::info("GivingFeeder");
     refs().fpsNonDrag->hide();
-    const Pose from = view().pose();
     disarmEngage(coffeeCup);
-    while (elapsedTime < animTime) {
-        log::debug("Lerping");
-        const float t = elapsedTime / animTime;
-        view().setPose({mixClamped(from.position, camCoffeePos->position(), t),
-                        mixClamped(from.rotation, camCoffeePos->rotation(), t)});
-        elapsedTime += deltaTime();
-        co_await nextFrame();
-    }
+    co_await glide(view(), camCoffeePos, animTime, &elapsedTime, "Lerping");
     cattleIK->playDefault();
     coffeeFill->playDefault();
     co_await seconds(tiltSeconds);

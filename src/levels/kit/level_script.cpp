@@ -5,8 +5,10 @@
 #include "core/interaction/glow.h"
 #include "core/overlay/overlay.h"
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "meta/needs/need_meter.h"
 
@@ -154,11 +156,19 @@ void LevelScript::playAsHusband(const Object& marker) const {
 }
 
 Routine LevelScript::glide(Ref<Object> camera, Ref<Object> marker, float duration) {
+    float elapsed = 0;
+    co_await glide(camera, marker, duration, &elapsed);
+}
+
+Routine LevelScript::glide(Ref<Object> camera, Ref<Object> marker, float duration, float* elapsed,
+                           const char* frameLog) {
     const Pose from = camera->pose();
-    for (float elapsed = 0; elapsed < duration; elapsed += deltaTime()) {
-        const float t = elapsed / duration;
+    while (*elapsed < duration) {
+        if (frameLog) log::debug("{}", frameLog);
+        const float t = *elapsed / duration;
         camera->setPose(
             {mixClamped(from.position, marker->position(), t), mixClamped(from.rotation, marker->rotation(), t)});
+        *elapsed += deltaTime();
         co_await nextFrame();
     }
 }
@@ -167,6 +177,19 @@ void LevelScript::poseUnderParent() const {
     posedMother().setParent(refs().momParent.get(), false);
     posedMother().setLocalPose({});
     posedMother().show();
+}
+
+SharedMaterial LevelScript::pourLike(const Object& tablet, Object& pour) {
+    for (const MeshRenderer* mesh : tablet.allBelow<MeshRenderer>()) {
+        if (mesh->materials.empty()) continue;
+        const SharedMaterial& look = mesh->materials.front();
+        for (Particles* particles : pour.allBelow<Particles>()) {
+            particles->picture = look->picture;
+            particles->colours = {look->tint};
+        }
+        return look;
+    }
+    return {};
 }
 
 void LevelScript::showAt(Object& person, const Object& marker) {

@@ -7,6 +7,7 @@
 #include "core/services/reference_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/material.h"
 
 namespace engine {
 class Preferences;
@@ -86,6 +87,10 @@ protected:
     void cutBack(Object& camera) const;              // that camera off, then resumePlay
     void playAsHusband(const Object& marker) const;  // at the marker's place, his view turned to it
     Routine glide(Ref<Object> camera, Ref<Object> marker, float duration);
+    // The same, counting on in `*elapsed`, which it keeps: once a glide has had its time, running it again moves
+    // nothing. Each of its frames writes `frameLog` to the debug log when there is one.
+    Routine glide(Ref<Object> camera, Ref<Object> marker, float duration, float* elapsed,
+                  const char* frameLog = nullptr);
     void poseUnderParent() const;  // for the poses that MomParent carries
     static void showAt(Object& person, const Object& marker);
     static void setFlag(const Object& person, std::string_view flag, bool raised = true);
@@ -94,6 +99,9 @@ protected:
     void holdOnPick(Object& thing, Object& copyInHand, Object& rightGrip,
                     const OptionalRef<Object>& leftGrip = {}) const;
     void freeHands() const { hands().release(); }
+    // The tablets shaken out of a bottle look like the one she takes: the first material on `tablet` colours every
+    // particle effect on `pour`. Returns that material, or none when the tablet has no mesh.
+    static SharedMaterial pourLike(const Object& tablet, Object& pour);
 
     // Other people.
     static void sendTo(Object& walker, const Object& marker);

@@ -3,7 +3,6 @@
 #include "blocks/minigames/action_relay.h"
 #include "core/interaction/glow.h"
 #include "core/player/follow_camera.h"
-#include "engine/base/log.h"
 #include "engine/ui/image.h"
 
 namespace bloom {
@@ -28,17 +27,9 @@ void TreadmillWalk::onStart() {
 void TreadmillWalk::CheckPointReached() { start(CheckReached()); }
 
 Routine TreadmillWalk::CheckReached() {
-    const Pose from = thirdPersonCam->pose();
     thirdPersonCam->get<ThirdPersonCamera>().disable();
     refs().fpsNonDrag->hide();
-    while (elapsedTime < animTime) {
-        log::debug("Lerping");
-        const float t = elapsedTime / animTime;
-        thirdPersonCam->setPose(
-            {mixClamped(from.position, tpCamPos->position(), t), mixClamped(from.rotation, tpCamPos->rotation(), t)});
-        elapsedTime += deltaTime();
-        co_await nextFrame();
-    }
+    co_await glide(thirdPersonCam, tpCamPos, animTime, &elapsedTime, "Lerping");
     instruct("Press the action button to start exercise machine.");
     casualButton->show();
     exerciseArea->get<GlowingMaterial_Setting>().enable();

@@ -1,8 +1,6 @@
 #include "core/interaction/glow.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particles.h"
 #include "levels/kit/level_script.h"
 
 namespace bloom {
@@ -53,14 +51,7 @@ private:
         light(drawer, "interactable");
         listen(_DfirstEvent->_firstEvent, &level12Script::drawerOpened);
         cameraEndCall();
-        // The tablets that tumble out of the bottle look like the one in her palm.
-        if (auto* tablet = firstRenderer(follicTablet); tablet && !tablet->materials.empty()) {
-            tabletMat = tablet->materials.front();
-            for (Particles* pour : tabletPour->allBelow<Particles>()) {
-                pour->picture = tabletMat->picture;
-                pour->colours = {tabletMat->tint};
-            }
-        }
+        tabletMat = pourLike(follicTablet, tabletPour);
     }
 
     void cameraEndCall() {
@@ -123,11 +114,6 @@ private:
         drank();
         co_await seconds(1);
         succeed();
-    }
-
-    static MeshRenderer* firstRenderer(const Object& thing) {
-        const auto renderers = thing.allBelow<MeshRenderer>();
-        return renderers.empty() ? nullptr : renderers.front();
     }
 };
 REGISTER_COMPONENT(level12Script)

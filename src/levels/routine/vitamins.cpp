@@ -1,5 +1,4 @@
 #include "core/interaction/glow.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "levels/kit/level_script.h"
 
@@ -49,14 +48,7 @@ private:
         thirdPersonCam->show();
         instruct(instructions.at(0));
         listen(_po1->_objEvent, &level7Script::firstPicked);
-        pourLike(vitTabHand);
-    }
-
-    // The tablets that pour out look like the one she takes.
-    void pourLike(Object& tablet) {
-        tabletMat = tablet.get<MeshRenderer>().materials.at(0);
-        tabletPour->picture = tabletMat->picture;
-        tabletPour->colours = {tabletMat->tint};
+        tabletMat = pourLike(vitTabHand, tabletPour->object());
     }
 
     void firstPicked() {
@@ -82,7 +74,7 @@ private:
         vitaminHand->hide();
         listen(_po2->_objEvent, &level7Script::secondObjectPick);
         instruct(instructions.at(1));
-        pourLike(preTabHand);
+        tabletMat = pourLike(preTabHand, tabletPour->object());
     }
 
     void secondObjectPick() {
