@@ -13,7 +13,7 @@ public:
     Ref<Object> allAvatars;  // whose shower pose ends after the shower
     Ref<Object> arms;        // steps back a little while she showers
     Ref<Object> shoes, fadeScreen, showerPerson, allAvatarsShower;
-    OptionalRef<Object> bathTub;
+    Ref<Object> bathTub;  // off the shower's floor while she showers beside it
     Ref<Object> initPos, washroomPosition, showerPos, toothBrushPos, bedPos;
     Ref<camAnimFunc> _caf2;
     Ref<checkPointScript> _cps1, _cps2;
@@ -39,7 +39,7 @@ private:
     }
 
     void onStart() override {
-        if (bathTub) bathTub->get<BoxCollider>().disable();
+        bathTub->get<BoxCollider>().disable();
         fpsController->hide();
         thirdpersonCam->hide();
         levelCam->show();

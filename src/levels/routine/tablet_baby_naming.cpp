@@ -9,11 +9,17 @@ namespace bloom {
 // She takes her tablet to a seat to choose names; the naming app on its screen runs the rest.
 class level16Script : public TabletSeat {
 public:
-    Ref<Object> babyNameButton;
-    SCENE_FIELDS_AFTER(TabletSeat, babyNameButton)
+    Ref<Object> babyNameButton, ipadInitPos;  // the app on the tablet's screen, and where the tablet lies
+    SCENE_FIELDS_AFTER(TabletSeat, babyNameButton, ipadInitPos)
 
 private:
     Object& appButton() const override { return babyNameButton; }
+
+    void begin() override {
+        tablet->setPosition(ipadInitPos->position());
+        tablet->show();
+        TabletSeat::begin();
+    }
 };
 REGISTER_COMPONENT(level16Script)
 
