@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "blocks/minigames/pair_sorting.h"
 #include "blocks/minigames/tidying.h"
@@ -82,13 +83,19 @@ public:
         if (world.findAll<PairSortMove>().empty()) return false;
         const Glance glance(world);
         if (!glance.valid()) return false;
-        // Things that look alike are drawn with the same meshes.
-        std::map<const Mesh*, std::vector<std::pair<Object*, vec2>>> alike;
+        // Things that look alike are drawn with the same meshes. The looks are kept in the order in which they first
+        // show, smallest first, and not by where their meshes lie in memory, so that one game is played one way.
+        std::vector<std::pair<const Mesh*, std::vector<std::pair<Object*, vec2>>>> alike;
+        const auto group = [&](const Mesh* look) {
+            const auto known = std::ranges::find(alike, look, &decltype(alike)::value_type::first);
+            return known != alike.end() ? known : alike.insert(alike.end(), {look, {}});
+        };
         for (const auto& seen : shownSmallestFirst(session, glance))
             if (const auto* renderer = seen.first->tryGet<MeshRenderer>(); renderer && renderer->mesh())
-                alike[renderer->mesh()].push_back(seen);
+                group(renderer->mesh())->second.push_back(seen);
         // A ring of light under one of them: it is chosen already, and its twin is the one to tap.
-        if (const auto ring = alike.find(ringLook); ring != alike.end()) {
+        if (const auto ring = std::ranges::find(alike, ringLook, &decltype(alike)::value_type::first);
+            ring != alike.end()) {
             const vec2 ringAt = ring->second.front().second;
             const std::pair<Object*, vec2>* chosen = nullptr;
             const Mesh* chosenLook = nullptr;
@@ -98,7 +105,7 @@ public:
                         (!chosen || glm::distance(seen.second, ringAt) < glm::distance(chosen->second, ringAt)))
                         std::tie(chosen, chosenLook) = std::tuple(&seen, look);
             if (chosen)
-                for (const auto& [twin, twinAt] : alike[chosenLook])
+                for (const auto& [twin, twinAt] : group(chosenLook)->second)
                     if (twin != chosen->first) {
                         session.tap(twinAt);
                         session.run(1.2F);
