@@ -22,11 +22,19 @@ struct Library : System {
 
     int releaseUnused() {
         const auto unheld = [](const auto& pointer) { return !pointer || pointer.use_count() == 1; };
+        // Each surface of the model's own meshes shares in holding its data, so the data is held by others only
+        // beyond those.
+        const auto dataUnheld = [](const Model& model) {
+            long own = 1;
+            for (const auto& mesh : model.meshes)
+                if (mesh) own += long(mesh->surfaces.size());
+            return !model.data || model.data.use_count() == own;
+        };
         const std::size_t before = pictures.size() + models.size();
         std::erase_if(pictures, [](const auto& entry) { return entry.second.holders() <= 1; });
         std::erase_if(models, [&](const auto& entry) {
             const Model& model = entry.second;
-            return unheld(model.data) && std::ranges::all_of(model.meshes, unheld);
+            return std::ranges::all_of(model.meshes, unheld) && dataUnheld(model);
         });
         return int(before - pictures.size() - models.size());
     }
