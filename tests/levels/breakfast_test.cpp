@@ -5,6 +5,7 @@
 #include "core/player/hand_ik.h"
 #include "core/services/instruction_line.h"
 #include "engine/platform/preferences.h"
+#include "levels/kit/toast_making.h"
 #include "playtest/tester.h"
 
 namespace bloom {
@@ -27,6 +28,26 @@ TEST(FirstVitamins, TheWaterAfterTheTabletsRaisesTheWaterNeedByATenth) {
     });
     EXPECT_NEAR(session.saved().getFloat("water"), before + 50, 0.5F);
     EXPECT_FALSE(session.at("FirstVitamins/Glass/Water").activeSelf());
+}
+
+// The plate keeps its first listener, so laying the second toast down runs it again and lights the second toast: it is
+// out of sight by then, both toasts lie on the plate, none is left in hand, and the level ends once.
+TEST(ToastLevels, BothToastsEndOnThePlateAndTheLevelEndsOnce) {
+    for (const auto& [index, root] : {std::pair{11, "ToastForBreakfast/Level"}, {42, "HeMakesHisOwnToast"}}) {
+        SCOPED_TRACE(index);
+        Session session;
+        session.game().openLevel(index);
+        Tester(session).playUntil([&] { return session.world().instance<GamePlayManager>()->successCalls > 0; });
+        session.run(2);
+        EXPECT_EQ(session.world().instance<GamePlayManager>()->successCalls, 1);
+        for (const char* laid : {"/Plate/FirstToast", "/Plate/SecondToast"})
+            EXPECT_TRUE(session.at(std::string(root) + laid).activeInHierarchy()) << laid;
+        const auto& toast = session.at(root).get<ToastMaking>();
+        EXPECT_EQ(toast.toasterToast2->tag, "pickable");
+        EXPECT_FALSE(toast.toasterToast2->activeInHierarchy());
+        EXPECT_FALSE(toast.toastedHand1->activeInHierarchy());
+        EXPECT_FALSE(toast.toastedHand2->activeInHierarchy());
+    }
 }
 
 // She pours at the cup with the rig hidden, so what pours must not belong to the rig.

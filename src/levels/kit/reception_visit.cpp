@@ -17,12 +17,14 @@ void ReceptionVisit::onStart() {
     if (husbandPos) {
         husbandModel = refs().husbandCharacter;
         showAt(husbandModel, husbandPos);
+        _HR = reachPoint->get<bloom::HusbandReached>();
     }
     showAt(momModel, momPosInit);
     cutTo(level1AnimCam);
     listen(_caf->_camEvent, &ReceptionVisit::levelCamFunc);
     listen(_nh->_endEvent, &ReceptionVisit::afterTalk);
     listen(_cps1->_checkEvent, &ReceptionVisit::checkPoint1Called);
+    if (_HR) listen(_HR->reachedEvent, &ReceptionVisit::HusbandReached);
 }
 
 void ReceptionVisit::levelCamFunc() {
@@ -34,10 +36,11 @@ void ReceptionVisit::levelCamFunc() {
 }
 
 Routine ReceptionVisit::HusbandWalk() {
-    listen(reachPoint->get<HusbandReached>().reachedEvent, [this] { stopWalking(husbandModel); });
     co_await seconds(1);
     sendTo(husbandModel, reachPoint);
 }
+
+void ReceptionVisit::HusbandReached() { stopWalking(husbandModel); }
 
 void ReceptionVisit::checkPoint1Called() {
     showAt(momModel, momPosCounter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/characters/followers.h"
 #include "blocks/cutscenes/animation_events.h"
 #include "blocks/dialogue/chat.h"
 #include "levels/kit/level_script.h"
@@ -37,9 +38,11 @@ protected:
     Ref<Object> momModel, thirdPerson, thirdPersonCam, fpsController;
     Ref<Animator> momAnimator;
     OptionalRef<Object> husbandModel;
+    OptionalRef<bloom::HusbandReached> _HR;  // his arrival at reachPoint
 
 private:
     Routine HusbandWalk();
+    void HusbandReached();  // he has come to his place by the desk
     Routine waiting();
 
     const char* talkFlag;
