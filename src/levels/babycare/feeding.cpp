@@ -15,6 +15,8 @@ public:
     SCENE_FIELDS(initPos, handFeederIK, handCotPos, handToBabyAnim, animTime)
 
 private:
+    float elapsedTime = 0;  // of the glide down to the cot
+
     Object& baby() const { return refs().babyRoom; }
     Object& drawer() const { return props().firstDrawer; }
     Object& sootherMouth() const { return props().sootherBaby; }
@@ -114,7 +116,7 @@ private:
         rig().hide();
         followCamera().get<ThirdPersonCamera>().disable();
         refs().fpsNonDrag->hide();
-        co_await glide(followCamera(), handCotPos, animTime);
+        co_await glide(followCamera(), handCotPos, animTime, &elapsedTime, "Lerping");
         log::debug("GivingFeeder");
         handFeederIK->get<ClipPlayer>().play(handToBabyAnim);
         co_await seconds(1);
