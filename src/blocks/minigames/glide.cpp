@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/log.h"
+
 namespace bloom {
 
 Routine RepositionIt(Ref<Object> piece, Glide glide) {
@@ -11,6 +13,7 @@ Routine RepositionIt(Ref<Object> piece, Glide glide) {
     const double startTime = piece->world().time();
     for (float fraction = 0; fraction < 1;) {
         co_await nextFrame();
+        if (!glide.trace.empty()) log::debug("{}", glide.trace);
         const float distCovered = float(piece->world().time() - startTime) * glide.speed;
         fraction = distCovered < journeyLength ? distCovered / journeyLength : 1;
         const vec3 bow = glide.arc * (4 * fraction * (1 - fraction));

@@ -15,6 +15,7 @@ private:
     void begin() override {
         playAsHusband(initPos);
         takeHisKnife();
+        rig().setRotation(initPos->rotation());  // he sets off facing the way that the view looks
         instruct("Prepare your breakfast in the kitchen. ");
     }
 

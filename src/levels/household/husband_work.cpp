@@ -40,7 +40,6 @@ private:
     void ConversationEnd() {
         instruct("Go to the kitchen and cut the apple placed on cutting board.");
         controls().show();
-        refs().miniMap->show();
         husbandPCam().show();
         armEngage(apple, &HusbandWorkLevel::CutApple);
     }
@@ -60,7 +59,6 @@ private:
         husbandPCam().show();
         cutCam->hide();
         controls().show();
-        refs().miniMap->show();
         apple->hide();
         applePieces->show();
         start(PiecesCut());

@@ -56,7 +56,7 @@ private:
         PairBoxCtrl->trigger("open");
         hiteffect->hide();
         co_await seconds(0.35F);
-        start(CarryingOff());
+        start(RepositionIt(lerpPlace->position(), lerpDestination->position()));
         co_await seconds(0.1F);
         PairBoxCtrl->trigger("close");
         co_await seconds(0.5F);
@@ -65,9 +65,10 @@ private:
     }
 
     // The box shuts over the pair as it sinks in.
-    Routine CarryingOff() {
-        co_await RepositionIt(lerpPlace,
-                              {{lerpDestination->position(), lerpPlace->rotation()}, speed, vec3(0, hop, 0), {}});
+    Routine RepositionIt(vec3 startPosition, vec3 endPosition) {
+        lerpPlace->setPosition(startPosition);
+        co_await bloom::RepositionIt(lerpPlace,
+                                     {{endPosition, lerpPlace->rotation()}, speed, vec3(0, hop, 0), {}, "Entered Co"});
         co_await seconds(0.5F);
         log::debug("Lerpd");
         for (const Ref<Object>& thing : tempList) thing->destroy();

@@ -58,7 +58,9 @@ private:
     void CheckReached() {
         props().emojiVomit->hide();
         showAt(posedMother(), momPosition);
-        cutTo(vomitCam);
+        followCamera().hide();
+        vomitCam->show();
+        controls().hide();
         start(WaitVomit());  // the walk is ticked off when the flush is announced
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/interaction/glow.h"
 #include "core/services/widgets.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace bloom {
@@ -37,12 +38,14 @@ void MicrowaveBaking::DoorOpened() {
 void MicrowaveBaking::PickChicken() {
     disarmPick(food());
     lowerDoor().tag = "interactable";
+    ovenDoor->get<BoxCollider>().enable();
     armOpen(ovenDoor, &MicrowaveBaking::OvenOpened);
     instruct("Open the microwave. ");
 }
 
 // From here the level swings the microwave door itself.
 void MicrowaveBaking::OvenOpened() {
+    ovenDoor->get<BoxCollider>().disable();
     unlight(ovenDoor);
     ovenDoor->get<interactableObject>()._firstEvent.clear();
     ovenDoor->get<interactableObject>().disable();
