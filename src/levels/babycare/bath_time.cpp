@@ -22,6 +22,15 @@ public:
     void ApplyingShampoo() { start(WaitSetup()); }
     SCENE_OPERATIONS(ApplyingShampoo)
 
+    // The first press of the action button: the tub fills.
+    void WaterOn() {
+        refs().casualButton->hide();
+        tubWater->get<ClipPlayer>().enable();
+        tubWater->show();
+        start(WaterFilling());
+        tubFillSource->play();
+    }
+
 private:
     Ref<Object> shampooTub;  // the copy by the tub
 
@@ -47,14 +56,6 @@ private:
         offer(showerBtn, &Level36_ApplySoap::WaterOn);
         startFrom(refs().faceUpper, faceExistingTex);
         startFrom(refs().bodyUpper, bodyExistingTex);
-    }
-
-    void WaterOn() {
-        refs().casualButton->hide();
-        tubWater->get<ClipPlayer>().enable();
-        tubWater->show();
-        start(WaterFilling());
-        tubFillSource->play();
     }
 
     Routine WaterFilling() {

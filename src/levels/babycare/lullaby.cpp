@@ -27,7 +27,6 @@ public:
         const auto track = std::size_t(trackNo);
         babyMusicMain->show();
         handMusicMain->show();
-        sounds().BGStop();
         babyMusic->clip = musicClips.at(track);
         babyMusic->play();
         for (auto* pictures : {&handTracks, &placeTracks, &sitTracks}) {
