@@ -143,13 +143,14 @@ Mesh handShape(int triangleBudget, float plumpness) {
     const float melt = triangleBudget < 300 ? 0.012F : 0.004F;  // too few triangles for fingers make a mitten
     for (int finger = 0; finger < 4; ++finger) {
         const float z = 0.0235F - float(finger) * 0.0158F, length = lengths[finger] / plumpness;
-        const vec3 knuckle{0, -0.06F, z}, middle = knuckle + vec3(-0.1F, -0.58F, z * 3.5F) * length;
-        const vec3 tip = middle + vec3(-0.25F - float(finger) * 0.06F, -0.42F, z * 1.5F) * length;
+        // Curled as a hand at ease, so that whatever lies at the grip has fingers round its front.
+        const vec3 knuckle{0, -0.06F, z}, middle = knuckle + vec3(-0.21F, -0.55F, z * 3.5F) * length;
+        const vec3 tip = middle + vec3(-0.42F - float(finger) * 0.03F, -0.24F, z * 1.5F) * length;
         clay.limb(knuckle, middle, 0.0098F, 0.009F, melt).limb(middle, tip, 0.009F, 0.008F, melt / 4);
     }
     const vec3 thumbJoint{-0.012F, -0.044F, 0.038F};
     clay.limb({-0.004F, -0.022F, 0.016F}, thumbJoint, 0.014F, 0.0105F, 0.01F)
-        .limb(thumbJoint, {-0.016F, -0.066F, 0.045F}, 0.0105F, 0.009F, 0.002F);
+        .limb(thumbJoint, {-0.026F, -0.066F, 0.04F}, 0.0105F, 0.009F, 0.002F);
     return clay.mesh(triangleBudget > 1000 ? 0.0015F : 0.0024F, triangleBudget).each([](Vertex& vertex) {
         vertex.colour = mixClamped(vec3(1), vec3(1, 0.92F, 0.9F), smoothStep(-0.06F, -0.12F, vertex.position.y));
     });

@@ -2,7 +2,7 @@
 //
 // Every bone's rest rotation is identity. At rest the legs hang straight, the soles lie flat, and the arms are straight
 // and slope down and out along `armDirection`. The fingers carry on along the arm, the palms face in and down (towards
-// the thighs, along `palmNormal`) and the thumbs point forward. Hands are rigid and slightly cupped.
+// the thighs, along `palmNormal`) and the thumbs point forward. Hands are rigid and curled at ease.
 //
 // All adults have the same hips and legs, so one stride and one seat height fit them all.
 #pragma once
