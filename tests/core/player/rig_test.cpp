@@ -1,8 +1,10 @@
 #include <cmath>
 
+#include "core/player/hand_ik.h"
 #include "core/player/third_person.h"
 #include "core/walking_scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace bloom {
 namespace {
@@ -118,6 +120,45 @@ TEST_F(RigTest, ATurnFacesItsGoalAndMayKeepTheLookLocked) {
     run(0.5F);
     EXPECT_NEAR(signedAngle(camera().yaw() - facing), 0, 1);
     EXPECT_TRUE(camera().lockCamera);
+}
+
+// Whatever she carries in both hands, her palms end up on it: under the ends of a plate, turned up, and against the
+// sides of a parcel, turned in, however wide each is.
+TEST_F(RigTest, BothPalmsMeetWhatSheCarriesBetweenThem) {
+    struct Case {
+        const char* thing;
+        bool flat;
+    };
+    for (const Case& carried : {Case{"{model: props/clean_plate, position: [0, -0.03, 0.02], scale: 1.2}", true},
+                                Case{"{model: props/parcel, position: [0, -0.16, 0.05], scale: 0.8}", false},
+                                Case{"{model: props/clean_plate, position: [0, -0.03, 0.02], scale: 0.8}", true}}) {
+        SCOPED_TRACE(carried.thing);
+        Object& thing = add(carried.thing);
+        thing.setParent(&root("Player/BothHold"), false);
+        auto& hands = root("Player/Body").get<IKControl>();
+        hands.rightHandObj = root("Player/RightOfBoth");
+        hands.LeftHandObj = root("Player/LeftOfBoth");
+        hands.ikActive = true;
+        run(0.6F);
+        const Bounds box = drawnBounds(thing);
+        for (const float side : {1.F, -1.F}) {
+            const Object& grip = root(side > 0 ? "Player/RightGrip" : "Player/LeftGrip");
+            const vec3 facing = rotationOf(grip.matrix()) * vec3(-side, 0, 0);
+            const vec3 palm = grip.position() - facing * CarryingHold::palmDepth;
+            if (carried.flat) {
+                EXPECT_GT(facing.y, 0.9F);
+                EXPECT_GT(palm.y, box.low.y - 0.005F);  // under its rim, which the foot stands below
+                EXPECT_LT(palm.y, box.low.y + 0.015F);
+                EXPECT_GT(palm.x * side, 0.05F);
+                EXPECT_LT(palm.x * side, (side > 0 ? box.high.x : -box.low.x) + 0.01F);
+            } else {
+                EXPECT_LT(facing.x * side, -0.9F);
+                EXPECT_NEAR(palm.x, side > 0 ? box.high.x : box.low.x, 0.01F);
+            }
+        }
+        thing.destroy();
+        run(0.05F);
+    }
 }
 
 }  // namespace
