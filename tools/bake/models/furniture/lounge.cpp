@@ -82,15 +82,16 @@ MODEL("props/handset") {
 // Whoever walks on it faces -z, towards the console.
 MODEL("furniture/treadmill") {
     Model mill(box(0.8, 0.1, 1.6, 0.045, 0.5).paint(lilac).at(0, 0.01, 0));
-    mill.add(box(0.82, 0.2, 0.3, 0.07, 1).paint(white.glossy(0.3)).at(0, 0.01, -0.68));
+    mill.add(box(0.98, 0.2, 0.3, 0.07, 1).paint(white.glossy(0.3)).at(0, 0.01, -0.68));
+    // The handrails stand wide of the belt, so that her swinging hands pass inside them.
     mill.add(
-        tube({{0.36, 0.1, -0.68}, {0.36, 0.6, -0.62}, {0.36, 0.93, -0.5}, {0.36, 0.95, -0.25}, {0.36, 0.93, -0.05}},
+        tube({{0.45, 0.1, -0.68}, {0.45, 0.6, -0.62}, {0.45, 0.93, -0.5}, {0.45, 0.95, -0.25}, {0.45, 0.93, -0.05}},
              {0.028}, 6, 12)
             .paint(teal)
             .pairX());
-    mill.add(rod({0.36, 0.955, -0.32}, {0.36, 0.925, -0.02}, 0.036).paint(coral).pairX());
+    mill.add(rod({0.45, 0.955, -0.32}, {0.45, 0.925, -0.02}, 0.036).paint(coral).pairX());
     const mat4 console = engine::toMatrix({0, 0.92, -0.5}, engine::euler(-40, 0, 0));
-    mill.add(box(0.72, 0.32, 0.07, 0.033, 1).paint(lilac).transform(console));
+    mill.add(box(0.86, 0.32, 0.07, 0.033, 1).paint(lilac).transform(console));
     mill.add(panel(0.3, 0.2).paint(0x4f5f8a, 0, 1).picture("art/pulse").at(0.12, 0.165, 0.037).transform(console));
     mill.part("Button", console * vec4(-0.17, 0.165, 0.04, 1))
         .add(puck(0.065, 0.03, 0.012, 12).paint(coral.glossy()).turnX(90).at(-0.17, 0.165, 0.03).transform(console));
@@ -100,7 +101,7 @@ MODEL("furniture/treadmill") {
         .add(sheet({-0.28, 0.122, -0.53}, {0, 0, 0.025}, {0.56, 0, 0}, 1).paint(lilac).repeat(6, {0, 0, 0.2}));
     mill.spot("Belt", {0, 0.12, 0.08}, 180);
     mill.spot("Stand", {0, 0, 1.2}, 180);
-    return mill.collider({-0.41, 0, -0.83}, {0.41, 0.5, 0.8});
+    return mill.collider({-0.49, 0, -0.83}, {0.49, 0.5, 0.8});
 }
 
 MODEL("furniture/fireplace") {
