@@ -42,8 +42,12 @@ void ThirdPersonCamera::onEnable() {
         lastRotation = object().rotation();  // not a turn to take over: the pivot still holds the view of before
     else
         noticeOutsideChanges();
-    // Shown for the first time, it stands behind her in this very frame, not where its object was left.
-    if (!targetLookAt) Init();
+    // Shown for the first time, it stands behind her in this very frame, not where its object was left; shown again
+    // after a level moved it (to a marker on the floor, say), it is back behind her before that frame is drawn.
+    if (!targetLookAt)
+        Init();
+    else if (target && currentTarget && !Cam_Changing_Pos)
+        CameraMovement();
 }
 
 void ThirdPersonCamera::onStart() {
