@@ -250,7 +250,7 @@ MeshGeometry makeGeometry(const Mesh& mesh) {
                 .size();
         geometry.boneWidest[bone] = std::max({geometry.boneWidest[bone], size.x, size.y, size.z});
     }
-    for (auto& triangles : byBone) geometry.boneTrees.push_back(buildTree(geometry, std::move(triangles)));
+    for (const auto& triangles : byBone) geometry.boneTrees.push_back(buildTree(geometry, triangles));
     return geometry;
 }
 
@@ -705,6 +705,7 @@ void CloseLooks::checkHands(double secondsIn) {
             const Placed theirPlace = place(*other, geometryOf(*other));
             std::vector<vec3> theirs, theirPoints, ours;
             std::vector<std::size_t> apart;
+            apart.reserve(hands.size());
             for (const Object* holding : hands) apart.push_back(boneIndex(*other, holding));
             trianglesIn(theirPlace, grown(box, deepestMeasured), theirs, apart);
             if (theirs.empty() || overlapDepth(boundsOf(theirs), box) <= deepestSinking) continue;
