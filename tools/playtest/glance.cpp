@@ -31,7 +31,7 @@ std::vector<vec4> inFront(const std::array<vec4, 3>& corners) {
 
 }  // namespace
 
-Glance::Glance(World& world) {
+Glance::Glance(World& world, const Object* leftOut) {
     const Ref<Camera> camera = Camera::main(world);
     if (!camera) return;
     camera_ = camera.get();
@@ -44,6 +44,7 @@ Glance::Glance(World& world) {
     const Sight sight(world, view_);
     for (const MeshRenderer* renderer : Running<MeshRenderer>::in(world)) {
         if (!renderer->mesh() || !camera->layers.has(renderer->object().layer())) continue;
+        if (leftOut && renderer->object().isWithin(*leftOut)) continue;
         if (!sight.sees(renderer->bounds()) || glm::determinant(mat3(renderer->toWorld())) == 0) continue;
         renderers_.push_back(renderer);
         // People bend on their bones, which the processor does not follow: they neither hide anything nor are hidden
@@ -200,6 +201,47 @@ const MeshRenderer* Glance::at(vec2 screenPoint) const {
     return owner < 0 ? nullptr : renderers_[static_cast<std::size_t>(owner)];
 }
 
+bool Glance::shows(const Object& thing, vec2 screenPoint) const {
+    if (const MeshRenderer* top = at(screenPoint); top && top->object().isWithin(thing)) return true;
+    if (!camera_) return false;
+    const vec2 size(static_cast<float>(width_), static_cast<float>(height_));
+    const vec2 coarse = (screenPoint - vec2(rect_)) / vec2(rect_.z, rect_.w) * size;
+    const int x = static_cast<int>(coarse.x), y = static_cast<int>(coarse.y);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    const vec2 centre(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+    constexpr float level = 1e-3F;  // a ghost drawn on the very surface of its twin still shows
+    for (const MeshRenderer* renderer : renderers_) {
+        if (!renderer->bones().empty() || !renderer->object().isWithin(thing)) continue;
+        const mat4 toClip = view_.toClip * renderer->toWorld();
+        const Mesh& mesh = *renderer->mesh();
+        for (std::size_t slot = 0; slot < std::min(mesh.surfaces.size(), renderer->materials.size()); ++slot) {
+            const Material* material = renderer->materials[slot].get();
+            if (!material || !mesh.surfaces[slot]) continue;
+            const Restyle& style = restyle(const_cast<World&>(renderer->world()), material->name);
+            if (style.tint.value_or(material->tint).a < faintest) continue;
+            const SurfaceData& surface = *mesh.surfaces[slot];
+            for (std::size_t first = 0; first + 2 < surface.indices.size(); first += 3) {
+                std::array<vec3, 3> corner{};
+                bool inFront = true;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const vec4 clip = toClip * vec4(surface.vertices[surface.indices[first + k]].position, 1);
+                    inFront = inFront && clip.w >= nearest;
+                    corner[k] = vec3((vec2(clip) / clip.w * 0.5F + 0.5F) * size, clip.z / clip.w);
+                }
+                if (!inFront) continue;
+                const vec3 p = corner[0], q = corner[1], r = corner[2];
+                const float area = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+                if (std::abs(area) < 1e-8F) continue;
+                const float u = ((r.x - q.x) * (centre.y - q.y) - (r.y - q.y) * (centre.x - q.x)) / area;
+                const float v = ((p.x - r.x) * (centre.y - r.y) - (p.y - r.y) * (centre.x - r.x)) / area;
+                if (u < 0 || v < 0 || u + v > 1) continue;
+                if (u * p.z + v * q.z + (1 - u - v) * r.z <= depth_[index(x, y)] + level) return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::optional<vec2> Glance::seenAt(const Object& thing) const {
     Owned all;
     for (const auto& [renderer, owned] : shown_)
@@ -213,8 +255,8 @@ std::optional<vec2> Glance::seenAt(const Object& thing) const {
     return vec2(rect_) + share * vec2(rect_.z, rect_.w);
 }
 
-std::optional<vec2> Glance::pointOn(const Object& thing) const {
-    const auto middle = seenAt(thing);
+std::optional<vec2> Glance::pointOn(const Object& thing, std::optional<vec2> near) const {
+    const auto middle = near ? near : seenAt(thing);
     if (!middle) return std::nullopt;
     const vec2 coarse = (*middle - vec2(rect_)) / vec2(rect_.z, rect_.w) *
                         vec2(static_cast<float>(width_), static_cast<float>(height_));

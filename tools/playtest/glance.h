@@ -16,7 +16,8 @@ using namespace engine;
 // be drawn: each pixel knows the nearest solid surface there and whose it is. Nothing is drawn and nothing is changed.
 class Glance {
 public:
-    explicit Glance(World& world);
+    // What is at or below `leftOut`, such as her own body and what she holds, is not looked at.
+    explicit Glance(World& world, const Object* leftOut = nullptr);
 
     bool valid() const { return camera_ != nullptr; }
 
@@ -24,10 +25,12 @@ public:
     int pixelsOf(const MeshRenderer& renderer) const;
     int pixelsOf(const Object& thing) const;
     const MeshRenderer* at(vec2 screenPoint) const;  // what shows there, if anything
+    // Whether the thing shows at that point, solid on top or as a see-through ghost over what is behind it.
+    bool shows(const Object& thing, vec2 screenPoint) const;
     // The middle of what shows of the thing on the screen, in screen pixels.
     std::optional<vec2> seenAt(const Object& thing) const;
-    // A point of the screen where the thing itself shows on top, near the middle of what shows of it.
-    std::optional<vec2> pointOn(const Object& thing) const;
+    // A point of the screen where the thing itself shows on top, near the middle of what shows of it, or near `near`.
+    std::optional<vec2> pointOn(const Object& thing, std::optional<vec2> near = std::nullopt) const;
     float distanceTo(const Object& thing) const;  // from the camera
 
     // Every renderer that shows, people included.

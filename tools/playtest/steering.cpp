@@ -15,6 +15,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "playtest/glance.h"
 
 namespace bloom {
 namespace {
@@ -25,6 +26,14 @@ constexpr float turnRate = 240;  // degrees a second
 vec3 flat(vec3 offset) { return {offset.x, 0, offset.z}; }
 float heading(vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 std::string written(vec3 place) { return fmt::format("({:.2f}, {:.2f})", place.x, place.z); }
+
+// Where the thing itself is drawn, else what is drawn below it, else its box.
+Bounds seenBounds(const Object& thing) {
+    if (const auto* renderer = thing.tryGet<MeshRenderer>(); renderer && renderer->mesh()) return renderer->bounds();
+    if (const Bounds drawn = drawnBounds(thing); !drawn.empty()) return drawn;
+    if (const auto* collider = thing.tryGet<Collider>()) return collider->bounds();
+    return Bounds{thing.position(), thing.position()};
+}
 
 }  // namespace
 
@@ -160,13 +169,17 @@ void Steering::letGo() {
     session_.liftFingers();
 }
 
+// What she has walked into may be a shut door or drawer: she looks at it, and presses the action button if it shows.
 bool Steering::openDoorAhead(vec3 direction) {
     auto& physics = world_.system<Physics>();
+    const Ref<raycastModule> ray = world_.instance<ReferenceManager>()->currentRaycast;
     for (const auto& contact : {0.F, -35.F, 35.F}) {
-        const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F,
-                                         world_.instance<ReferenceManager>()->currentRaycast->_layerMask);
-        if (!hit || (hit->object().tag != "door" && hit->object().tag != "interactable")) continue;
-        const bool opened = aimAndPress(hit->object());
+        const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F, ray->_layerMask);
+        if (!hit) continue;
+        aimAt(hit->point);
+        if (!ray || !ray->actionButton || !session_.pointToPress(*ray->actionButton)) continue;
+        pressedAt = session_.clock();
+        const bool opened = session_.tryPress(ray->actionButton);
         session_.run(1);
         return opened;
     }
@@ -186,9 +199,9 @@ bool Steering::calledFor(const Object& cupboard) const {
     return lower(line->instructionNow).find(lower(label->DisplayName)) != std::string::npos;
 }
 
-bool Steering::use(Object& thing) {
+bool Steering::use(Object& thing, const std::function<bool()>& stillWanted) {
     const Ref<Object> wanted = thing;
-    const std::string tag = thing.tag;
+    const auto wantedStill = [&] { return wanted && (!stillWanted || stillWanted()); };
     std::vector<vec3> places = standingPlaces(thing);
     // A stray tap may have shut the cupboard that it hangs in. (A shut one is `opened`: its next press opens it.)
     // One cupboard deep, and never the thing itself: an unseen cupboard would otherwise try itself without end. A
@@ -211,19 +224,16 @@ bool Steering::use(Object& thing) {
     }
     places.resize(std::min<std::size_t>(places.size(), 6));
     for (const vec3 place : places) {
-        if (!walkTo(place) || !hasControls() || !wanted || wanted->tag != tag) return false;
+        if (!walkTo(place) || !hasControls() || !wantedStill()) return false;
         if (aimAndPress(thing)) return true;
-        if (!hasControls() || !wanted) return false;
+        if (!hasControls() || !wantedStill()) return false;
     }
     return false;
 }
 
-bool Steering::aimAndPress(Object& thing) {
-    const Ref<Object> wanted = thing;
+void Steering::aimAt(vec3 point) {
     const Ref<raycastModule> ray = world_.instance<ReferenceManager>()->currentRaycast;
-    const vec3 point = visiblePoint(thing, feet()).value_or(thing.position());
-    for (const double end = session_.clock() + 3; session_.clock() < end && ray && ray->running() && wanted;
-         session_.step()) {
+    for (const double end = session_.clock() + 3; session_.clock() < end && ray && ray->running(); session_.step()) {
         const vec2 goal = camera().anglesTowards(point);
         const vec2 left(goal.x - camera().mouseX, signedAngle(goal.y - camera().mouseY));
         if (glm::length(left) < 0.3F) break;
@@ -232,11 +242,63 @@ bool Steering::aimAndPress(Object& thing) {
     }
     letGo();
     session_.run(0.3F);
+}
+
+// The dot in the middle of the view that the look ray goes through, where it shows; else the middle of the view.
+std::optional<vec2> Steering::dotOnScreen() const {
+    for (const ShownWidget& item : session_.canvases().shown())
+        if (item.widget->object().name == "Dot" && item.alpha > 0.05F) return item.placement.onScreen().centre();
+    const auto camera = Camera::main(world_);
+    if (!camera) return std::nullopt;
+    const vec4 rect = camera->pixelRect();
+    return vec2(rect) + vec2(rect.z, rect.w) * 0.5F;
+}
+
+bool Steering::dotOn(const Object& thing) const {
+    const auto dot = dotOnScreen();
+    if (!dot) return false;
+    // What she holds may hide the dot from a player, who knows to look past it.
+    const Glance glance(world_, camera().target.get());
+    if (glance.shows(thing, *dot)) return true;
+    // A thin ghost, such as that of a pair of glasses, shows around the dot rather than under it; a small one in a
+    // drawer may hide behind the drawer's front once the dot is on it, where a player saw it a moment ago.
+    const auto camera = Camera::main(world_);
+    if (!camera || glance.pointOn(thing)) return false;
+    const Bounds box = seenBounds(thing);
+    Area around{vec2(1e9F), vec2(-1e9F)};
+    for (const float x : {0.F, 1.F})
+        for (const float y : {0.F, 1.F})
+            for (const float z : {0.F, 1.F}) {
+                const vec2 corner = camera->worldToScreen(box.low + box.size() * vec3(x, y, z));
+                around = {glm::min(around.low, corner), glm::max(around.high, corner)};
+            }
+    return around.contains(*dot);
+}
+
+bool Steering::aimAndPress(Object& thing) {
+    const Ref<Object> wanted = thing;
+    const Ref<raycastModule> ray = world_.instance<ReferenceManager>()->currentRaycast;
+    aimAt(visiblePoint(thing, feet()).value_or(seenBounds(thing).centre()));
+    // Where the dot has landed beside it, onto the middle of what shows of it.
+    for (int again = 0; again < 2 && ray && wanted && !dotOn(thing); ++again) {
+        const auto dot = dotOnScreen();
+        const auto eye = Camera::main(world_);
+        const Glance glance(world_, camera().target.get());
+        const auto pixel = !dot || !eye            ? std::nullopt
+                           : glance.pointOn(thing) ? glance.pointOn(thing)
+                                                   : glance.seenAt(thing);
+        if (!pixel) break;
+        const Ray sight = eye->screenRay(*pixel);
+        aimAt(sight.at(std::max(0.1F, glm::dot(seenBounds(thing).centre() - sight.origin, sight.direction))));
+    }
     if (!ray || !wanted) return false;
-    if (ray->target() != &thing) {
-        const auto hit = world_.system<Physics>().raycast({ray->object().position(), ray->object().forward()},
-                                                          ray->Ray_length, ray->_layerMask);
-        trouble = fmt::format("aiming from {} meets {}", written(feet()), hit ? hit->object().path() : "nothing");
+    const bool offered = ray->actionButton && session_.pointToPress(*ray->actionButton);
+    if (!offered || !dotOn(thing)) {
+        const auto dot = dotOnScreen();
+        const MeshRenderer* shown = dot ? Glance(world_).at(*dot) : nullptr;
+        trouble = fmt::format("aiming from {}, the dot shows {}{}", written(feet()),
+                              shown ? shown->object().path() : "nothing",
+                              offered ? "" : ", and the action button does not show");
         return false;
     }
     trouble = "the action button cannot be pressed";
@@ -246,8 +308,7 @@ bool Steering::aimAndPress(Object& thing) {
 
 // The nearest places first, and of those the ones at arm's length.
 std::vector<vec3> Steering::standingPlaces(Object& thing) {
-    const auto* collider = thing.tryGet<Collider>();
-    const vec3 middle = flat(collider ? collider->worldCentre() : thing.position());
+    const vec3 middle = flat(seenBounds(thing).centre());
     std::vector<std::pair<float, vec3>> scored;
     for (const float radius : {comfortableDistance, 0.7F, 1.5F, 2.1F}) {
         for (int degrees = 0; degrees < 360; degrees += 24) {
@@ -268,21 +329,21 @@ std::vector<vec3> Steering::standingPlaces(Object& thing) {
     return places;
 }
 
-// A part of the thing that shows over her shoulder from there.
+// A part of the thing that shows over her shoulder from there: nothing stands between, or only the thing's own box.
 std::optional<vec3> Steering::visiblePoint(Object& thing, vec3 from) const {
+    constexpr float ownBox = 0.2F, reach = 3;
     const LayerMask layers = world_.instance<ReferenceManager>()->currentRaycast->_layerMask;
+    const Bounds box = seenBounds(thing);
     for (const vec3 part :
          {vec3(0), vec3(0, 0.3F, 0), vec3(0.3F, 0.2F, 0.3F), vec3(-0.3F, 0.2F, -0.3F), vec3(0, -0.3F, 0)}) {
-        for (const auto& component : thing.components()) {
-            const auto* collider = dynamic_cast<const Collider*>(component.get());
-            if (!collider || !collider->running()) continue;
-            const vec3 point = collider->worldCentre() + collider->bounds().size() * part;
-            const vec3 head = from + axisUp * (camera().height + camera().offSetPlayerPivot);
-            const vec3 eye =
-                head + lookRotation(flat(point - head)) * axisRight * camera().rightOffset * camera().defaultDistance;
-            const auto hit = world_.system<Physics>().raycast({eye, glm::normalize(point - eye)}, 3, layers);
-            if (hit && &hit->object() == &thing) return point;
-        }
+        const vec3 point = box.centre() + box.size() * part;
+        const vec3 head = from + axisUp * (camera().height + camera().offSetPlayerPivot);
+        const vec3 eye =
+            head + lookRotation(flat(point - head)) * axisRight * camera().rightOffset * camera().defaultDistance;
+        const float away = glm::distance(eye, point);
+        if (away > reach) continue;
+        const auto hit = world_.system<Physics>().raycast({eye, (point - eye) / away}, reach, layers);
+        if (!hit || hit->object().isWithin(thing) || hit->distance > away - ownBox) return point;
     }
     return std::nullopt;
 }

@@ -16,7 +16,9 @@ public:
 
     // Each is false if it could not be done, or if the controls went away before it was.
     bool walkTo(vec3 place, const std::function<bool()>& arrived = {});
-    bool use(Object& thing);  // walks up to it, aims, and presses the action button
+    // Walks up to it, aims at it, and presses the action button once the button shows and the centre dot is on it.
+    // Gives up as soon as `stillWanted` no longer holds.
+    bool use(Object& thing, const std::function<bool()>& stillWanted = {});
     // Turns the view round in steps, as a player looks about a room, until `found` holds. False if it never did.
     bool lookAround(const std::function<bool()>& found);
 
@@ -42,6 +44,9 @@ private:
     void dragView(vec2 degrees);
     void letGo();
     bool aimAndPress(Object& thing);
+    void aimAt(vec3 point);
+    std::optional<vec2> dotOnScreen() const;
+    bool dotOn(const Object& thing) const;  // whether the centre dot shows on it
     bool openDoorAhead(vec3 direction);
     bool calledFor(const Object& cupboard) const;  // whether a player would open it
     std::vector<vec3> standingPlaces(Object& thing);

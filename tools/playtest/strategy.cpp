@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/render/camera.h"
+
 namespace bloom {
 namespace {
 
@@ -19,6 +21,14 @@ bool Strategy::pressShown(const Ref<Object>& button, float reading) {
     session.run(reading);
     if (button) session.tryPress(button);
     session.run(0.2F);
+    return true;
+}
+
+bool Strategy::newView() {
+    const Ref<Camera> camera = Camera::main(world);
+    Object* now = camera ? &camera->object() : nullptr;
+    if (lastView_.get() == now) return false;
+    lastView_ = now ? Ref<Object>(*now) : Ref<Object>();
     return true;
 }
 

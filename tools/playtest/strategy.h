@@ -29,8 +29,15 @@ protected:
     bool pressShown(const Ref<Object>& button, float reading = 1.2F);
     bool pressShown(const std::string& path) { return pressShown(world.top().find(path)); }
 
+    // Whether the view is another than at the last call: a new scene, or the level begun again. What a strategy
+    // remembers of a puzzle belongs to the view that it was seen in.
+    bool newView();
+
     Session& session;
     World& world;
+
+private:
+    Ref<Object> lastView_;
 };
 
 }  // namespace bloom

@@ -186,7 +186,11 @@ TEST_F(Needs, SheDrinksAgainAfterAWhileButEatsOnlyOnce) {
     session.run(40);
     EXPECT_NEAR(food(), hunger + 120 - 14, 3);
     EXPECT_TRUE(flask.child(0).activeSelf());
-    EXPECT_FALSE(steering.use(pear));
+    // Another go at it gives her nothing more.
+    const float eaten = food();
+    steering.use(pear);
+    session.run(3);
+    EXPECT_LE(food(), eaten);
 }
 
 TEST_F(Needs, WithHerHandsFullSheDrinksAtOnceAndKeepsHold) {

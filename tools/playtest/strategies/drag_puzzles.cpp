@@ -41,6 +41,11 @@ public:
     bool act() override {
         // Which puzzle this is, as its first screen shows; nothing about its state.
         if (world.findAll<DragObject>().empty()) return false;
+        if (newView()) {
+            litNothing.clear();
+            tries.clear();
+            rounds = 0;
+        }
         const Glance glance(world);
         if (!glance.valid()) return false;
         const std::set<const Object*> glowingBefore = glowingIn(glance);
@@ -176,6 +181,7 @@ public:
         if (world.findAll<DragEggs>().empty() && world.findAll<DragEggBroken>().empty() &&
             world.findAll<DragVegetabl>().empty())
             return false;
+        if (newView()) tries.clear();
         const Glance glance(world);
         if (!glance.valid()) return false;
         const std::set<const Object*> glowingBefore = glowingIn(glance);

@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rooms.h"
+#include "engine/ui/text.h"
 #include "playtest/glance.h"
 #include "playtest/steering.h"
 #include "playtest/strategy.h"
@@ -47,7 +48,7 @@ public:
         const bool walking = goal->tryGet<checkPointScript>() != nullptr;
         const bool done = walking
                               ? steering.walkTo(goal->position(), [&] { return !goal || !goal->activeInHierarchy(); })
-                              : steering.use(goal);
+                              : steering.use(goal, [&] { return goal && glows(*goal); });
         if (done) {
             setbacks.clear();
             forgetSearch();
@@ -83,12 +84,19 @@ private:
     static constexpr std::array notItsSound{"body/step_",     "music/",       "ambience/",
                                             "ui/instruction", "ui/task_done", "ui/checkpoint"};
 
+    // The words of the instruction line as they show on the screen.
     std::string instructionNow() const {
         const auto line = world.instance<InstructionsController>();
-        return line && line->running() ? line->instructionNow : "";
+        if (!line) return "";
+        for (const ShownWidget& item : session.canvases().shown())
+            if (const auto* words = dynamic_cast<const Text*>(item.widget);
+                words && item.alpha > 0.05F && words->object().isWithin(line->object()))
+                return words->text;
+        return "";
     }
 
-    // What shows in this frame: the glowing things that are there to be used, and the rings of checkpoints.
+    // What shows in this frame: the glowing things, and the rings of checkpoints. A drink or a snack glows for the
+    // needs, not for the task.
     std::vector<Sighting> goalsInSight() const {
         const Glance glance(world);
         std::vector<Sighting> goals;
@@ -98,31 +106,17 @@ private:
             goals.push_back({&goal, fmt::format("saw {} at {:.1f} m:", what, glance.distanceTo(goal))});
         };
         for (const MeshRenderer* renderer : glance.seen()) {
-            if (renderer->glow())
-                if (Object* goal = glowing(*renderer); goal && !goal->tryGet<Consumable>()) add(*goal, "it glowing");
-            if (auto* checkpoint = renderer->object().inParents<checkPointScript>();
-                checkpoint && checkpoint->running())
+            auto& part = const_cast<Object&>(renderer->object());
+            if (renderer->glow() && !part.inParents<Consumable>()) add(part, "it glowing");
+            if (auto* checkpoint = part.inParents<checkPointScript>())
                 add(checkpoint->object(), "the checkpoint's ring");
         }
         return goals;
     }
 
-    // What a glow that shows belongs to: the thing to use that lit it, which may have lit a part of the house, such as
-    // a tap; or else the thing to use that the glowing part is of.
-    Object* glowing(const MeshRenderer& renderer) const {
-        const Object& part = renderer.object();
-        for (GlowMaterialNew* glow : world.findAll<GlowMaterialNew>()) {
-            if (!glow->glowing() || !isActionTag(glow->object().tag)) continue;
-            const bool its = glow->all_Renders.empty()
-                                 ? part.isWithin(glow->object()) && part.inParents<GlowMaterialNew>() == glow
-                                 : std::ranges::any_of(glow->all_Renders, [&](const Ref<Object>& lit) {
-                                       return lit && part.isWithin(*lit);
-                                   });
-            if (its) return &glow->object();
-        }
-        Object* goal = &renderer.object();
-        while (goal && !isActionTag(goal->tag)) goal = goal->parent();
-        return goal;
+    static bool glows(const Object& thing) {
+        const auto* renderer = thing.tryGet<MeshRenderer>();
+        return renderer && renderer->running() && renderer->glow();
     }
 
     // Walks to a place, and stops as soon as something to do comes into sight on the way.

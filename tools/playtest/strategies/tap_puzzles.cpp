@@ -46,6 +46,10 @@ public:
     bool act() override {
         // Which puzzle this is, as its first screen shows; nothing about its state.
         if (world.findAll<OrganizeMove>().empty()) return false;
+        if (newView()) {
+            tapped.clear();
+            rounds = 0;
+        }
         const Glance glance(world);
         if (!glance.valid()) return false;
         for (const auto& [thing, point] : shownSmallestFirst(session, glance)) {
@@ -81,6 +85,7 @@ public:
     bool act() override {
         // Which puzzle this is, as its first screen shows; nothing about its state.
         if (world.findAll<PairSortMove>().empty()) return false;
+        if (newView()) triedLooks.clear();
         const Glance glance(world);
         if (!glance.valid()) return false;
         // Things that look alike are drawn with the same meshes. The looks are kept in the order in which they first
