@@ -15,6 +15,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "playtest/glance.h"
 
 namespace bloom {
@@ -36,6 +37,16 @@ Bounds seenBounds(const Object& thing) {
 }
 
 }  // namespace
+
+std::string shownInstruction(Session& session) {
+    const auto line = session.world().instance<InstructionsController>();
+    if (!line) return "";
+    for (const ShownWidget& item : session.canvases().shown())
+        if (const auto* words = dynamic_cast<const Text*>(item.widget);
+            words && item.alpha > 0.05F && words->object().isWithin(line->object()))
+            return words->text;
+    return "";
+}
 
 template <class Handler>
 std::optional<Pressable> Steering::control() const {
@@ -189,14 +200,13 @@ bool Steering::openDoorAhead(vec3 direction) {
 bool Steering::calledFor(const Object& cupboard) const {
     for (const MeshRenderer* renderer : cupboard.allBelow<MeshRenderer>())
         if (renderer->running() && renderer->glow()) return true;
-    const auto line = world_.instance<InstructionsController>();
     const auto* label = cupboard.tryGet<IndicationNameScript>();
-    if (!line || !label || label->DisplayName.empty()) return false;
+    if (!label || label->DisplayName.empty()) return false;
     const auto lower = [](std::string text) {
         std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
         return text;
     };
-    return lower(line->instructionNow).find(lower(label->DisplayName)) != std::string::npos;
+    return lower(shownInstruction(session_)).find(lower(label->DisplayName)) != std::string::npos;
 }
 
 bool Steering::use(Object& thing, const std::function<bool()>& stillWanted) {

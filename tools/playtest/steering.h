@@ -7,6 +7,9 @@ namespace bloom {
 
 class ThirdPersonCamera;
 
+// The words of the instruction line as they show on the screen; empty while it is away.
+std::string shownInstruction(Session& session);
+
 // Gets about with the stick, the look area and the action button, as the mother or as the husband.
 class Steering {
 public:

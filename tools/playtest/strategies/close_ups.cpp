@@ -61,7 +61,9 @@ public:
             const Ref<Object> button = pressable.handler->object();
             if (!pressable.handler->tryGet<Button>() || !saysHold(*button)) continue;
             session.input().press(Session::forefinger, pressable.point);
-            session.runUntil([&] { return !button || !button->activeInHierarchy(); }, 10);
+            // Held until the button goes from the screen.
+            int frames = 0;
+            session.runUntil([&] { return !button || (++frames % 6 == 0 && !session.pointToPress(*button)); }, 10);
             session.liftFingers();
             return true;
         }

@@ -84,16 +84,7 @@ private:
     static constexpr std::array notItsSound{"body/step_",     "music/",       "ambience/",
                                             "ui/instruction", "ui/task_done", "ui/checkpoint"};
 
-    // The words of the instruction line as they show on the screen.
-    std::string instructionNow() const {
-        const auto line = world.instance<InstructionsController>();
-        if (!line) return "";
-        for (const ShownWidget& item : session.canvases().shown())
-            if (const auto* words = dynamic_cast<const Text*>(item.widget);
-                words && item.alpha > 0.05F && words->object().isWithin(line->object()))
-                return words->text;
-        return "";
-    }
+    std::string instructionNow() const { return shownInstruction(session); }
 
     // What shows in this frame: the glowing things, and the rings of checkpoints. A drink or a snack glows for the
     // needs, not for the task.

@@ -85,7 +85,10 @@ public:
     bool act() override {
         // Which puzzle this is, as its first screen shows; nothing about its state.
         if (world.findAll<PairSortMove>().empty()) return false;
-        if (newView()) triedLooks.clear();
+        if (newView()) {
+            triedLooks.clear();
+            rounds = 0;
+        }
         const Glance glance(world);
         if (!glance.valid()) return false;
         // Things that look alike are drawn with the same meshes. The looks are kept in the order in which they first
@@ -134,10 +137,16 @@ public:
             }
             return true;
         }
-        return false;
+        // The puzzle may not have been ready for the first taps: every look is tried again, a few times.
+        if (triedLooks.empty() || ++rounds > mostRounds) return false;
+        triedLooks.clear();
+        session.run(1);
+        return true;
     }
 
 private:
+    static constexpr int mostRounds = 3;
+    int rounds = 0;
     std::set<const Mesh*> triedLooks;
     // Held, so that the ring's model stays the one that the scene draws it with: a new scene lets go of what nobody
     // holds, and the ring would be read again as another mesh.
