@@ -180,13 +180,13 @@ void Steering::letGo() {
     session_.liftFingers();
 }
 
-// What she has walked into may be a shut door or drawer: she looks at it, and presses the action button if it shows.
+// What she has walked into may be a shut door: she looks at it, and presses the action button if it shows.
 bool Steering::openDoorAhead(vec3 direction) {
     auto& physics = world_.system<Physics>();
     const Ref<raycastModule> ray = world_.instance<ReferenceManager>()->currentRaycast;
     for (const auto& contact : {0.F, -35.F, 35.F}) {
         const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F, ray->_layerMask);
-        if (!hit) continue;
+        if (!hit || (hit->object().tag != "door" && hit->object().tag != "interactable")) continue;
         aimAt(hit->point);
         if (!ray || !ray->actionButton || !session_.pointToPress(*ray->actionButton)) continue;
         pressedAt = session_.clock();
