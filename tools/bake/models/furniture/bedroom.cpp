@@ -88,6 +88,8 @@ FURNISHING("furniture/wardrobe") {
         leaf.add(knob(brass, 0.028).at(-side * 0.33F, 0.86, 0.028));
         leaf.add(slab(dresses ? heartOutline(0.16, 16) : starOutline(0.09), 0.014).paint(white).at(0, 1.52, 0.043));
         door.add(leaf.at(side * 0.372F, 0.12, front));
+        // An open door keeps her off it, as a shut one does; it lies behind the front that the look ray meets.
+        door.collider({side * 0.02F, 0.17F, front}, {side * 0.74F, 1.92F, front + 0.03F});
     }
     wardrobe.spot("Rail", {0, 1.56, 0.05});
     wardrobe.spot("Inside", {0, 0.45, 0.08});
