@@ -1,6 +1,7 @@
 #include "playtest/close_looks.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 
 #include "core/player/hand_ik.h"
+#include "core/player/movers.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -46,7 +48,6 @@ struct MeshGeometry {
     std::vector<Bounds> boneBoxes;  // of the vertices that follow each bone, at rest
     std::vector<float> boneWidest;  // the largest side of the box of any triangle in the bone's tree, at rest
     std::vector<mat4> fromRest;
-    std::vector<const void*> fingerprint;  // what it was made of, so that a mesh made anew in its place is not taken
 };
 
 namespace {
@@ -91,16 +92,6 @@ Bounds grown(Bounds box, float by) {
     box.low -= by;
     box.high += by;
     return box;
-}
-
-std::vector<const void*> fingerprintOf(const Mesh& mesh) {
-    std::vector<const void*> print;
-    for (const SharedSurface& surface : mesh.surfaces) {
-        print.push_back(surface.get());
-        print.push_back(surface ? surface->vertices.data() : nullptr);
-        print.push_back(surface ? surface->indices.data() : nullptr);
-    }
-    return print;
 }
 
 BoxTree buildTree(const std::vector<Bounds>& boxes, const std::vector<std::uint32_t>& items) {
@@ -159,56 +150,48 @@ BoxTree buildTree(const std::vector<vec3>& triangles) {
     return buildTree(boxes, firsts);
 }
 
-// Visits every item whose box meets `box`.
+// The square of how far apart two boxes lie: 0 where they meet.
+float apart(const Bounds& a, const Bounds& b) {
+    const vec3 gap = glm::max(glm::max(a.low - b.high, b.low - a.high), vec3(0));
+    return glm::dot(gap, gap);
+}
+
+// Visits the items whose boxes lie within `reach` of `around`, the nearer half of each split first, so that a visit
+// that shrinks `reach` soon leaves the rest unvisited. A reach of 0 visits those that meet it.
 template <class Visit>
-void visitTree(const BoxTree& tree, const Bounds& box, const Visit& visit) {
+void visitTree(const BoxTree& tree, const Bounds& around, const float& reach, const Visit& visit) {
     if (tree.nodes.empty()) return;
     std::array<std::uint32_t, 64> stack{};
     std::size_t depth = 0;
     stack[depth++] = 0;
     while (depth > 0) {
         const BoxTree::Node& node = tree.nodes[stack[--depth]];
-        if (!meet(node.box, box)) continue;
+        if (apart(around, node.box) > reach * reach) continue;
         if (node.children == 0 || depth + 2 > stack.size()) {
             for (std::uint32_t k = node.begin; k < node.end; ++k)
-                if (meet(tree.boxes[k], box)) visit(tree.items[k]);
+                if (apart(around, tree.boxes[k]) <= reach * reach) visit(tree.items[k]);
             continue;
         }
-        stack[depth++] = node.children;
-        stack[depth++] = node.children + 1;
-    }
-}
-
-float distanceToBox(vec3 point, const Bounds& box) {
-    return glm::length(glm::max(glm::max(box.low - point, point - box.high), vec3(0)));
-}
-
-// Visits the items whose boxes lie within `reach` of the point, the nearer half of each split first, so that a visit
-// that shrinks `reach` soon leaves the rest unvisited.
-template <class Visit>
-void visitNearest(const BoxTree& tree, vec3 point, const float& reach, const Visit& visit) {
-    if (tree.nodes.empty()) return;
-    std::array<std::uint32_t, 64> stack{};
-    std::size_t depth = 0;
-    stack[depth++] = 0;
-    while (depth > 0) {
-        const BoxTree::Node& node = tree.nodes[stack[--depth]];
-        if (distanceToBox(point, node.box) > reach) continue;
-        if (node.children == 0 || depth + 2 > stack.size()) {
-            for (std::uint32_t k = node.begin; k < node.end; ++k)
-                if (distanceToBox(point, tree.boxes[k]) <= reach) visit(tree.items[k]);
-            continue;
-        }
-        const bool secondNearer = distanceToBox(point, tree.nodes[node.children + 1].box) <
-                                  distanceToBox(point, tree.nodes[node.children].box);
+        const bool secondNearer =
+            apart(around, tree.nodes[node.children + 1].box) < apart(around, tree.nodes[node.children].box);
         stack[depth++] = node.children + (secondNearer ? 0 : 1);  // the nearer comes off the stack first
         stack[depth++] = node.children + (secondNearer ? 1 : 0);
     }
 }
 
+template <class Visit>
+void visitTree(const BoxTree& tree, const Bounds& box, const Visit& visit) {
+    constexpr float meeting = 0;
+    visitTree(tree, box, meeting, visit);
+}
+
+template <class Visit>
+void visitNearest(const BoxTree& tree, vec3 point, const float& reach, const Visit& visit) {
+    visitTree(tree, Bounds{point, point}, reach, visit);
+}
+
 MeshGeometry makeGeometry(const Mesh& mesh) {
     MeshGeometry geometry;
-    geometry.fingerprint = fingerprintOf(mesh);
     const bool skinned = !mesh.bones.empty();
     for (std::size_t slot = 0; slot < mesh.surfaces.size(); ++slot) {
         if (!mesh.surfaces[slot]) continue;
@@ -401,8 +384,9 @@ struct Held {
     }
 };
 
-// Every object that a hand holds, by the hand's bone: what lies below a grip or a hand bone (not a worn anchor),
-// what stands at a hand's goal while a driver pulls the hand there, and what both hands carry between their goals.
+// Every object that a hand holds, by the hand's bone: what lies below a grip or a hand bone (not a worn anchor, nor
+// a thing thrown and in flight), what stands at a hand's goal while a driver pulls the hand there, and what both
+// hands carry between their goals.
 std::map<const Object*, Held> heldThings(World& world, const std::vector<const MeshRenderer*>& renderers) {
     std::map<const Object*, std::vector<const Object*>> holders;  // goal, or what holds both goals -> hands
     for (const IKControl* driver : IKControl::drivers(world)) {
@@ -432,6 +416,8 @@ std::map<const Object*, Held> heldThings(World& world, const std::vector<const M
         for (const Object* step = &renderer->object(); step; outermost = step, step = step->parent()) {
             const std::string& name = step->name;
             if (endsWith(name, "Anchor")) break;
+            // Thrown: it has left the grip while it flies, though it still hangs below the hand in the scene.
+            if (const auto* flight = step->tryGet<Mover>(); flight && flight->underway()) break;
             std::vector<const Object*> hands;
             if (isHand(name))
                 hands = {step};
@@ -504,9 +490,8 @@ bool cutsNearPlane(const std::array<vec3, 3>& local, float near, vec2 half) {
 }  // namespace
 
 const MeshGeometry& CloseLooks::geometryOf(const MeshRenderer& renderer) {
-    const Mesh& mesh = *renderer.mesh();
-    std::shared_ptr<const MeshGeometry>& kept = geometries_[&mesh];
-    if (!kept || kept->fingerprint != fingerprintOf(mesh)) kept = std::make_shared<MeshGeometry>(makeGeometry(mesh));
+    std::shared_ptr<const MeshGeometry>& kept = geometries_[renderer.sharedMesh()];
+    if (!kept) kept = std::make_shared<MeshGeometry>(makeGeometry(*renderer.mesh()));
     return *kept;
 }
 
@@ -635,6 +620,13 @@ void CloseLooks::fault(const std::string& what, const std::string& message) {
 std::string CloseLooks::notes() const {
     std::string line;
     for (const auto& [path, message] : knownSeen_) line += fmt::format("{}still {}", line.empty() ? "" : "; ", message);
+    // A listed fault that did not show may be mended, or may show only at another size or pace: whoever mends it
+    // looks for it in every sweep before taking it off.
+    std::vector<std::string> missing;
+    for (const std::string& path : known_)
+        if (!knownSeen_.contains(path)) missing.push_back(path);
+    if (!missing.empty())
+        line += fmt::format("{}listed but not found: {}", line.empty() ? "" : "; ", fmt::join(missing, ", "));
     for (const auto& [path, covered] : covering_)
         line += fmt::format("{}{} covers {:.0f}% of the screen close to {} at {:.1f} s", line.empty() ? "" : "; ", path,
                             covered.share * 100, covered.camera, covered.at);

@@ -37,7 +37,8 @@ public:
 
     void watch(double secondsIn);  // after every frame of a level
     void restart(int level);       // a new level begins
-    std::string notes() const;     // the listed faults and the close things that covered much of the screen
+    // The listed faults that showed, those that did not, and the close things that covered much of the screen.
+    std::string notes() const;
 
     // Exposed for the tests: the nearest that any point lies to any triangle, both in the world, up to `cap`.
     static float nearest(const std::vector<vec3>& points, const std::vector<vec3>& triangles, float cap);
@@ -54,7 +55,8 @@ private:
     void fault(const std::string& what, const std::string& message);  // `what` is the object's path
 
     const MeshGeometry& geometryOf(const MeshRenderer& renderer);
-    std::map<const Mesh*, std::shared_ptr<const MeshGeometry>> geometries_;
+    // By the mesh itself, not its address: a mesh made anew where an old one was freed is never taken for it.
+    std::map<std::weak_ptr<const Mesh>, std::shared_ptr<const MeshGeometry>, std::owner_less<>> geometries_;
 
     Session& session_;
     std::vector<std::string> known_;                // the level's faults that are still to mend

@@ -20,6 +20,10 @@ void Mover::hop() {
     object().setPosition(mixClamped(Ini_Pos, aim, val));
 }
 
+bool Mover::underway() const {
+    return running() && _target && glm::distance(object().position(), _target->position()) > 1e-5F;
+}
+
 void Mover::onUpdate() {
     if (glm::distance(object().position(), _target->position()) > 1e-5F) hop();
 }

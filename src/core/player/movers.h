@@ -24,6 +24,9 @@ public:
     OptionalRef<Object> _startPoint;
     float _animationTimePosition = 0, currentAngle = 0, targetAngle = 0;
 
+    // On its way to the target: what it carries is flying, held by nobody.
+    virtual bool underway() const;
+
 protected:
     void hop();
 
@@ -39,6 +42,8 @@ class LerpCurve : public Mover {
 public:
     bool lerpIt = false;
     SCENE_FIELDS_AFTER(Mover, lerpIt)
+
+    bool underway() const override { return running() && lerpIt; }
 
 private:
     void onUpdate() override;

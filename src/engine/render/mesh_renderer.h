@@ -16,6 +16,7 @@ public:
 
     void setMesh(std::shared_ptr<const Mesh> mesh, Object* modelRoot = nullptr, std::vector<Ref<Object>> bones = {});
     const Mesh* mesh() const { return mesh_.get(); }
+    const std::shared_ptr<const Mesh>& sharedMesh() const { return mesh_; }  // for whoever keeps what it worked out
 
     Material& ownMaterial(std::size_t slot = 0);   // no longer shared, so a change shows on this renderer alone
     Material* ownMaterial(std::string_view name);  // the first of that name, if there is one
