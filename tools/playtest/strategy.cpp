@@ -1,8 +1,12 @@
 #include "playtest/strategy.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
 
 namespace bloom {
 namespace {
@@ -30,6 +34,68 @@ bool Strategy::newView() {
     if (lastView_.get() == now) return false;
     lastView_ = now ? Ref<Object>(*now) : Ref<Object>();
     return true;
+}
+
+namespace {
+
+constexpr float faintestWords = 0.3F;
+
+// Whether a widget's own colour reaches the screen strongly enough to be read.
+bool readable(const ShownWidget& item, float strength, vec2 screen) {
+    const Area area = item.placement.onScreen().overlap(item.clip).overlap({vec2(0), screen});
+    return strength * item.alpha >= faintestWords && area.size().x >= 1 && area.size().y >= 1;
+}
+
+std::string wordsOf(const Text& text) {
+    std::vector<Letter> letters = readRichText(text.text);
+    if (text.shownLetters >= 0 && std::size_t(text.shownLetters) < letters.size())
+        letters.resize(std::size_t(text.shownLetters));
+    std::u32string plain;
+    for (const Letter& letter : letters) plain += letter.code;
+    return encodeUtf8(plain);
+}
+
+}  // namespace
+
+bool Strategy::asked(std::initializer_list<std::string_view> words) {
+    const Object* line = world.top().find("Overlay/InstructionLine");
+    const vec2 screen = session.input().screenSize();
+    for (const ShownWidget& item : session.canvases().shown())
+        if (const auto* text = dynamic_cast<const Text*>(item.widget);
+            text && line && item.widget->object().isWithin(*line) && readable(item, text->colour.a, screen))
+            if (std::string shown = wordsOf(*text); !shown.empty()) instruction_ = std::move(shown);
+    return std::ranges::any_of(words,
+                               [&](std::string_view word) { return instruction_.find(word) != std::string::npos; });
+}
+
+std::optional<float> Strategy::barShown(std::string_view path) const {
+    const Object* bar = world.top().find(path);
+    if (!bar) return std::nullopt;
+    const vec2 screen = session.input().screenSize();
+    for (const ShownWidget& item : session.canvases().shown())
+        if (const auto* image = dynamic_cast<const Image*>(item.widget); image && image->fill != Fill::whole &&
+                                                                         item.widget->object().isWithin(*bar) &&
+                                                                         readable(item, image->tint.a, screen))
+            return image->fillAmount;
+    return std::nullopt;
+}
+
+std::optional<int> Strategy::numberShown(std::string_view path) const {
+    const Object* under = world.top().find(path);
+    if (!under) return std::nullopt;
+    const vec2 screen = session.input().screenSize();
+    for (const ShownWidget& item : session.canvases().shown()) {
+        const auto* text = dynamic_cast<const Text*>(item.widget);
+        if (!text || !item.widget->object().isWithin(*under) || !readable(item, text->colour.a, screen)) continue;
+        const std::string words = wordsOf(*text);
+        const auto digit = std::ranges::find_if(words, [](char c) { return c >= '0' && c <= '9'; });
+        if (digit == words.end()) continue;
+        int number = 0;
+        for (auto at = digit; at != words.end() && ((*at >= '0' && *at <= '9') || *at == ','); ++at)
+            if (*at != ',') number = number * 10 + (*at - '0');
+        return number;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::unique_ptr<Strategy>> Strategy::makeAll(Session& session) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "playtest/session.h"
@@ -32,12 +34,20 @@ protected:
     // Whether the view is another than at the last call: a new scene, or the level begun again. What a strategy
     // remembers of a puzzle belongs to the view that it was seen in.
     bool newView();
+    // Whether the instruction line asks in any of these words: what it shows now, or what it showed last, since a
+    // close-up puts the line away. How a player knows which puzzle lies before her.
+    bool asked(std::initializer_list<std::string_view> words);
+    // The share of its length that a bar's fill shows, if the bar is on the screen.
+    std::optional<float> barShown(std::string_view path) const;
+    // The first number in the words that show under this object, if any show.
+    std::optional<int> numberShown(std::string_view path) const;
 
     Session& session;
     World& world;
 
 private:
     Ref<Object> lastView_;
+    std::string instruction_;  // the last that the line showed
 };
 
 }  // namespace bloom

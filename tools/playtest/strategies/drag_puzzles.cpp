@@ -3,12 +3,11 @@
 #include <set>
 
 #include "blocks/minigames/book_arranging.h"
-#include "blocks/minigames/egg_crate.h"
-#include "blocks/minigames/slot_sorting.h"
 #include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "playtest/dragging.h"
+#include "playtest/steering.h"
 #include "playtest/strategy.h"
 
 namespace bloom {
@@ -39,8 +38,8 @@ public:
     using Strategy::Strategy;
 
     bool act() override {
-        // Which puzzle this is, as its first screen shows; nothing about its state.
-        if (world.findAll<DragObject>().empty()) return false;
+        // Which puzzle this is, as the instruction line puts it; with the stick on the screen, she walks instead.
+        if (!asked({"Put ", "put ", "arrange"}) || Steering(session).hasControls()) return false;
         if (newView()) {
             litNothing.clear();
             tries.clear();
@@ -177,10 +176,7 @@ public:
     using Strategy::Strategy;
 
     bool act() override {
-        // Which puzzle this is, as its first screen shows; nothing about its state.
-        if (world.findAll<DragEggs>().empty() && world.findAll<DragEggBroken>().empty() &&
-            world.findAll<DragVegetabl>().empty())
-            return false;
+        if (!asked({"Put the", "in the bin"}) || Steering(session).hasControls()) return false;
         if (newView()) tries.clear();
         const Glance glance(world);
         if (!glance.valid()) return false;

@@ -6,8 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "blocks/minigames/pair_sorting.h"
-#include "blocks/minigames/tidying.h"
 #include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -44,8 +42,8 @@ public:
     using Strategy::Strategy;
 
     bool act() override {
-        // Which puzzle this is, as its first screen shows; nothing about its state.
-        if (world.findAll<OrganizeMove>().empty()) return false;
+        // Which puzzle this is, as the instruction line puts it.
+        if (!asked({"misplaced", "tidy"})) return false;
         if (newView()) {
             tapped.clear();
             rounds = 0;
@@ -83,8 +81,7 @@ public:
     using Strategy::Strategy;
 
     bool act() override {
-        // Which puzzle this is, as its first screen shows; nothing about its state.
-        if (world.findAll<PairSortMove>().empty()) return false;
+        if (!asked({"in pairs"})) return false;
         if (newView()) {
             triedLooks.clear();
             rounds = 0;
