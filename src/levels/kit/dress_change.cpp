@@ -11,6 +11,11 @@
 
 namespace bloom {
 
+namespace {
+constexpr float doorwaySeconds = 3;    // the most that she takes to come round to the front of the door
+constexpr float doorwayReach = 0.15F;  // metres: near enough to turn through it
+}  // namespace
+
 REGISTER_COMPONENT(DressController)
 REGISTER_COMPONENT(FatherDressController)
 REGISTER_COMPONENT(finalPointScript)
@@ -92,11 +97,22 @@ void DressChange::checkPointDone() {
 
 Routine DressChange::waitForDressChange() {
     co_await seconds(0.01F);
+    // The door opens as she comes up to it, and she walks through it square, so that what she carries clears its
+    // frame; it shuts behind her.
+    washroomDoor->play(leftDoorOpen);
+    if (doorway) {
+        sendTo(model(), *doorway);
+        const auto away = [&] {
+            const vec3 gap = doorway->position() - model().position();
+            return glm::length(vec2(gap.x, gap.z));
+        };
+        for (float waited = 0; waited < doorwaySeconds && away() > doorwayReach; waited += deltaTime())
+            co_await nextFrame();
+    }
     sendTo(model(), dressChangePoint);
     co_await seconds(2);
     refs().mainBar->show();
     modelCollider().enable();
-    washroomDoor->play(leftDoorOpen);
     co_await seconds(2);
     washroomDoor->play(leftDoorClose);
     co_await seconds(3);

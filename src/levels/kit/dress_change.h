@@ -95,13 +95,14 @@ public:
 class DressChange : public LevelScript {
 public:
     Ref<Object> corridorCam, initPos, checkPoint, dressChangePoint, finalPoint;
+    OptionalRef<Object> doorway;  // straight out from the washroom door: walked to first, to go through it square
     Ref<ClipPlayer> washroomDoor;
     Clip leftDoorOpen, leftDoorClose;
     std::string dressPickText;
     Ref<Object> DressController, cupboardDoor;
     Event _changed, _shown;  // behind the closed door, and when the new outfit is shown off
     SCENE_FIELDS(corridorCam, initPos, washroomDoor, leftDoorOpen, leftDoorClose, checkPoint, dressChangePoint,
-                 finalPoint, dressPickText, DressController, cupboardDoor, _changed, _shown)
+                 finalPoint, doorway, dressPickText, DressController, cupboardDoor, _changed, _shown)
 
     void finalPointReached();
 
