@@ -70,8 +70,8 @@ void tidy(Mesh& mesh) {
 // on anything else, whose corners and curves are looked at longer. Its open edges stay put where that still saves
 // enough, so that seams between materials and the edges of clothes keep closed; so does whatever a blend shape moves,
 // so that it swells just as the whole surface does. A person's body and clothes also get a copy in between, at most
-// 2.5 mm off, for when they are a few steps away: the player is seen like that nearly all the time. A head gets none:
-// a close-up fills the screen with it from as far off, and thinned, its rosy cheeks fade.
+// 2.5 mm off, for when they are a few steps away: the player is seen like that nearly all the time. So does what is
+// worn on the head (hair, a beard, glasses); the face does not (see isFace).
 void thinOut(Mesh& mesh, bool person, bool inBetween) {
     constexpr float keepShare = 0.25F, movedByShape = 0.005F;
     std::vector<bool> moved(mesh.vertices.size(), false);
@@ -128,6 +128,10 @@ void orderForFetching(Mesh& mesh) {
     mesh.vertices = std::move(ordered);
 }
 
+// The skin of a head and the pictures of its eyes and mouth, which are named for the person. A close-up fills the
+// screen with a face from as far off as the copy in between is drawn from, and thinned, its rosy cheeks fade.
+bool isFace(const Model& node, const Mesh& mesh) { return node.name == "Head" && !mesh.material.name.empty(); }
+
 // A person's far copy may move its open edges; anything else keeps them, so that no gap opens between its pieces.
 void flatten(const Model& node, int parent, const Pose& parentPose, engine::ModelData& data, bool farCopy,
              bool person) {
@@ -146,7 +150,7 @@ void flatten(const Model& node, int parent, const Pose& parentPose, engine::Mode
         if (!node.skinned) mesh.transform(glm::inverse(matrixOf(pose)));
         tidy(mesh);
         if (mesh.indices.empty()) continue;
-        if (farCopy) thinOut(mesh, person, person && node.name != "Head");
+        if (farCopy) thinOut(mesh, person, person && !isFace(node, mesh));
         orderForFetching(mesh);
         flat.surfaces.push_back(std::move(mesh));
     }
