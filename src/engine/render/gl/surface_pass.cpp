@@ -86,8 +86,7 @@ void SurfacePass::gather(const Camera& camera, const View& view, const Sight& si
 void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sight& sight) {
     Thing thing{&renderer.toWorld(), renderer.glow(), bounds.centre()};
     if (!renderer.bones().empty()) thing.resized = poseBones(renderer, thing.bones);
-    // Big things count as far away: floors and walls hide little and are hidden by much.
-    const float distance = glm::distance(view_.pose.position, thing.centre) + glm::length(bounds.size()) / 2;
+    const float distance = reach(bounds);
 
     for (std::size_t slot = 0; slot < std::min(renderer.mesh()->surfaces.size(), renderer.materials.size()); ++slot) {
         const Material* material = renderer.materials[slot].get();
@@ -121,20 +120,33 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
                 if (far(nearestIn(geometry.groups()[group].transformed(*thing.toWorld)), groupedFrom))
                     levels_[group] = Level::far;
         }
+        // A room's shell or its furniture is as near as the nearest part of it in sight, so that the wall beside the
+        // camera is drawn before what it hides rather than after everything in the room.
+        float nearest = distance;
         for (const Level level : {Level::close, Level::middle, Level::far})
             for (const Geometry::Run& run : level == Level::close    ? geometry.runs()
                                             : level == Level::middle ? geometry.middleRuns()
                                                                      : geometry.farRuns()) {
                 if (levels_[std::size_t(run.group)] != level) continue;
-                if (!whole && !sight.sees(run.bounds.transformed(*thing.toWorld))) continue;
+                if (!whole) {
+                    const Bounds seen = run.bounds.transformed(*thing.toWorld);
+                    if (!sight.sees(seen)) continue;
+                    nearest = std::min(nearest, reach(seen));
+                }
                 if (piece.spans.empty() || piece.spans.back().first + piece.spans.back().second != run.first)
                     piece.spans.emplace_back(run.first, 0);
                 piece.spans.back().second += run.count;
             }
+        // See-through pieces keep the order of whole things, in which they are blended.
         const bool seeThrough = material->transparent || piece.tint.a < 1;
+        if (!seeThrough) piece.distance = nearest;
         if (!piece.spans.empty()) (seeThrough ? transparent_ : opaque_).push_back(std::move(piece));
     }
     things_.push_back(std::move(thing));
+}
+
+float SurfacePass::reach(const Bounds& bounds) const {
+    return glm::distance(view_.pose.position, bounds.centre()) + glm::length(bounds.size()) / 2;
 }
 
 vec3 SurfacePass::nearestIn(const Bounds& bounds) const {

@@ -65,6 +65,9 @@ private:
     // Too small on the screen for a surface's far triangles to show, or `further` times as far as that.
     bool far(vec3 point, float further = 1) const;
     vec3 nearestIn(const Bounds& bounds) const;  // the point of it nearest the eye
+    // How far from the eye its middle is, and half its size again. The nearer, the sooner its opaque pieces are
+    // drawn: big things count as far away, since floors and walls hide little and are hidden by much.
+    float reach(const Bounds& bounds) const;
     const Shader& prepare(const Thing& thing, unsigned features);
     void draw(const Piece& piece);
     void drawSpans(const Piece& piece);
