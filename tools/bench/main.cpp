@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #if __has_include(<valgrind/callgrind.h>)
@@ -134,15 +135,25 @@ double processorMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// The processor time of this thread alone: the game's own, which also hands every triangle to the renderer and sets
+// it up there, while the renderer's threads fill them in.
+double gameThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 struct Costs {
     std::vector<float> frames;  // milliseconds of real time each
     float processor = 0;        // milliseconds of all threads' time, on average, a frame
+    float gameThread = 0;       // of which the game's own thread
 };
 
 Costs measuredFrames(DrawnSession& session, int count) {
-    const double before = processorMilliseconds();
+    const double before = processorMilliseconds(), gameBefore = gameThreadMilliseconds();
     Costs costs{session.frames(count)};
     costs.processor = static_cast<float>((processorMilliseconds() - before) / count);
+    costs.gameThread = static_cast<float>((gameThreadMilliseconds() - gameBefore) / count);
     return costs;
 }
 
@@ -197,6 +208,7 @@ std::vector<float> worstView(DrawnSession& session, int level, std::string_view 
     print(fmt::format("{}_frame_ms_p50", scene), percentile(costs.frames, 0.5F), "ms");
     print(fmt::format("{}_frame_ms_p99", scene), percentile(costs.frames, 0.99F), "ms");
     print(fmt::format("{}_frame_cpu_ms", scene), costs.processor, "ms");
+    print(fmt::format("{}_frame_game_thread_ms", scene), costs.gameThread, "ms");
     print(fmt::format("{}_most_triangles", scene), static_cast<float>(triangles), "triangles");
     return costs.frames;
 }
@@ -219,6 +231,7 @@ void measureView(int level, const Pose& pose, int count, const std::string& pict
     print("view_frame_ms_p50", percentile(costs.frames, 0.5F), "ms");
     print("view_frame_ms_p99", percentile(costs.frames, 0.99F), "ms");
     print("view_frame_cpu_ms", costs.processor, "ms");
+    print("view_frame_game_thread_ms", costs.gameThread, "ms");
     print("view_triangles", static_cast<float>(session.world().service<Drawing>().trianglesDrawn()), "triangles");
     if (!picture.empty()) session.savePicture(picture);
 }
