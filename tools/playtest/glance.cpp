@@ -47,18 +47,15 @@ Glance::Glance(World& world, const Object* leftOut) {
         if (leftOut && renderer->object().isWithin(*leftOut)) continue;
         if (!sight.sees(renderer->bounds()) || glm::determinant(mat3(renderer->toWorld())) == 0) continue;
         renderers_.push_back(renderer);
-        // People bend on their bones, which the processor does not follow: they neither hide anything nor are hidden
-        // pixel by pixel, but point by point.
-        if (renderer->bones().empty()) raster(*renderer, static_cast<int>(renderers_.size()) - 1, false);
+        raster(*renderer, static_cast<int>(renderers_.size()) - 1, false);
     }
     // Glass, water and the pale ghost of a thing where it is to go show over what is behind them, and hide nothing.
     seeThrough_.assign(renderers_.size(), {});
     for (std::size_t owner = 0; owner < renderers_.size(); ++owner)
-        if (renderers_[owner]->bones().empty()) raster(*renderers_[owner], static_cast<int>(owner), true);
+        raster(*renderers_[owner], static_cast<int>(owner), true);
     // A glow's outline swells out of its thing and shows where it pokes through whatever the thing lies in.
     for (std::size_t owner = 0; owner < renderers_.size(); ++owner)
-        if (renderers_[owner]->bones().empty() && renderers_[owner]->glow())
-            halo(*renderers_[owner], static_cast<int>(owner));
+        if (renderers_[owner]->glow()) halo(*renderers_[owner], static_cast<int>(owner));
     for (std::size_t pixel = 0; pixel < owner_.size(); ++pixel) {
         if (owner_[pixel] < 0) continue;
         Owned& owned = shown_[renderers_[static_cast<std::size_t>(owner_[pixel])]];
@@ -79,9 +76,45 @@ std::size_t Glance::index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 
+std::vector<mat4> Glance::placing(const MeshRenderer& renderer, const mat4& into) {
+    if (renderer.bones().empty()) return {into * renderer.toWorld()};
+    // A person's skin and clothes follow the bones, each from where it stood when the mesh was made.
+    const Mesh& mesh = *renderer.mesh();
+    std::vector<mat4> matrices;
+    matrices.reserve(renderer.bones().size());
+    for (std::size_t bone = 0; bone < renderer.bones().size(); ++bone) {
+        const Object* moved = renderer.bones()[bone].get();
+        const mat4 now = moved ? moved->matrix() : renderer.space().matrix();
+        const mat4 rest = bone < mesh.bones.size()
+                              ? glm::inverse(toMatrix(mesh.bones[bone].rest.position, mesh.bones[bone].rest.rotation))
+                              : mat4(1);
+        matrices.push_back(into * now * rest);
+    }
+    return matrices;
+}
+
+void Glance::place(const SurfaceData& surface, const std::vector<mat4>& placing, bool skinned,
+                   std::vector<vec4>& corners) {
+    corners.resize(surface.vertices.size());
+    if (!skinned) {
+        for (std::size_t vertex = 0; vertex < corners.size(); ++vertex)
+            corners[vertex] = placing[0] * vec4(surface.vertices[vertex].position, 1);
+        return;
+    }
+    for (std::size_t vertex = 0; vertex < corners.size(); ++vertex) {
+        const Vertex& bent = surface.vertices[vertex];
+        const vec4 rest(bent.position, 1);
+        vec4 sum(0);
+        for (std::size_t k = 0; k < bent.bones.size(); ++k)
+            if (bent.weights[static_cast<glm::length_t>(k)] > 0 && bent.bones[k] < placing.size())
+                sum += bent.weights[static_cast<glm::length_t>(k)] * (placing[bent.bones[k]] * rest);
+        corners[vertex] = sum;
+    }
+}
+
 void Glance::raster(const MeshRenderer& renderer, int owner, bool seeThrough) {
-    const mat4 toClip = view_.toClip * renderer.toWorld();
-    const bool mirrored = glm::determinant(mat3(renderer.toWorld())) < 0;
+    const std::vector<mat4> toClip = placing(renderer, view_.toClip);
+    const bool mirrored = renderer.bones().empty() && glm::determinant(mat3(renderer.toWorld())) < 0;
     const Mesh& mesh = *renderer.mesh();
     thread_local std::vector<vec4> corners;
     for (std::size_t slot = 0; slot < std::min(mesh.surfaces.size(), renderer.materials.size()); ++slot) {
@@ -91,9 +124,7 @@ void Glance::raster(const MeshRenderer& renderer, int owner, bool seeThrough) {
         const float opacity = style.tint.value_or(material->tint).a;
         if (opacity < faintest || (material->transparent || opacity < 1) != seeThrough) continue;
         const SurfaceData& surface = *mesh.surfaces[slot];
-        corners.resize(surface.vertices.size());
-        for (std::size_t vertex = 0; vertex < corners.size(); ++vertex)
-            corners[vertex] = toClip * vec4(surface.vertices[vertex].position, 1);
+        place(surface, toClip, !renderer.bones().empty(), corners);
         const std::vector<std::uint32_t>& indices = surface.farIndices.empty() ? surface.indices : surface.farIndices;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
             const std::array<vec4, 3> triangle{corners[indices[first]], corners[indices[first + 1]],
@@ -121,19 +152,19 @@ void Glance::raster(const MeshRenderer& renderer, int owner, bool seeThrough) {
 }
 
 void Glance::halo(const MeshRenderer& renderer, int owner) {
-    const mat4& toWorld = renderer.toWorld();
+    const std::vector<mat4> toWorld = placing(renderer, mat4(1));
     const vec3 eye = view_.pose.position;
     const Mesh& mesh = *renderer.mesh();
     thread_local std::vector<vec4> corners;
     for (std::size_t slot = 0; slot < std::min(mesh.surfaces.size(), renderer.materials.size()); ++slot) {
         if (!renderer.materials[slot] || !mesh.surfaces[slot]) continue;
         const SurfaceData& surface = *mesh.surfaces[slot];
-        corners.resize(surface.vertices.size());
-        for (std::size_t vertex = 0; vertex < corners.size(); ++vertex) {
-            const vec3 place = toWorld * vec4(surface.vertices[vertex].position, 1);
-            const float away = glm::distance(eye, place);
-            const vec3 swollen = place + (eye - place) / std::max(away, 1e-3F) * (haloReach * away + haloLeast);
-            corners[vertex] = view_.toClip * vec4(swollen, 1);
+        place(surface, toWorld, !renderer.bones().empty(), corners);
+        for (vec4& corner : corners) {
+            const vec3 at(corner);
+            const float away = glm::distance(eye, at);
+            const vec3 swollen = at + (eye - at) / std::max(away, 1e-3F) * (haloReach * away + haloLeast);
+            corner = view_.toClip * vec4(swollen, 1);
         }
         const std::vector<std::uint32_t>& indices = surface.farIndices.empty() ? surface.indices : surface.farIndices;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
@@ -199,6 +230,37 @@ const MeshRenderer* Glance::at(vec2 screenPoint) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
     const int owner = owner_[index(x, y)];
     return owner < 0 ? nullptr : renderers_[static_cast<std::size_t>(owner)];
+}
+
+std::vector<const MeshRenderer*> Glance::around(vec2 screenPoint, float reach) const {
+    std::vector<std::pair<float, const MeshRenderer*>> found;
+    if (!camera_) return {};
+    const vec2 size(static_cast<float>(width_), static_cast<float>(height_));
+    const vec2 scale = size / vec2(rect_.z, rect_.w);
+    const vec2 coarse = (screenPoint - vec2(rect_)) * scale;
+    const float coarseReach = reach * scale.x;
+    const int left = std::max(0, static_cast<int>(coarse.x - coarseReach));
+    const int right = std::min(width_ - 1, static_cast<int>(coarse.x + coarseReach));
+    const int bottom = std::max(0, static_cast<int>(coarse.y - coarseReach));
+    const int top = std::min(height_ - 1, static_cast<int>(coarse.y + coarseReach));
+    for (int y = bottom; y <= top; ++y)
+        for (int x = left; x <= right; ++x) {
+            const int owner = owner_[index(x, y)];
+            if (owner < 0) continue;
+            const float gap = glm::distance(vec2(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F), coarse);
+            const MeshRenderer* renderer = renderers_[static_cast<std::size_t>(owner)];
+            if (gap > coarseReach) continue;
+            const auto known = std::ranges::find(found, renderer, &std::pair<float, const MeshRenderer*>::second);
+            if (known == found.end())
+                found.emplace_back(gap, renderer);
+            else
+                known->first = std::min(known->first, gap);
+        }
+    std::ranges::stable_sort(found, {}, &std::pair<float, const MeshRenderer*>::first);
+    std::vector<const MeshRenderer*> nearest;
+    nearest.reserve(found.size());
+    for (const auto& [gap, renderer] : found) nearest.push_back(renderer);
+    return nearest;
 }
 
 bool Glance::shows(const Object& thing, vec2 screenPoint) const {
@@ -278,31 +340,11 @@ float Glance::distanceTo(const Object& thing) const {
     return camera_ ? glm::distance(view_.pose.position, thing.position()) : 0;
 }
 
-float Glance::depthAt(vec2 screenPoint) const {
-    const vec2 share = (screenPoint - vec2(rect_)) / vec2(rect_.z, rect_.w);
-    const int x = static_cast<int>(share.x * static_cast<float>(width_));
-    const int y = static_cast<int>(share.y * static_cast<float>(height_));
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return -2;
-    return depth_[index(x, y)];
-}
-
 std::vector<const MeshRenderer*> Glance::seen() const {
     std::vector<const MeshRenderer*> all;
     for (const MeshRenderer* renderer : renderers_)
-        if (renderer->bones().empty() ? shown_.contains(renderer) : showsPerson(*renderer)) all.push_back(renderer);
+        if (shown_.contains(renderer)) all.push_back(renderer);
     return all;
-}
-
-bool Glance::showsPerson(const MeshRenderer& renderer) const {
-    if (!camera_ || std::ranges::find(renderers_, &renderer) == renderers_.end()) return false;
-    const Bounds box = renderer.bounds();
-    for (const vec3 share : {vec3(0.5F), vec3(0.5F, 0.8F, 0.5F), vec3(0.5F, 0.25F, 0.5F)}) {
-        const vec4 clip = view_.toClip * vec4(box.low + box.size() * share, 1);
-        if (clip.w < nearest) continue;
-        const vec2 screen = vec2(rect_) + (vec2(clip) / clip.w * 0.5F + 0.5F) * vec2(rect_.z, rect_.w);
-        if (clip.z / clip.w < depthAt(screen)) return true;
-    }
-    return false;
 }
 
 }  // namespace bloom

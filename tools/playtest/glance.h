@@ -6,7 +6,8 @@
 
 namespace engine {
 class MeshRenderer;
-}
+struct SurfaceData;
+}  // namespace engine
 
 namespace bloom {
 
@@ -25,6 +26,8 @@ public:
     int pixelsOf(const MeshRenderer& renderer) const;
     int pixelsOf(const Object& thing) const;
     const MeshRenderer* at(vec2 screenPoint) const;  // what shows there, if anything
+    // What shows within `reach` screen pixels of the point, the nearest first.
+    std::vector<const MeshRenderer*> around(vec2 screenPoint, float reach) const;
     // Whether the thing shows at that point, solid on top or as a see-through ghost over what is behind it.
     bool shows(const Object& thing, vec2 screenPoint) const;
     // The middle of what shows of the thing on the screen, in screen pixels.
@@ -33,11 +36,9 @@ public:
     std::optional<vec2> pointOn(const Object& thing, std::optional<vec2> near = std::nullopt) const;
     float distanceTo(const Object& thing) const;  // from the camera
 
-    // Every renderer that shows, people included.
+    // Every renderer that shows, people included: a person is drawn as they stand on their bones, and hides what is
+    // behind them as anything else does.
     std::vector<const MeshRenderer*> seen() const;
-
-    // Whether a person (a skinned mesh, which is not rastered) shows: a few points of their bounds, against the depth.
-    bool showsPerson(const MeshRenderer& renderer) const;
 
 private:
     struct Owned {
@@ -45,10 +46,13 @@ private:
         vec2 sum{0};
     };
 
+    // Of a rigid mesh one matrix into `into`'s space; of a skinned one, one for each bone.
+    static std::vector<mat4> placing(const MeshRenderer& renderer, const mat4& into);
+    static void place(const SurfaceData& surface, const std::vector<mat4>& placing, bool skinned,
+                      std::vector<vec4>& corners);
     void raster(const MeshRenderer& renderer, int owner, bool seeThrough);
     void halo(const MeshRenderer& renderer, int owner);
     void triangle(const vec4& a, const vec4& b, const vec4& c, int owner, bool seeThrough);
-    float depthAt(vec2 screenPoint) const;
     std::size_t index(int x, int y) const;  // of a coarse pixel
 
     const Camera* camera_ = nullptr;

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
+#include <tuple>
 
 #include "core/interaction/doors.h"
 #include "core/interaction/look_ray.h"
@@ -12,9 +14,11 @@
 #include "core/player/shared_statics.h"
 #include "core/services/instruction_line.h"
 #include "core/services/reference_manager.h"
+#include "engine/base/log.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/rooms.h"
 #include "engine/ui/text.h"
 #include "playtest/glance.h"
 
@@ -48,6 +52,49 @@ std::string shownInstruction(Session& session) {
     return "";
 }
 
+std::optional<vec2> centreDot(Session& session) {
+    for (const ShownWidget& item : session.canvases().shown())
+        if (item.widget->object().name == "Dot" && item.alpha > 0.05F) return item.placement.onScreen().centre();
+    const auto camera = Camera::main(session.world());
+    if (!camera) return std::nullopt;
+    const vec4 rect = camera->pixelRect();
+    return vec2(rect) + vec2(rect.z, rect.w) * 0.5F;
+}
+
+std::string shownLabel(Session& session) {
+    const auto dot = centreDot(session);
+    if (!dot) return "";
+    const auto line = session.world().instance<InstructionsController>();
+    const vec2 screen = session.input().screenSize();
+    std::string nearest;
+    float gap = std::numeric_limits<float>::infinity();
+    for (const ShownWidget& item : session.canvases().shown()) {
+        const auto* words = dynamic_cast<const Text*>(item.widget);
+        if (!words || item.alpha < 0.05F || words->text.empty() || (line && words->object().isWithin(line->object())))
+            continue;
+        const vec2 away = glm::abs(item.placement.onScreen().centre() - *dot);
+        if (away.x > screen.x * 0.12F || away.y > screen.y * 0.25F) continue;
+        if (const float length = glm::length(away); length < gap)
+            std::tie(nearest, gap) = std::tuple(words->text, length);
+    }
+    return nearest;
+}
+
+bool names(std::string_view words, std::string_view name) {
+    const auto lower = [](std::string_view text) {
+        std::string low(text);
+        std::ranges::transform(low, low.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return low;
+    };
+    const std::string all = lower(words), part = lower(name);
+    if (part.empty()) return false;
+    const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = all.find(part); at != std::string::npos; at = all.find(part, at + 1))
+        if ((at == 0 || !letter(all[at - 1])) && (at + part.size() == all.size() || !letter(all[at + part.size()])))
+            return true;
+    return false;
+}
+
 template <class Handler>
 std::optional<Pressable> Steering::control() const {
     for (const Pressable& pressable : session_.pressables())
@@ -63,6 +110,11 @@ bool Steering::hasControls() const {
 ThirdPersonCamera& Steering::camera() const { return world_.system<SharedStatics>().followCamera; }
 
 vec3 Steering::feet() const { return camera().target->position(); }
+
+const Object* Steering::body() const {
+    const auto& eyes = world_.system<SharedStatics>().followCamera;
+    return eyes ? eyes->target.get() : nullptr;
+}
 
 const NavigationMesh& Steering::floor() {
     if (!floor_) floor_ = world_.system<Navigation>().buildMesh({.radius = 0.3F});
@@ -180,15 +232,20 @@ void Steering::letGo() {
     session_.liftFingers();
 }
 
-// What she has walked into may be a shut door: she looks at it, and presses the action button if it shows.
+// What she has walked into may be a shut door: she looks at it, and presses the action button if it shows with a
+// name that reads as a door's: a room that she knows from walking the place, or a door.
 bool Steering::openDoorAhead(vec3 direction) {
-    auto& physics = world_.system<Physics>();
     const Ref<raycastModule> ray = world_.instance<ReferenceManager>()->currentRaycast;
     for (const auto& contact : {0.F, -35.F, 35.F}) {
-        const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F, ray->_layerMask);
-        if (!hit || (hit->object().tag != "door" && hit->object().tag != "interactable")) continue;
-        aimAt(hit->point);
+        aimAt(feet() + axisUp * 1.2F + turn(contact, axisUp) * direction * 0.8F);
         if (!ray || !ray->actionButton || !session_.pointToPress(*ray->actionButton)) continue;
+        const std::string label = shownLabel(session_);
+        const bool door = names(label, "door") || std::ranges::any_of(world_.findAll<Room>(), [&](const Room* room) {
+                              return names(label, room->object().name) && label.size() == room->object().name.size();
+                          });
+        if (!door) continue;
+        log::info("playtest: walked into a door that reads \"{}\", and opens it", label);
+        readLabel();
         pressedAt = session_.clock();
         const bool opened = session_.tryPress(ray->actionButton);
         session_.run(1);
@@ -200,13 +257,18 @@ bool Steering::openDoorAhead(vec3 direction) {
 bool Steering::calledFor(const Object& cupboard) const {
     for (const MeshRenderer* renderer : cupboard.allBelow<MeshRenderer>())
         if (renderer->running() && renderer->glow()) return true;
-    const auto* label = cupboard.tryGet<IndicationNameScript>();
-    if (!label || label->DisplayName.empty()) return false;
-    const auto lower = [](std::string text) {
-        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        return text;
-    };
-    return lower(shownInstruction(session_)).find(lower(label->DisplayName)) != std::string::npos;
+    const std::string instruction = shownInstruction(session_);
+    for (const auto& [path, label] : labelsRead_)
+        if ((path == cupboard.path() || path.starts_with(cupboard.path() + "/")) && names(instruction, label.words))
+            return true;
+    return false;
+}
+
+void Steering::readLabel() {
+    const std::string label = shownLabel(session_);
+    const auto dot = dotOnScreen();
+    const MeshRenderer* shown = dot && !label.empty() ? Glance(world_, camera().target.get()).at(*dot) : nullptr;
+    if (shown) labelsRead_[shown->object().path()] = {label, shown->bounds().centre()};
 }
 
 bool Steering::use(Object& thing, const std::function<bool()>& stillWanted) {
@@ -217,9 +279,13 @@ bool Steering::use(Object& thing, const std::function<bool()>& stillWanted) {
     // One cupboard deep, and never the thing itself: an unseen cupboard would otherwise try itself without end. A
     // player opens a shut one only when it glows, or when the instruction names it.
     if (places.empty() && !std::exchange(reopening_, true)) {
-        for (CupboardController* cupboard : world_.findAll<CupboardController>())
-            if (cupboard->opened && &cupboard->object() != &thing && calledFor(cupboard->object()) &&
-                glm::distance(cupboard->object().position(), thing.position()) < 2 && use(cupboard->object())) {
+        std::vector<Ref<Object>> near;
+        for (const MeshRenderer* renderer : Glance(world_, camera().target.get()).seen())
+            if (const Object& shown = renderer->object();
+                !shown.isWithin(thing) && calledFor(shown) && glm::distance(shown.position(), thing.position()) < 2)
+                near.emplace_back(const_cast<Object&>(shown));
+        for (const Ref<Object>& cupboard : near)
+            if (cupboard && use(*cupboard)) {
                 places = standingPlaces(thing);
                 break;
             }
@@ -252,17 +318,10 @@ void Steering::aimAt(vec3 point) {
     }
     letGo();
     session_.run(0.3F);
+    readLabel();
 }
 
-// The dot in the middle of the view that the look ray goes through, where it shows; else the middle of the view.
-std::optional<vec2> Steering::dotOnScreen() const {
-    for (const ShownWidget& item : session_.canvases().shown())
-        if (item.widget->object().name == "Dot" && item.alpha > 0.05F) return item.placement.onScreen().centre();
-    const auto camera = Camera::main(world_);
-    if (!camera) return std::nullopt;
-    const vec4 rect = camera->pixelRect();
-    return vec2(rect) + vec2(rect.z, rect.w) * 0.5F;
-}
+std::optional<vec2> Steering::dotOnScreen() const { return centreDot(session_); }
 
 bool Steering::dotOn(const Object& thing) const {
     const auto dot = dotOnScreen();

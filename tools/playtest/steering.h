@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/navigation/navigation_mesh.h"
 #include "playtest/session.h"
 
@@ -9,6 +11,12 @@ class ThirdPersonCamera;
 
 // The words of the instruction line as they show on the screen; empty while it is away.
 std::string shownInstruction(Session& session);
+// The dot in the middle of the view that the look ray goes through, where it shows; else the middle of the view.
+std::optional<vec2> centreDot(Session& session);
+// The name that shows just under the centre dot while it is on something that has one; empty if none shows.
+std::string shownLabel(Session& session);
+// Whether `words` holds `name` as whole words, whatever the letters' case: "Go to the Kitchen" holds "kitchen".
+bool names(std::string_view words, std::string_view name);
 
 // Gets about with the stick, the look area and the action button, as the mother or as the husband.
 class Steering {
@@ -30,6 +38,14 @@ public:
     std::optional<vec3> floorNear(vec3 point, float reach);
     float wayTo(vec3 place);  // infinite if there is no way
     vec3 standing() const { return feet(); }
+    const Object* body() const;  // whoever is being played, with what they hold
+
+    // A name that showed on something when she looked at it, and where that was.
+    struct Label {
+        std::string words;
+        vec3 at{0};
+    };
+    const std::map<std::string, Label>& labelsRead() const { return labelsRead_; }
 
     std::string trouble;    // why the last one failed
     double pressedAt = -1;  // when the action button was last pressed, by the session's clock
@@ -51,7 +67,8 @@ private:
     std::optional<vec2> dotOnScreen() const;
     bool dotOn(const Object& thing) const;  // whether the centre dot shows on it
     bool openDoorAhead(vec3 direction);
-    bool calledFor(const Object& cupboard) const;  // whether a player would open it
+    bool calledFor(const Object& cupboard) const;  // whether a player would open it: it glows, or is named
+    void readLabel();                              // remembers the name that shows on what the dot is on
     std::vector<vec3> standingPlaces(Object& thing);
     std::optional<vec3> visiblePoint(Object& thing, vec3 from) const;
 
@@ -62,6 +79,7 @@ private:
     bool reopening_ = false;  // using a cupboard to reach what is in it
     float asideAngle_ = 80;
     std::optional<vec2> lookFinger_;
+    std::map<std::string, Label> labelsRead_;  // by the path of what showed under the dot
 };
 
 }  // namespace bloom

@@ -31,6 +31,7 @@ public:
         const std::string instruction = instructionNow();
         if (instruction != searchingFor) {
             searchingFor = instruction;
+            usedByLabel.clear();
             forgetSearch();
         }
         std::vector<Sighting> goals = goalsInSight();
@@ -45,10 +46,13 @@ public:
 
         session.run(1.3F);  // reading the instruction
         if (!goal || !steering.hasControls()) return true;
-        const bool walking = goal->tryGet<checkPointScript>() != nullptr;
-        const bool done = walking
-                              ? steering.walkTo(goal->position(), [&] { return !goal || !goal->activeInHierarchy(); })
-                              : steering.use(goal, [&] { return goal && glows(*goal); });
+        const bool walking = sighting.cue == Cue::ring;
+        const auto stillWanted = [&] {
+            return goal && (sighting.cue == Cue::label ? instructionNow() == searchingFor : glows(*goal));
+        };
+        if (sighting.cue == Cue::label) usedByLabel.push_back(path);
+        const bool done = walking ? steering.walkTo(goal->position(), [&] { return !goal || !drawn(*goal); })
+                                  : steering.use(goal, stillWanted);
         if (done) {
             setbacks.clear();
             forgetSearch();
@@ -65,9 +69,11 @@ private:
     static constexpr int mostSetbacks = 8, mostTries = 30;
     static constexpr float heardWithin = 1.2F, reached = 1.2F;
 
+    enum class Cue { glow, ring, label };
     struct Sighting {
         Object* goal;
         std::string how;  // for the log
+        Cue cue;
     };
 
     // Whatever she uses is heard: a drawer slides, a tap runs, a thing is picked up. Her steps, the music and the
@@ -87,22 +93,52 @@ private:
     std::string instructionNow() const { return shownInstruction(session); }
 
     // What shows in this frame: the glowing things, and the rings of checkpoints. A drink or a snack glows for the
-    // needs, not for the task.
+    // needs, not for the task. With none of those, the thing under the centre dot when the name that shows on it is
+    // one that the instruction says, once for each instruction: "Open your wardrobe" and "Wardrobe".
+    // Her own body is left out: the view stands over her shoulder, and the least turn of it shows what she hides.
     std::vector<Sighting> goalsInSight() const {
-        const Glance glance(world);
+        const Glance glance(world, steering.body());
         std::vector<Sighting> goals;
         if (!glance.valid()) return goals;
-        const auto add = [&](Object& goal, const char* what) {
+        const auto add = [&](Object& goal, const std::string& what, Cue cue) {
             if (std::ranges::any_of(goals, [&](const Sighting& seen) { return seen.goal == &goal; })) return;
-            goals.push_back({&goal, fmt::format("saw {} at {:.1f} m:", what, glance.distanceTo(goal))});
+            goals.push_back({&goal, fmt::format("saw {} at {:.1f} m:", what, glance.distanceTo(goal)), cue});
         };
         for (const MeshRenderer* renderer : glance.seen()) {
             auto& part = const_cast<Object&>(renderer->object());
-            if (renderer->glow() && !part.inParents<Consumable>()) add(part, "it glowing");
-            if (auto* checkpoint = part.inParents<checkPointScript>())
-                add(checkpoint->object(), "the checkpoint's ring");
+            if (std::ranges::find(ringMeshes, renderer->mesh()) != ringMeshes.end())
+                add(part, "a checkpoint's ring", Cue::ring);
+            else if (renderer->glow() && !part.inParents<Consumable>())
+                add(part, "it glowing", Cue::glow);
+        }
+        if (!goals.empty()) return goals;
+        const std::string label = shownLabel(session);
+        const auto dot = centreDot(session);
+        if (label.empty() || !dot || !names(searchingFor, label) || knownRoom(label)) return goals;
+        // The name is that of a thing at the dot, not of the room round it.
+        constexpr float roomSized = 2.5F;
+        const float reach = session.input().screenSize().y * 0.04F;
+        for (const MeshRenderer* shown : glance.around(*dot, reach)) {
+            const vec3 size = shown->bounds().size();
+            if (std::max({size.x, size.y, size.z}) > roomSized) continue;
+            if (std::ranges::find(usedByLabel, shown->object().path()) == usedByLabel.end())
+                add(const_cast<Object&>(shown->object()),
+                    fmt::format("its name \"{}\" that the instruction says", label), Cue::label);
+            break;
         }
         return goals;
+    }
+
+    // A name on a door that is a room's: it says where the door goes, not what to use.
+    bool knownRoom(const std::string& label) const {
+        return std::ranges::any_of(world.findAll<Room>(), [&](const Room* room) {
+            return names(label, room->object().name) && label.size() == room->object().name.size();
+        });
+    }
+
+    static bool drawn(const Object& thing) {
+        const auto* renderer = thing.tryGet<MeshRenderer>();
+        return renderer && renderer->running();
     }
 
     static bool glows(const Object& thing) {
@@ -192,25 +228,27 @@ private:
         return best;
     }
 
-    // The room that the instruction names, and then the nearest of those that she has not looked round yet.
+    // The room that the instruction names, and then the nearest of those that she has not looked round yet. A door
+    // whose name she has read, and that the instruction says, is where she goes into that room.
     std::optional<std::pair<std::string, vec3>> nextRoom() {
-        std::string words = searchingFor;
-        std::ranges::transform(words, words.begin(), [](unsigned char letter) { return std::tolower(letter); });
         std::optional<std::pair<std::string, vec3>> best;
         float shortest = std::numeric_limits<float>::infinity();
         for (const Room* room : world.findAll<Room>()) {
-            const auto place = steering.floorNear(room->bounds().centre() * vec3(1, 0, 1), 2.5F);
-            if (!place || been(*place, visited)) continue;
-            std::string name = room->object().name;
-            std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-            const bool named = words.find(name) != std::string::npos;
-            const float way = steering.wayTo(*place) - (named ? 1000.F : 0.F);
-            if (way < shortest) {
-                shortest = way;
-                best = {fmt::format("{} the {}", named ? "went to, as the instruction says," : "explored",
-                                    room->object().name),
-                        *place};
+            const std::string& name = room->object().name;
+            std::optional<vec3> place = steering.floorNear(room->bounds().centre() * vec3(1, 0, 1), 2.5F);
+            std::string how = "explored the " + name;
+            const bool named = names(searchingFor, name);
+            if (named) how = "went to the " + name + ", as the instruction says";
+            for (const auto& [path, label] : steering.labelsRead()) {
+                if (!named || !names(label.words, name) || label.words.size() != name.size()) continue;
+                if (const auto door = steering.floorNear(label.at, 1); door && !been(*door, visited)) {
+                    place = door;
+                    how = fmt::format("went to the door that reads \"{}\", as the instruction says", label.words);
+                }
             }
+            if (!place || been(*place, visited)) continue;
+            const float way = steering.wayTo(*place) - (named ? 1000.F : 0.F);
+            if (way < shortest) std::tie(best, shortest) = std::tuple(std::pair(how, *place), way);
         }
         return best;
     }
@@ -225,6 +263,14 @@ private:
     // Held, as the footprints' own model: a new scene lets go of what nobody holds, and it would be read again.
     const std::shared_ptr<const Mesh> printModel = modelNamed(world, "markers/footprint").meshes.front();
     const Mesh* printMesh = printModel.get();
+    // The ring of light that a checkpoint shows on the floor, held for the same reason.
+    const std::vector<std::shared_ptr<const Mesh>> ringModel = modelNamed(world, "markers/ring").meshes;
+    const std::vector<const Mesh*> ringMeshes = [this] {
+        std::vector<const Mesh*> meshes;
+        for (const auto& mesh : ringModel) meshes.push_back(mesh.get());
+        return meshes;
+    }();
+    std::vector<std::string> usedByLabel;  // under this instruction
     std::map<std::string, int> tries, setbacks, triedPlaces;
     std::string searchingFor;
     bool lookedHere = false;
