@@ -235,9 +235,14 @@ void Steering::letGo() {
 // What she has walked into may be a shut door: she looks at it, and presses the action button if it shows with a
 // name that reads as a door's: a room that she knows from walking the place, or a door.
 bool Steering::openDoorAhead(vec3 direction) {
+    auto& physics = world_.system<Physics>();
     const Ref<raycastModule> ray = world_.instance<ReferenceManager>()->currentRaycast;
     for (const auto& contact : {0.F, -35.F, 35.F}) {
-        aimAt(feet() + axisUp * 1.2F + turn(contact, axisUp) * direction * 0.8F);
+        if (!ray) return false;
+        // What her body has run into, where she stands against it.
+        const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F, ray->_layerMask);
+        if (!hit) continue;
+        aimAt(hit->point);
         if (!ray || !ray->actionButton || !session_.pointToPress(*ray->actionButton)) continue;
         const std::string label = shownLabel(session_);
         const bool door = names(label, "door") || std::ranges::any_of(world_.findAll<Room>(), [&](const Room* room) {

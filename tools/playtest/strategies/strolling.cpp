@@ -24,12 +24,17 @@ public:
     }
 
 private:
+    // A bar that shows on the screen, part filled, as far as it is drawn.
     bool barFilling() const {
         const auto level = world.instance<LevelManager>();
         if (!level || !level->root) return false;
-        for (const Image* bar : world.findAll<Image>())
-            if (bar->fill == Fill::horizontal && bar->fillAmount < 1 && bar->object().isWithin(level->root))
+        const Area screen{vec2(0), session.input().screenSize()};
+        for (const ShownWidget& item : session.canvases().shown()) {
+            const auto* bar = dynamic_cast<const Image*>(item.widget);
+            if (bar && bar->fill == Fill::horizontal && bar->fillAmount < 1 && item.alpha > 0.05F &&
+                item.placement.onScreen().overlap(screen).size().x > 1 && bar->object().isWithin(level->root))
                 return true;
+        }
         return false;
     }
 
