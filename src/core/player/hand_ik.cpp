@@ -8,6 +8,11 @@ namespace {
 
 constexpr float farthestLook = 4;
 
+// How both hands carry: what is no higher than `thinEnd` at both ends rides on the palms, which tip their fingers up
+// by `flatTilt` degrees and turn them inwards by `flatTurn`; round a taller thing the fingers turn inwards by
+// `sideTurn`. The tips of the curled fingers lie `fingersAhead` in front of the palm's middle and `fingersIn` past it.
+constexpr float thinEnd = 0.1F, flatTilt = 10, flatTurn = 15, sideTurn = 20, fingersAhead = 0.07F, fingersIn = 0.016F;
+
 // Goals are often set by routines, which run after the updates; this way they count in the same frame.
 struct IKDrivers : System {
     int order() const override { return -100; }
@@ -128,15 +133,25 @@ void CarryingHold::seat() {
     Bounds box;
     for (const vec3 point : points) box.include(point);
     const vec3 size = box.size(), middle = box.centre();
-    // The goal is at the knuckles; the palm's middle lies this far behind them, and is about twice as wide.
-    constexpr float palmBehind = 0.03F, palmHalfWidth = 0.03F;
-    const float z = middle.z + palmBehind;
-    const bool flat = size.y < 0.3F * std::min(size.x, size.z);
+    // The palm is about twice as wide as this.
+    constexpr float palmHalfWidth = 0.03F;
+    // A plate, or a tray whose load stands higher than its rim, is low at both ends: the palms go under those.
+    const auto lowAt = [&](float end) {
+        float top = box.low.y;
+        for (const vec3 point : points)
+            if (std::abs(point.x - end) < 2 * palmHalfWidth) top = std::max(top, point.y);
+        return top - box.low.y < std::min(thinEnd, 0.75F * size.y);
+    };
+    const bool flat = size.y < 0.3F * std::min(size.x, size.z) || (lowAt(box.low.x) && lowAt(box.high.x));
     for (const float side : {1.F, -1.F}) {
         const float end = side > 0 ? box.high.x : box.low.x;
         Object& goal = side > 0 ? *right : *left;
+        // The palm's middle, with the goal in its place, lies off to the palm's side of the goal and behind it.
+        const vec3 palm{side * palmDepth, 0, -palmBehind};
+        // The hand turns about its palm: the wrist, and the cuff or bracelet round it, stand off what is held.
         if (flat) {
-            // Under its end, as far in as the palm is wide: the lowest point of what lies on the palm.
+            // Under its end, as far in as the palm is wide: the lowest point of what lies on the palm. The fingers
+            // tip up, so the wrist drops below the tray.
             const float x = end - side * palmHalfWidth;
             float under = box.low.y;
             bool found = false;
@@ -145,18 +160,30 @@ void CarryingHold::seat() {
                     under = found ? std::min(under, point.y) : point.y;
                     found = true;
                 }
-            goal.setLocalPose({{x, under + palmDepth, z}, turn(-90 * side, axisForward)});
+            const quat turned =
+                turn(-flatTurn * side, axisUp) * turn(-flatTilt, axisRight) * turn(-90 * side, axisForward);
+            goal.setLocalPose({vec3(x, under, middle.z) - turned * palm, turned});
             continue;
         }
-        // Against its side, at the height and depth of its middle: the outermost point that the palm meets there.
-        float outermost = end;
-        bool found = false;
-        for (const vec3 point : points)
-            if (std::abs(point.y - middle.y) < palmHalfWidth && std::abs(point.z - middle.z) < palmHalfWidth) {
-                outermost = found ? (side > 0 ? std::max(outermost, point.x) : std::min(outermost, point.x)) : point.x;
-                found = true;
-            }
-        goal.setLocalPose({{outermost - side * palmDepth, middle.y, z}, noRotation});
+        // Against its side, at the height and depth of its middle: the outermost point that the palm meets there. Round
+        // a rounded side the fingers point a little inwards, so the wrist stands out from it; along a straight side
+        // they point ahead, and the palm stands off it by as much as the curled fingers reach in.
+        const auto outermostAt = [&](float z) -> std::optional<float> {
+            std::optional<float> outermost;
+            for (const vec3 point : points)
+                if (std::abs(point.y - middle.y) < palmHalfWidth && std::abs(point.z - z) < palmHalfWidth)
+                    outermost = !outermost ? point.x
+                                : side > 0 ? std::max(*outermost, point.x)
+                                           : std::min(*outermost, point.x);
+            return outermost;
+        };
+        // No corner near either means one broad face: a box's side.
+        const std::optional<float> atPalm = outermostAt(middle.z), atFingers = outermostAt(middle.z + fingersAhead);
+        const float outermost = atPalm.value_or(end);
+        const bool straight = !atPalm || !atFingers || side * (outermost - *atFingers) < fingersIn;
+        const quat turned = turn(straight ? 0 : -sideTurn * side, axisUp);
+        goal.setLocalPose(
+            {vec3(outermost + (straight ? side * fingersIn : 0), middle.y, middle.z) - turned * palm, turned});
     }
 }
 

@@ -79,10 +79,12 @@ private:
 
 // On the hold between a person's two hands: whatever is shown below it, the goals of both hands meet its sides, so
 // that the palms lie on what they carry however wide it is. A flat thing, a plate or a tray, rides on the palms, which
-// turn up under its two ends; anything taller is held between them at its widest.
+// turn up under its two ends; anything taller is held between them at its widest. Each hand turns about its palm so
+// that the wrist, and the cuff or bracelet round it, stays out of what it holds.
 class CarryingHold : public Component {
 public:
-    static constexpr float palmDepth = 0.02F;  // a grip goal lies this far in front of the palm
+    static constexpr float palmDepth = 0.02F;   // a grip goal lies this far in front of the palm
+    static constexpr float palmBehind = 0.03F;  // the goal is at the knuckles, this far ahead of the palm's middle
     Ref<Object> right, left;
     SCENE_FIELDS(right, left)
 

@@ -122,8 +122,9 @@ TEST_F(RigTest, ATurnFacesItsGoalAndMayKeepTheLookLocked) {
     EXPECT_TRUE(camera().lockCamera);
 }
 
-// Whatever she carries in both hands, her palms end up on it: under the ends of a plate, turned up, and against the
-// sides of a parcel, turned in, however wide each is.
+// Whatever she carries in both hands, her palms end up on it: under the ends of a plate or a tray, turned up, and
+// against the sides of a parcel or a bowl, turned in, however wide each is. Her wrists, and the cuffs and bracelets
+// round them, stay out of it: below a flat thing, out beside a taller one.
 TEST_F(RigTest, BothPalmsMeetWhatSheCarriesBetweenThem) {
     struct Case {
         const char* thing;
@@ -131,7 +132,9 @@ TEST_F(RigTest, BothPalmsMeetWhatSheCarriesBetweenThem) {
     };
     for (const Case& carried : {Case{"{model: props/clean_plate, position: [0, -0.03, 0.02], scale: 1.2}", true},
                                 Case{"{model: props/parcel, position: [0, -0.16, 0.05], scale: 0.8}", false},
-                                Case{"{model: props/clean_plate, position: [0, -0.03, 0.02], scale: 0.8}", true}}) {
+                                Case{"{model: props/clean_plate, position: [0, -0.03, 0.02], scale: 0.8}", true},
+                                Case{"{model: props/breakfast_served, position: [0, -0.03, 0.05]}", true},
+                                Case{"{model: props/ice_bowl, position: [0, -0.04, 0]}", false}}) {
         SCOPED_TRACE(carried.thing);
         Object& thing = add(carried.thing);
         thing.setParent(&root("Player/BothHold"), false);
@@ -143,17 +146,23 @@ TEST_F(RigTest, BothPalmsMeetWhatSheCarriesBetweenThem) {
         const Bounds box = drawnBounds(thing);
         for (const float side : {1.F, -1.F}) {
             const Object& grip = root(side > 0 ? "Player/RightGrip" : "Player/LeftGrip");
+            const vec3 wrist = root(side > 0 ? "Player/RightHand" : "Player/LeftHand").position();
             const vec3 facing = rotationOf(grip.matrix()) * vec3(-side, 0, 0);
-            const vec3 palm = grip.position() - facing * CarryingHold::palmDepth;
+            const vec3 palm = grip.toWorld({side * CarryingHold::palmDepth, 0, -CarryingHold::palmBehind});
+            const float end = side > 0 ? box.high.x : -box.low.x;
             if (carried.flat) {
                 EXPECT_GT(facing.y, 0.9F);
                 EXPECT_GT(palm.y, box.low.y - 0.005F);  // under its rim, which the foot stands below
                 EXPECT_LT(palm.y, box.low.y + 0.015F);
                 EXPECT_GT(palm.x * side, 0.05F);
-                EXPECT_LT(palm.x * side, (side > 0 ? box.high.x : -box.low.x) + 0.01F);
+                EXPECT_LT(palm.x * side, end + 0.01F);
+                EXPECT_LT(wrist.y, box.low.y - 0.01F);
             } else {
                 EXPECT_LT(facing.x * side, -0.9F);
-                EXPECT_NEAR(palm.x, side > 0 ? box.high.x : box.low.x, 0.01F);
+                // On its side, or off a straight one by no more than the curled fingers reach into it.
+                EXPECT_GT(palm.x * side, end - 0.01F);
+                EXPECT_LT(palm.x * side, end + 0.02F);
+                EXPECT_GT(wrist.x * side, end + 0.02F);
             }
         }
         thing.destroy();
