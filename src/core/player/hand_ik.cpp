@@ -11,7 +11,8 @@ constexpr float farthestLook = 4;
 // How both hands carry: what is no higher than `thinEnd` at both ends rides on the palms, which tip their fingers up
 // by `flatTilt` degrees and turn them inwards by `flatTurn`; round a taller thing the fingers turn inwards by
 // `sideTurn`. The tips of the curled fingers lie `fingersAhead` in front of the palm's middle and `fingersIn` past it.
-constexpr float thinEnd = 0.1F, flatTilt = 10, flatTurn = 15, sideTurn = 20, fingersAhead = 0.07F, fingersIn = 0.016F;
+constexpr float thinEnd = 0.1F, flatTilt = 10, flatTurn = 15, sideTurn = 20, fingersAhead = 0.07F, fingersIn = 0.02F,
+                boxBack = 0.07F;
 
 // Goals are often set by routines, which run after the updates; this way they count in the same frame.
 struct IKDrivers : System {
@@ -135,14 +136,16 @@ void CarryingHold::seat() {
     const vec3 size = box.size(), middle = box.centre();
     // The palm is about twice as wide as this.
     constexpr float palmHalfWidth = 0.03F;
-    // A plate, or a tray whose load stands higher than its rim, is low at both ends: the palms go under those.
+    // A plate, or a tray whose load stands higher than its rim, is low at both ends: the palms go under those. A dish
+    // that is longer than it is wide is still held by its sides.
     const auto lowAt = [&](float end) {
         float top = box.low.y;
         for (const vec3 point : points)
             if (std::abs(point.x - end) < 2 * palmHalfWidth) top = std::max(top, point.y);
         return top - box.low.y < std::min(thinEnd, 0.75F * size.y);
     };
-    const bool flat = size.y < 0.3F * std::min(size.x, size.z) || (lowAt(box.low.x) && lowAt(box.high.x));
+    const bool flat =
+        size.y < 0.3F * std::min(size.x, size.z) || (size.x > size.z && lowAt(box.low.x) && lowAt(box.high.x));
     for (const float side : {1.F, -1.F}) {
         const float end = side > 0 ? box.high.x : box.low.x;
         Object& goal = side > 0 ? *right : *left;
@@ -181,9 +184,10 @@ void CarryingHold::seat() {
         const std::optional<float> atPalm = outermostAt(middle.z), atFingers = outermostAt(middle.z + fingersAhead);
         const float outermost = atPalm.value_or(end);
         const bool straight = !atPalm || !atFingers || side * (outermost - *atFingers) < fingersIn;
+        // A deep box is held near its back, so that the forearms run behind it rather than through its sides.
+        const float z = straight ? std::min(middle.z, box.low.z + boxBack) : middle.z;
         const quat turned = turn(straight ? 0 : -sideTurn * side, axisUp);
-        goal.setLocalPose(
-            {vec3(outermost + (straight ? side * fingersIn : 0), middle.y, middle.z) - turned * palm, turned});
+        goal.setLocalPose({vec3(outermost + (straight ? side * fingersIn : 0), middle.y, z) - turned * palm, turned});
     }
 }
 

@@ -161,7 +161,7 @@ TEST_F(RigTest, BothPalmsMeetWhatSheCarriesBetweenThem) {
                 EXPECT_LT(facing.x * side, -0.9F);
                 // On its side, or off a straight one by no more than the curled fingers reach into it.
                 EXPECT_GT(palm.x * side, end - 0.01F);
-                EXPECT_LT(palm.x * side, end + 0.02F);
+                EXPECT_LT(palm.x * side, end + 0.025F);
                 EXPECT_GT(wrist.x * side, end + 0.02F);
             }
         }
