@@ -286,9 +286,12 @@ bool ThirdPersonCamera::CullingRayCast(vec3 from, const ClipPlanePoints& to, flo
         const auto hit = glm::length(way) < 0.0001F
                              ? std::nullopt
                              : physics.raycast({from, glm::normalize(way)}, length, layers, Triggers::ignore);
-        // The first ray sets the distance; a later one only ever shortens it.
-        if (hit) cullingDistance = first ? hit->distance : std::min(cullingDistance, hit->distance);
-        value = value || hit.has_value();
+        // The first ray that meets something sets the distance; a later one only ever shortens it. A ray that meets
+        // nothing leaves no say to an older distance: one left from before (none at all on her first frame) would pull
+        // the pivot down to her feet.
+        if (!hit) continue;
+        cullingDistance = first ? hit->distance : std::min(cullingDistance, hit->distance);
+        value = true;
         first = false;
     }
     return value;

@@ -84,6 +84,17 @@ TEST_F(RigTest, AWallBehindHerPullsTheCameraInAndItBacksOutAtItsOwnPace) {
     EXPECT_NEAR(camera().distance, camera().defaultDistance, 0.05F);
 }
 
+// Before it has measured anything (her first frame), a wall that only the right-hand probes meet pulls the camera in
+// without dropping it to her feet.
+TEST_F(RigTest, AWallThatOnlySomeProbesMeetKeepsTheCameraAtHeadHeight) {
+    add("{components: {BoxCollider: {size: [3, 3, 0.02], centre: [1.86, 1.5, -1.51]}}}");
+    camera().cullingDistance = 0;
+    run(0.02F);
+    const Object& lens = camera().object();
+    EXPECT_GT(lens.position().y, 1) << "not down at her feet";
+    EXPECT_GT(lens.position().z, -1.5F) << "on her side of the wall";
+}
+
 TEST_F(RigTest, TheCameraTakesOverAWrittenRotationButNotALevelsGlide) {
     Object& lens = camera().object();
     lens.hide();
