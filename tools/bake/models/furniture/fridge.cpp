@@ -20,6 +20,9 @@ Model& addDoor(Model& fridge, std::string name, float bottom, float top, float h
     Model& door = fridge.movingPart(std::move(name), {-width / 2 + 0.02, bottom, front + 0.02});
     door.add(box(width, top - bottom, 0.11, 0.052, 0.4).paint(enamel).at(0, bottom, front + 0.05));
     door.add(box(width - 0.14F, top - bottom - 0.12F, 0.02, 0.009, 1).paint(lit).at(0, bottom + 0.06F, front - 0.004));
+    // Swung open it stands out into the kitchen, solid for her and for the camera; a little inside its drawn front, so
+    // that the look ray meets the door's own aiming box first.
+    door.collider({0.02 - width / 2, bottom + 0.02F, front}, {width / 2 - 0.02F, top - 0.02F, front + 0.09F});
     return door.add(box(0.04, 0.26, 0.05, 0.018).paint(white.glossy()).at(0.33, handle, front + 0.12));
 }
 
