@@ -347,4 +347,16 @@ std::vector<const MeshRenderer*> Glance::seen() const {
     return all;
 }
 
+bool Glance::showsPoint(vec3 place) const {
+    if (!camera_) return false;
+    const vec4 clip = view_.toClip * vec4(place, 1);
+    if (clip.w < nearest) return false;
+    const vec2 share = vec2(clip) / clip.w * 0.5F + 0.5F;
+    const int x = static_cast<int>(share.x * static_cast<float>(width_));
+    const int y = static_cast<int>(share.y * static_cast<float>(height_));
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    // A little in front of itself, so that the surface that it lies on does not hide it.
+    return clip.z / clip.w < depth_[index(x, y)] + 1e-4F;
+}
+
 }  // namespace bloom

@@ -40,6 +40,9 @@ public:
     // behind them as anything else does.
     std::vector<const MeshRenderer*> seen() const;
 
+    // Whether this point of the room is in the view and nothing solid stands before it.
+    bool showsPoint(vec3 place) const;
+
 private:
     struct Owned {
         int pixels = 0;

@@ -75,8 +75,10 @@ float Leaving::leaveAndReplay(int level) {
     delay_ = luck_.range(0.F, stage_ == lastStage_ ? 5.F : 8.F);
     tapsMeter_ = luck_.unit() < 0.5F;
     // Nothing of the game is changed once the level has begun: water runs low from a saved game that a player may well
-    // have, and the panel offers its refill as the first level with a meter starts.
+    // have, written in the menu, and the panel offers its refill as the first level with a meter starts.
     if (way_ == Way::decline && !tapsMeter_) {
+        session_.game().openMenu();
+        session_.run(1);
         Preferences& saved = session_.saved();
         saved.setInt(keysOf(Need::water).started, 1);
         saved.setFloat(keysOf(Need::water).level, saved.getFloat(keysOf(Need::water).maximum) * 0.08F);

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
-#include "blocks/minigames/book_arranging.h"
 #include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
@@ -82,90 +82,141 @@ private:
 REGISTER_STRATEGY(SortingIntoSlots, puzzle)
 
 // Gives each colour of book the row that holds most of it, and fills that row: a book goes to a free place in its
-// colour's row, or, when every such row is full, a stranger leaves one for a free place elsewhere.
+// colour's row, or, when every such row is full, a stranger leaves one for a free place elsewhere. All of it as the
+// shelf shows it: books of a colour look alike, a free place glows, and a row is a run of places on one shelf.
 class ArrangingBooks : public Strategy {
 public:
     using Strategy::Strategy;
 
     bool act() override {
-        for (const Ref<NewBookArrange> shelf : world.findAll<NewBookArrange>())
-            if (shelf && !shelf->finished() && move(*shelf)) return true;
+        if (!asked({"colour of book"}) || Steering(session).hasControls()) return false;
+        if (newView()) colourRows.clear();
+        const Glance glance(world);
+        if (!glance.valid()) return false;
+        const std::vector<Row> rows = rowsShown(glance);
+        if (rows.empty()) return false;
+        // Chosen once, so that the plan does not change halfway; rows are known by where they stand.
+        if (colourRows.empty()) colourRows = rowsOfColours(rows);
+        const auto rowOf = [&](const Mesh* look) -> const Row* {
+            const auto chosen = colourRows.find(look);
+            return chosen == colourRows.end() || chosen->second >= rows.size() ? nullptr : &rows[chosen->second];
+        };
+        const auto freeIn = [](const Row& row) -> const Spot* {
+            const auto place = std::ranges::find(row.spots, nullptr, &Spot::look);
+            return place == row.spots.end() ? nullptr : &*place;
+        };
+        for (std::size_t index = 0; index < rows.size(); ++index)
+            for (const Spot& book : rows[index].spots) {
+                const Row* home = book.look ? rowOf(book.look) : nullptr;
+                if (home && home != &rows[index])
+                    if (const Spot* place = freeIn(*home)) return carryTo(book, *place, "to a free place in its row");
+            }
+        for (std::size_t index = 0; index < rows.size(); ++index)
+            for (const Spot& book : rows[index].spots) {
+                if (!book.look || rowOf(book.look) == &rows[index] ||
+                    std::ranges::none_of(colourRows, [&](const auto& chosen) { return chosen.second == index; }))
+                    continue;
+                for (std::size_t other = 0; other < rows.size(); ++other)
+                    if (std::ranges::none_of(colourRows, [&](const auto& chosen) { return chosen.second == other; }))
+                        if (const Spot* place = freeIn(rows[other]))
+                            return carryTo(book, *place, "out of another colour's row");
+            }
         return false;
     }
 
 private:
-    using Row = std::vector<Ref<Object>>;
+    // A book, or a free place where there is none.
+    struct Spot {
+        Object* thing;
+        vec2 at;
+        const Mesh* look;  // null for a free place
+    };
+    struct Row {
+        std::vector<Spot> spots;  // from the left
+    };
 
-    static Object* bookIn(const Object& slot) { return slot.get<CheckObjectFlagNew>().holdingObject.get(); }
-    static bool free(const Object& slot) { return slot.get<CheckObjectFlagNew>().free(); }
-
-    bool move(NewBookArrange& shelf) {
-        // Chosen once for each shelf, so that the plan does not change halfway; a level played again brings a new one.
-        if (rows.empty() || plannedFor != &shelf) {
-            rows = rowsOfColours(shelf);
-            plannedFor = shelf;
+    // The books and free places, in rows from the top of the screen, left before right. What stands on the shelf
+    // between the rows, a plant or a bear, is one of a kind and no book.
+    std::vector<Row> rowsShown(const Glance& glance) const {
+        std::map<const Mesh*, int> looks;
+        std::vector<Spot> spots;
+        for (const MeshRenderer* renderer : glance.seen()) {
+            Object* thing = &const_cast<Object&>(renderer->object());
+            const auto at = glance.seenAt(*thing);
+            if (!renderer->bones().empty() || !renderer->mesh() || !at || glance.pixelsOf(*thing) < 3) continue;
+            if (std::ranges::find(spots, thing, &Spot::thing) != spots.end()) continue;
+            const Mesh* look = renderer->glow() ? nullptr : renderer->mesh();
+            if (look) ++looks[look];
+            spots.push_back({thing, *at, look});
         }
-        const auto rowOf = [&](const Object& slot) -> const Row* {
-            for (const auto& [colour, row] : rows)
-                if (std::ranges::find(*row, &slot, &Ref<Object>::get) != row->end()) return row;
-            return nullptr;
-        };
-        for (const auto& slot : shelf.allEmptyObjects) {
-            Object* book = bookIn(slot);
-            if (!book || !rows.contains(book->tag) || rowOf(slot) == rows.at(book->tag)) continue;
-            const Row& home = *rows.at(book->tag);
-            if (const auto place = std::ranges::find_if(home, [](const Object& s) { return free(s); });
-                place != home.end())
-                return carryTo(*book, **place);
+        std::erase_if(spots, [&](const Spot& spot) { return spot.look && looks[spot.look] < 2; });
+        std::ranges::sort(spots, [](const Spot& a, const Spot& b) { return a.at.y < b.at.y; });
+        // A shelf is what stands at one height; its rows are apart by more than the books in a row.
+        const float shelfGap = session.input().screenSize().y * 0.06F;
+        std::vector<std::vector<Spot>> shelves;
+        for (const Spot& spot : spots) {
+            if (shelves.empty() || spot.at.y - shelves.back().back().at.y > shelfGap) shelves.emplace_back();
+            shelves.back().push_back(spot);
         }
-        for (const auto& slot : shelf.allEmptyObjects) {
-            Object* book = bookIn(slot);
-            const Row* row = rowOf(slot);
-            if (!book || !row || (rows.contains(book->tag) && rows.at(book->tag) == row)) continue;
-            for (const auto& place : shelf.allEmptyObjects)
-                if (free(place) && !rowOf(place)) return carryTo(*book, place);
+        std::vector<Row> rows;
+        for (std::vector<Spot>& shelf : shelves) {
+            std::ranges::sort(shelf, {}, [](const Spot& spot) { return spot.at.x; });
+            std::vector<float> gaps;
+            for (std::size_t next = 1; next < shelf.size(); ++next)
+                gaps.push_back(shelf[next].at.x - shelf[next - 1].at.x);
+            std::vector<float> sorted = gaps;
+            std::ranges::sort(sorted);
+            const float usual = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+            rows.emplace_back();
+            for (std::size_t index = 0; index < shelf.size(); ++index) {
+                if (index > 0 && gaps[index - 1] > usual * 1.6F) rows.emplace_back();
+                rows.back().spots.push_back(shelf[index]);
+            }
         }
-        return false;
+        return rows;
     }
 
     // Most books of a colour first; a row goes to one colour only.
-    static std::map<std::string, const Row*> rowsOfColours(const NewBookArrange& shelf) {
-        std::map<std::string, int> books;
-        for (const auto& slot : shelf.allEmptyObjects)
-            if (const Object* book = bookIn(slot)) ++books[book->tag];
-        std::map<std::string, const Row*> chosen;
+    static std::map<const Mesh*, std::size_t> rowsOfColours(const std::vector<Row>& rows) {
+        std::map<const Mesh*, int> books;
+        for (const Row& row : rows)
+            for (const Spot& spot : row.spots)
+                if (spot.look) ++books[spot.look];
+        std::map<const Mesh*, std::size_t> chosen;
         while (chosen.size() < books.size()) {
             int best = -1;
-            std::string colour;
-            const Row* bestRow = nullptr;
-            for (const auto& [tag, count] : books) {
-                if (chosen.contains(tag)) continue;
-                for (const auto& row : shelf.emptyRows) {
-                    if (std::ranges::any_of(chosen, [&](const auto& pair) { return pair.second == &row.emptyObjects; }))
-                        continue;
-                    const int here = int(std::ranges::count_if(row.emptyObjects, [&, &tag = tag](const Object& slot) {
-                        const Object* book = bookIn(slot);
-                        return book && book->tag == tag;
-                    }));
-                    if (here > best) std::tie(best, colour, bestRow) = std::tuple(here, tag, &row.emptyObjects);
+            const Mesh* colour = nullptr;
+            std::size_t bestRow = 0;
+            for (const auto& [look, count] : books) {
+                if (chosen.contains(look)) continue;
+                for (std::size_t index = 0; index < rows.size(); ++index) {
+                    if (std::ranges::any_of(chosen, [&](const auto& pair) { return pair.second == index; })) continue;
+                    const int here = int(std::ranges::count(rows[index].spots, look, &Spot::look));
+                    if (here > best) std::tie(best, colour, bestRow) = std::tuple(here, look, index);
                 }
             }
-            if (!bestRow) break;
+            if (best < 0) break;
             chosen[colour] = bestRow;
         }
         return chosen;
     }
 
-    bool carryTo(Object& book, Object& place) {
-        const Ref<Object> target = place;
-        return carry(session, book, [target](const Glance&) -> std::optional<Place> {
-            if (!target) return std::nullopt;
-            return Place{seenAt(*target)};
+    bool carryTo(const Spot& book, const Spot& place, const char* how) {
+        const vec2 placeAt = place.at;
+        const std::string path = book.thing->path();  // it may be gone once the level is over
+        const bool carried = carry(session, *book.thing, [&](const Glance& held) -> std::optional<Place> {
+            // The free place still glows where it was seen.
+            for (const MeshRenderer* renderer : held.seen())
+                if (renderer->glow())
+                    if (const auto at = held.seenAt(renderer->object()); at && glm::distance(*at, placeAt) < 20)
+                        return Place{*at};
+            return std::nullopt;
         });
+        if (carried) log::info("playtest: took a book {}: {}", how, path);
+        return carried;
     }
 
-    std::map<std::string, const Row*> rows;
-    Ref<NewBookArrange> plannedFor;
+    std::map<const Mesh*, std::size_t> colourRows;
 };
 REGISTER_STRATEGY(ArrangingBooks, puzzle)
 
