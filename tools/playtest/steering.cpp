@@ -16,6 +16,7 @@
 #include "core/services/reference_manager.h"
 #include "engine/base/log.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/character_body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rooms.h"
@@ -121,6 +122,20 @@ const NavigationMesh& Steering::floor() {
     return *floor_;
 }
 
+// With her arms full a player keeps wider of walls, door frames and furniture, wherever there is room for that: the
+// body keeps what she carries out of them, and brushing past a door frame would stop her at it.
+Path Steering::pathTo(vec3 place) {
+    Path path = floor().findPath(feet(), place);
+    const auto* body = camera().target->tryGet<CharacterBody>();
+    if (path.status != PathStatus::complete || !body || body->carried().empty()) return path;
+    if (!wideFloor_) wideFloor_ = world_.system<Navigation>().buildMesh({.radius = 0.42F});
+    Path wide = wideFloor_->findPath(feet(), place);
+    if (wide.status != PathStatus::complete || wide.corners.size() < 2) return path;
+    wide.corners.front() = path.corners.front();
+    if (glm::distance(wide.corners.back(), path.corners.back()) > 0.01F) wide.corners.push_back(path.corners.back());
+    return wide;
+}
+
 std::optional<vec3> Steering::floorNear(vec3 point, float reach) { return floor().nearestPoint(point, reach); }
 
 float Steering::wayTo(vec3 place) {
@@ -134,14 +149,16 @@ float Steering::wayTo(vec3 place) {
 bool Steering::walkTo(vec3 place, const std::function<bool()>& arrived) {
     letGo();
     if (!hasControls()) return false;
-    const Path path = floor().findPath(feet(), place);
+    const Path path = pathTo(place);
     bool going = !path.corners.empty();
     trouble = fmt::format("the way from {} to {}: {}", written(feet()), written(place), describe(path.status));
     for (std::size_t corner = 1; going && corner < path.corners.size(); ++corner)
         going = follow(path.corners[corner], corner + 1 == path.corners.size(), arrived);
     letGo();
-    if (!going || path.status != PathStatus::complete)
+    if (!going || path.status != PathStatus::complete) {
         floor_.reset();  // something may have been moved since it was made
+        wideFloor_.reset();
+    }
     return arrived ? arrived() : going;
 }
 
@@ -242,6 +259,8 @@ bool Steering::openDoorAhead(vec3 direction) {
         // What her body has run into, where she stands against it.
         const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F, ray->_layerMask);
         if (!hit) continue;
+        // A door that stands open is not what stops her: a press would only swing it shut on her.
+        if (const auto* door = hit->object().tryGet<doorOpenClose>(); door && door->open) continue;
         aimAt(hit->point);
         if (!ray || !ray->actionButton || !session_.pointToPress(*ray->actionButton)) continue;
         const std::string label = shownLabel(session_);

@@ -56,6 +56,7 @@ private:
     ThirdPersonCamera& camera() const;
     vec3 feet() const;
     const NavigationMesh& floor();
+    Path pathTo(vec3 place);  // over the floor, and wider of the walls while she carries something
 
     bool follow(vec3 corner, bool last, const std::function<bool()>& arrived);
     void stepAside(const Pressable& stick, vec3 ahead);
@@ -74,7 +75,7 @@ private:
 
     Session& session_;
     World& world_;
-    std::unique_ptr<NavigationMesh> floor_;
+    std::unique_ptr<NavigationMesh> floor_, wideFloor_;
     bool onStick_ = false;
     bool reopening_ = false;  // using a cupboard to reach what is in it
     float asideAngle_ = 80;

@@ -7,6 +7,7 @@
 #include "core/services/instruction_line.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/physics/character_body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
@@ -254,6 +255,13 @@ void ThirdPersonCamera::placeAtEyes(vec3 camDir) {
     targetLookAt->setPosition(current_cPos);
     targetLookAt->setRotation(slerpClamped(pivot, euler(mouseX, mouseY, 0), smoothCameraRotation * frameTime));
     object().setPose({current_cPos + camDir * distance, targetLookAt->rotation()});
+    // What his hands hold hangs from the view, so turning it can swing that into a wall: he steps back from the wall.
+    if (auto* body = currentTarget->tryGet<CharacterBody>(); body && object().rotation() != lastRotation)
+        if (const vec3 stepped = body->settle(); stepped != vec3(0)) {
+            current_cPos += stepped;
+            targetLookAt->setPosition(current_cPos);
+            object().setPosition(object().position() + stepped);
+        }
     movementSpeed = vec2(0);
     lastRotation = object().rotation();
 }

@@ -17,8 +17,9 @@ void ThirdPersonMotor::walk(vec3 wish) {
     const bool slowing = glm::dot(wanted - velocity, velocity) < 0;
     velocity = moveTowards(velocity, wanted, (slowing ? braking : acceleration) * deltaTime());
     speed = glm::length(velocity);
-    get<CharacterBody>().move(velocity * deltaTime());
+    // Turned first, so that the step keeps what she carries out of the wall that the turn swung it towards.
     face(wish);
+    get<CharacterBody>().move(velocity * deltaTime());
 }
 
 void ThirdPersonMotor::halt() {
@@ -47,11 +48,11 @@ void ThirdPersonInput::onUpdate() {
     const vec2 drag = statics.Mouse_Look_Input * (Canvas::designSize.y / world().system<Input>().screenSize().y);
     camera->RotateCamera(drag.x, drag.y);
     const vec2 stick = statics.Joy_Stick_Input;
-    motor.walk(turn(camera->yaw(), axisUp) * vec3(stick.x, 0, stick.y));
-
-    // She turns to what the player is aiming at, ready to reach for it.
+    // She turns to what the player is aiming at, ready to reach for it; the step after the turn keeps what she carries
+    // out of the wall beside her.
     const auto* ray = camera->tryGet<raycastModule>();
     if (stick == vec2(0) && ray && ray->target()) motor.face(ray->targetPoint() - object().position());
+    motor.walk(turn(camera->yaw(), axisUp) * vec3(stick.x, 0, stick.y));
 }
 
 }  // namespace bloom

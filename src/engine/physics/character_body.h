@@ -1,22 +1,48 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/collider.h"
 
 namespace engine {
 
 // A walker's capsule, standing on its object's position. It slides along what it meets, steps over rugs and sills,
 // and works its way out of anything it was put into. Setting the object's position teleports it.
+//
+// What is shown below `carrying` (the hands and the holds in front of her) goes where she goes. While she walks it is
+// kept out of walls, door frames and furniture, and she steps aside from them as she would with her arms full; a gap
+// too narrow for what she carries stops her in front of it. So does a turn of hers, once she steps after it. Standing
+// still it pushes nothing, so that a hand that reaches to a shelf does not shove her away from the shelf.
 class CharacterBody : public CapsuleCollider {
 public:
+    // Mouldings, skirtings and door casings stand proud of the walls' colliders by up to this much.
+    static constexpr float carriedClearance = 0.04F;
+
     float stepHeight = 0.15F;
     LayerMask blockedBy;
-    SCENE_FIELDS_AFTER(CapsuleCollider, stepHeight, blockedBy)
+    std::vector<Ref<Object>> carrying;
+    SCENE_FIELDS_AFTER(CapsuleCollider, stepHeight, blockedBy, carrying)
 
     vec3 move(vec3 motion);  // along the ground; gives how far it really went
+    // After what she carries was swung round without a step of hers, as when David turns his view: she steps aside
+    // from the wall it would go into. Gives how far.
+    vec3 settle();
+
+    // What is carried now, each thing as a box round it, grown by `carriedClearance` on every side.
+    std::vector<PlacedShape> carried() const;
 
 private:
+    struct Carried {
+        std::vector<PlacedShape> shapes;
+        vec3 from{0};  // where her feet stood when they were measured
+    };
+
+    quat facing_ = noRotation;  // as she stood at the last step
+
     void onCreate() override;
-    float pushOut(vec3& feet) const;
+    float pushOut(vec3& feet, const Carried& carried) const;
+    CollisionSpace::Contact deepestTouch(vec3 feet) const;  // of her body, standing there
+    float keepCarriedOut(vec3& feet, const Carried& carried) const;
     template <class Deepest>
     float escape(vec3& feet, float depth, const Deepest& deepestAt) const;
     float groundBelow(vec3 feet) const;

@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/character_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 
 namespace engine {
 namespace {
@@ -143,6 +145,54 @@ TEST_F(PhysicsTest, AWalkerPassesNoThinWallOrNarrowGapAndGetsOutOfABed) {
 
     body.object().setPosition({10.2F, 0, 0.1F});
     EXPECT_FALSE((Bounds{{8.76F, -1, -1.24F}, {11.24F, 1, 1.24F}}).contains(walk(body, vec3(0), 3)));
+}
+
+// She walks north with a 10 cm box in her right hand, 0.3 m out to her side and 0.25 m ahead.
+class CarryingTest : public PhysicsTest {
+protected:
+    CarryingTest() {
+        Object& hold = body.object().addChild("Hold");
+        hold.setLocalPosition({0.3F, 1, 0.25F});
+        auto mesh = std::make_shared<Mesh>();
+        mesh->bounds = {vec3(-0.05F), vec3(0.05F)};
+        hold.addChild("Box").add<MeshRenderer>().setMesh(std::move(mesh));
+        body.carrying.emplace_back(hold);
+    }
+    Bounds boxNow() const { return body.object().below("Box").get<MeshRenderer>().bounds(); }
+
+    CharacterBody& body = walker(vec3(0));
+};
+
+TEST_F(CarryingTest, WhatSheCarriesKeepsOutOfWallsAsSheWalksAndTurns) {
+    // The wall's face is 0.3 m to her right: wide of her body, not of the box.
+    box("Wall", {0.4F, 1, 3}, {0.2F, 2, 8});
+    constexpr float clear = 0.3F - CharacterBody::carriedClearance + 0.003F;  // give or take a resting touch
+    walk(body, {0, 0, 0.03F}, 40);
+    EXPECT_NEAR(body.object().position().z, 1.2F, 0.01F) << "she walks on";
+    EXPECT_LE(boxNow().high.x, clear);
+    EXPECT_GT(boxNow().high.x, clear - 0.03F) << "no wider than she needs";
+
+    // Half turned to the wall, she takes a step back from it with the next step, though it goes nowhere.
+    body.object().setEulerAngles({0, 45, 0});
+    EXPECT_GT(boxNow().high.x, 0.3F);
+    walk(body, vec3(0), 1);
+    EXPECT_LE(boxNow().high.x, clear);
+}
+
+TEST_F(CarryingTest, AGapWideEnoughForHerButNotForWhatSheCarriesStopsHer) {
+    // A doorway 0.56 m wide in a wall across her way, in line with her: the box meets the wall beside it.
+    box("Left", {-1.28F, 1, 2}, {2, 2, 0.16F});
+    box("Right", {1.28F, 1, 2}, {2, 2, 0.16F});
+    walk(body, {0, 0, 0.03F}, 100);
+    EXPECT_LT(boxNow().high.z, 1.92F);
+    EXPECT_LT(body.object().position().z, 1.7F);
+}
+
+TEST_F(CarryingTest, StandingStillSheIsNotPushedFromWhatHerHandReachesInto) {
+    box("Shelf", {0.3F, 1, 0.42F}, {0.6F, 0.04F, 0.3F});
+    box("Cupboard", {0.6F, 1, 0.25F}, {0.3F, 1, 0.3F});
+    walk(body, vec3(0), 3);
+    EXPECT_EQ(body.object().position(), vec3(0));
 }
 
 }  // namespace
