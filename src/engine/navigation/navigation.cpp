@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/physics/carrying.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ void NavigationAgent::onUpdate() {
         planAgain();
         to = lastPosition;
     }
+    to = clearOfCarried(from, to);
     object().setPosition(lastPosition = to);
     currentVelocity = (to - from) / dt;
     if (angularSpeed > 0 && glm::length(level(currentVelocity)) > 0.05F)
@@ -135,6 +137,19 @@ vec3 NavigationAgent::sidestep(vec3 from, vec3 heading) const {
             return right * (across > 0.05F ? -0.5F : 0.5F);
     }
     return vec3(0);
+}
+
+vec3 NavigationAgent::clearOfCarried(vec3 from, vec3 to) const {
+    if (carrying.empty() || glm::length(level(to - from)) < 1e-6F) return to;
+    const Carried carried(object(), carrying);
+    const Carried::Touch touch = carried.deepestAt(to, carriedBlockedBy);
+    if (touch.depth <= 0) return to;
+    const vec3 ahead = glm::normalize(level(to - from)), right = glm::cross(axisUp, ahead);
+    vec3 aside = touch.way - ahead * glm::dot(touch.way, ahead);
+    // Met nearly head on, as a door frame is by a hand that swings at his side: he edges away from that hand.
+    if (glm::length(aside) < touch.depth / 2)
+        aside = right * (glm::dot(touch.thing - from, right) > 0 ? -touch.depth : touch.depth);
+    return world().system<Navigation>().mesh().slide(from, to + aside);
 }
 
 }  // namespace engine

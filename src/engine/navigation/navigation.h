@@ -31,6 +31,8 @@ private:
 
 // Walks its object over the floor to a destination, facing the way it goes and stepping round other agents.
 // Enabling it snaps the object to the mesh. Setting the object's position teleports it.
+// What is shown below `carrying` edges the walker away from the solids of `carriedBlockedBy` that it would brush, as
+// a person does with full hands: only ever sideways, so that nobody is held up for good by a door frame.
 class NavigationAgent : public Component {
 public:
     float speed = 1.1F, acceleration = 5;
@@ -38,7 +40,9 @@ public:
     float stoppingDistance = 0;
     float radius = 0.28F;  // the room it keeps from other agents
     bool stopped = false;  // stands still and keeps its path
-    SCENE_FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius)
+    std::vector<Ref<Object>> carrying;
+    LayerMask carriedBlockedBy;
+    SCENE_FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius, carrying, carriedBlockedBy)
 
     PathStatus setDestination(vec3 point);  // cheap to repeat every frame
     void setPath(Path newPath);
@@ -56,6 +60,7 @@ private:
     void planAgain();
     vec3 advance(vec3 from, float distance);
     vec3 sidestep(vec3 from, vec3 heading) const;
+    vec3 clearOfCarried(vec3 from, vec3 to) const;
 
     Path path;
     std::size_t next = 0;

@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "engine/physics/physics.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/world/object.h"
 
 namespace engine {
 namespace {
@@ -51,7 +49,7 @@ vec3 CharacterBody::move(vec3 motion) {
     vec3 feet = start;
     motion.y = 0;
     const bool turned = std::exchange(facing_, object().rotation()) != object().rotation();
-    const Carried held{glm::length(motion) > 0 || turned ? carried() : std::vector<PlacedShape>{}, start};
+    const Carried held = glm::length(motion) > 0 || turned ? carried() : Carried();
     const int steps = std::max(1, int(std::ceil(glm::length(motion) / (radius / 3))));
     for (int step = 0; step < steps; ++step) {
         vec3 next = feet + motion / float(steps);
@@ -68,31 +66,8 @@ vec3 CharacterBody::move(vec3 motion) {
 vec3 CharacterBody::settle() {
     const vec3 start = object().position();
     vec3 feet = start;
-    if (keepCarriedOut(feet, {carried(), start}); feet != start) object().setPosition(feet);
+    if (keepCarriedOut(feet, carried()); feet != start) object().setPosition(feet);
     return feet - start;
-}
-
-std::vector<PlacedShape> CharacterBody::carried() const {
-    std::vector<PlacedShape> shapes;
-    const vec3 clearance(2 * carriedClearance);
-    for (const Ref<Object>& hold : carrying) {
-        if (!hold->activeInHierarchy()) continue;
-        for (const MeshRenderer* renderer : hold->allBelow<MeshRenderer>(true)) {
-            if (!renderer->running() || !renderer->mesh() || renderer->mesh()->bounds.empty()) continue;
-            if (!renderer->bones().empty()) {  // a baby in her arms: the box round its bones as they stand
-                const Bounds box = renderer->bounds();
-                shapes.push_back({Shape::box(box.size() + clearance), {box.centre()}});
-                continue;
-            }
-            // A box that fits the thing, turned as it is: a report held upright is as thin as it looks.
-            const Bounds& own = renderer->mesh()->bounds;
-            const mat4& matrix = renderer->toWorld();
-            const vec3 scale{glm::length(vec3(matrix[0])), glm::length(vec3(matrix[1])), glm::length(vec3(matrix[2]))};
-            shapes.push_back({Shape::box(own.size() * scale + clearance),
-                              {vec3(matrix * vec4(own.centre(), 1)), rotationOf(matrix)}});
-        }
-    }
-    return shapes;
 }
 
 // Gives the depth that is left.
@@ -117,37 +92,16 @@ CollisionSpace::Contact CharacterBody::deepestTouch(vec3 feet) const {
     return deepest;
 }
 
-// Only sideways: what rests on a table top as she passes is the table's business, and no step lifts her over it.
 float CharacterBody::keepCarriedOut(vec3& feet, const Carried& carried) const {
-    if (carried.shapes.empty()) return 0;
-    Physics& physics = world().system<Physics>();
-    const auto ours = [&](const Collider& collider) {
-        const Object& owner = collider.object();
-        return owner.isWithin(object()) ||
-               std::ranges::any_of(carrying, [&](const Ref<Object>& hold) { return owner.isWithin(*hold); });
-    };
-    const auto deepestAt = [&](vec3 place) {
-        vec3 way{0};
-        float deepest = 0;
-        for (PlacedShape shape : carried.shapes) {
-            shape.pose.position += place - carried.from;
-            for (const auto& contact : physics.contacts(shape, blockedBy)) {
-                const vec3 level{contact.normal.x, 0, contact.normal.z};
-                const float slope = glm::length(level);
-                if (slope < 0.5F || contact.depth <= deepest || ours(*contact.collider)) continue;
-                deepest = contact.depth;
-                way = level * (contact.depth / (slope * slope));
-            }
-        }
-        return std::pair{deepest, way};
-    };
+    if (carried.empty()) return 0;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const auto [depth, way] = deepestAt(feet);
-        if (depth <= restingDepth) return 0;
-        if (deepestTouch(feet + way).depth > restingDepth) return depth;  // her body is in the way of that step aside
-        feet += way;
+        const Carried::Touch touch = carried.deepestAt(feet, blockedBy);
+        if (touch.depth <= restingDepth) return 0;
+        // Her body is in the way of that step aside.
+        if (deepestTouch(feet + touch.way).depth > restingDepth) return touch.depth;
+        feet += touch.way;
     }
-    return deepestAt(feet).first;
+    return carried.deepestAt(feet, blockedBy).depth;
 }
 
 // Caught between two things, such as a swinging door and a wall, each pushing her into the other: she slips out to

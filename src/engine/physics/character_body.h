@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/carrying.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -15,9 +16,6 @@ namespace engine {
 // still it pushes nothing, so that a hand that reaches to a shelf does not shove her away from the shelf.
 class CharacterBody : public CapsuleCollider {
 public:
-    // Mouldings, skirtings and door casings stand proud of the walls' colliders by up to this much.
-    static constexpr float carriedClearance = 0.04F;
-
     float stepHeight = 0.15F;
     LayerMask blockedBy;
     std::vector<Ref<Object>> carrying;
@@ -28,15 +26,9 @@ public:
     // from the wall it would go into. Gives how far.
     vec3 settle();
 
-    // What is carried now, each thing as a box round it, grown by `carriedClearance` on every side.
-    std::vector<PlacedShape> carried() const;
+    Carried carried() const { return {object(), carrying}; }  // as it is now
 
 private:
-    struct Carried {
-        std::vector<PlacedShape> shapes;
-        vec3 from{0};  // where her feet stood when they were measured
-    };
-
     quat facing_ = noRotation;  // as she stood at the last step
 
     void onCreate() override;

@@ -166,7 +166,7 @@ protected:
 TEST_F(CarryingTest, WhatSheCarriesKeepsOutOfWallsAsSheWalksAndTurns) {
     // The wall's face is 0.3 m to her right: wide of her body, not of the box.
     box("Wall", {0.4F, 1, 3}, {0.2F, 2, 8});
-    constexpr float clear = 0.3F - CharacterBody::carriedClearance + 0.003F;  // give or take a resting touch
+    constexpr float clear = 0.3F - Carried::clearance + 0.003F;  // give or take a resting touch
     walk(body, {0, 0, 0.03F}, 40);
     EXPECT_NEAR(body.object().position().z, 1.2F, 0.01F) << "she walks on";
     EXPECT_LE(boxNow().high.x, clear);
