@@ -394,6 +394,13 @@ bool Steering::aimAndPress(Object& thing) {
                               offered ? "" : ", and the action button does not show");
         return false;
     }
+    // The button would swing a door or a cupboard that the ray meets first: a player who reads its label steps
+    // elsewhere rather than press.
+    if (const Object* aimed = ray->target(); aimed && !aimed->isWithin(thing) && !thing.isWithin(*aimed) &&
+                                             (aimed->tryGet<doorOpenClose>() || aimed->tryGet<CupboardController>())) {
+        trouble = fmt::format("aiming from {}, the look ray meets {}", written(feet()), aimed->path());
+        return false;
+    }
     trouble = "the action button cannot be pressed";
     pressedAt = session_.clock();
     return session_.tryPress(ray->actionButton);

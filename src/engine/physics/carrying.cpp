@@ -45,6 +45,7 @@ Carried::Touch Carried::deepestAt(vec3 place, LayerMask layers) const {
             const vec3 level{contact.normal.x, 0, contact.normal.z};
             const float slope = glm::length(level);
             if (slope < 0.5F || contact.depth <= deepest.depth || ours(*contact.collider)) continue;
+            if (contact.collider->bounds().high.y < middle.y) continue;  // what it is held over, such as a dresser
             deepest = {contact.depth, level * (contact.depth / (slope * slope)), middle};
         }
     }

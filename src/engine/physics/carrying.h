@@ -27,8 +27,9 @@ public:
     const std::vector<PlacedShape>& shapes() const { return shapes_; }  // grown by `clearance` on every side
 
     // The deepest that any of them goes into a solid of those layers, with the walker moved to `place`. Only what
-    // meets them from the side counts: a thing carried over a table top is the table's business, and no step lifts
-    // the walker over it. The walker's own colliders and those of what it carries are left out.
+    // meets them from the side counts, and only what stands higher than the middle of the thing: a thing carried
+    // over a dresser is held above it, and no step lifts the walker over it. The walker's own colliders and those of
+    // what it carries are left out.
     Touch deepestAt(vec3 place, LayerMask layers) const;
 
 private:
