@@ -110,8 +110,6 @@ Routine DressChange::waitForDressChange() {
             co_await nextFrame();
     }
     sendTo(model(), dressChangePoint);
-    // The door swings open as the walk begins, so that it stands open by the time the clothes in hand reach it.
-    washroomDoor->play(leftDoorOpen);
     co_await seconds(2);
     refs().mainBar->show();
     modelCollider().enable();
