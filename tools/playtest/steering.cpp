@@ -260,7 +260,7 @@ bool Steering::openDoorAhead(vec3 direction) {
         const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F, ray->_layerMask);
         if (!hit) continue;
         // A door that stands open is not what stops her: a press would only swing it shut on her.
-        if (const auto* door = hit->object().tryGet<doorOpenClose>(); door && door->open) continue;
+        if (const auto* door = hit->object().inParents<doorOpenClose>(); door && door->open) continue;
         aimAt(hit->point);
         if (!ray || !ray->actionButton || !session_.pointToPress(*ray->actionButton)) continue;
         const std::string label = shownLabel(session_);

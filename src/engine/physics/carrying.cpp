@@ -46,6 +46,8 @@ Carried::Touch Carried::deepestAt(vec3 place, LayerMask layers) const {
             const float slope = glm::length(level);
             if (slope < 0.5F || contact.depth <= deepest.depth || ours(*contact.collider)) continue;
             if (contact.collider->bounds().high.y < middle.y) continue;  // what it is held over, such as a dresser
+            // A door leaf swings, and paths lead through it: it would stop her in the doorway for good.
+            if (!contact.collider->blocksPaths) continue;
             deepest = {contact.depth, level * (contact.depth / (slope * slope)), middle};
         }
     }

@@ -28,8 +28,8 @@ public:
 
     // The deepest that any of them goes into a solid of those layers, with the walker moved to `place`. Only what
     // meets them from the side counts, and only what stands higher than the middle of the thing: a thing carried
-    // over a dresser is held above it, and no step lifts the walker over it. The walker's own colliders and those of
-    // what it carries are left out.
+    // over a dresser is held above it, and no step lifts the walker over it. Door leaves, which swing, and the
+    // walker's own colliders and those of what it carries are left out.
     Touch deepestAt(vec3 place, LayerMask layers) const;
 
 private:
