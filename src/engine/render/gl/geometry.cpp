@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -132,8 +133,15 @@ Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     close.insert(close.end(), far.begin(), far.end());
     close.insert(close.end(), middle.begin(), middle.end());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(close.size() * sizeof(std::uint32_t)), close.data(),
-                 GL_STATIC_DRAW);
+    // Nearly every surface has fewer corners than two bytes can count, and then its indices take half the room.
+    if (vertices.size() <= std::size_t(std::numeric_limits<std::uint16_t>::max()) + 1) {
+        indexType_ = GL_UNSIGNED_SHORT;
+        indexSize_ = sizeof(std::uint16_t);
+        const std::vector<std::uint16_t> shorter(close.begin(), close.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shorter.size() * indexSize_), shorter.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(close.size() * indexSize_), close.data(), GL_STATIC_DRAW);
+    }
     vertexField(0, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));
     vertexField(1, 2, GL_FLOAT, stride, offsetof(PackedVertex, uv));
     vertexField(2, 4, GL_SHORT, stride, offsetof(PackedVertex, normal));
@@ -145,9 +153,9 @@ Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices
 
 void Geometry::draw(int first, int count) const {
     glBindVertexArray(layout_);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, count, indexType_,
                    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
-                   reinterpret_cast<const void*>(std::size_t(first) * sizeof(std::uint32_t)));
+                   reinterpret_cast<const void*>(std::size_t(first) * indexSize_));
 }
 
 const Geometry& Geometries::of(const std::shared_ptr<const SurfaceData>& surface) {

@@ -37,6 +37,8 @@ private:
     std::vector<Bounds> groups_;
     std::vector<Run> runs_, farRuns_, middleRuns_;
     int indexCount_;
+    GLenum indexType_ = GL_UNSIGNED_INT;
+    std::size_t indexSize_ = sizeof(std::uint32_t);
 };
 
 // Uploads a surface when it is first drawn and keeps it as long as the surface lives.
