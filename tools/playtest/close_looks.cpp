@@ -193,14 +193,15 @@ void visitNearest(const BoxTree& tree, vec3 point, const float& reach, const Vis
 MeshGeometry makeGeometry(const Mesh& mesh) {
     MeshGeometry geometry;
     const bool skinned = !mesh.bones.empty();
+    if (skinned) keepVertices(mesh);  // for the bone that moves each vertex most
     for (std::size_t slot = 0; slot < mesh.surfaces.size(); ++slot) {
         if (!mesh.surfaces[slot]) continue;
         const SurfaceData& surface = *mesh.surfaces[slot];
         const auto base = static_cast<std::uint32_t>(geometry.positions.size());
-        for (const Vertex& vertex : surface.vertices) {
-            geometry.positions.push_back(vertex.position);
-            if (skinned) geometry.bones.push_back(static_cast<std::uint8_t>(mainBone(vertex)));
-        }
+        geometry.positions.insert(geometry.positions.end(), mesh.positions[slot].begin(), mesh.positions[slot].end());
+        if (skinned)
+            for (const Vertex& vertex : surface.vertices)
+                geometry.bones.push_back(static_cast<std::uint8_t>(mainBone(vertex)));
         for (std::size_t first = 0; first + 2 < surface.indices.size(); first += 3) {
             geometry.triangles.push_back(
                 {base + surface.indices[first], base + surface.indices[first + 1], base + surface.indices[first + 2]});

@@ -93,14 +93,17 @@ std::vector<mat4> Glance::placing(const MeshRenderer& renderer, const mat4& into
     return matrices;
 }
 
-void Glance::place(const SurfaceData& surface, const std::vector<mat4>& placing, bool skinned,
+void Glance::place(const Mesh& mesh, std::size_t slot, const std::vector<mat4>& placing, bool skinned,
                    std::vector<vec4>& corners) {
-    corners.resize(surface.vertices.size());
+    const std::vector<vec3>& positions = mesh.positions[slot];
+    corners.resize(positions.size());
     if (!skinned) {
         for (std::size_t vertex = 0; vertex < corners.size(); ++vertex)
-            corners[vertex] = placing[0] * vec4(surface.vertices[vertex].position, 1);
+            corners[vertex] = placing[0] * vec4(positions[vertex], 1);
         return;
     }
+    keepVertices(mesh);  // for the bones and weights of each vertex
+    const SurfaceData& surface = *mesh.surfaces[slot];
     for (std::size_t vertex = 0; vertex < corners.size(); ++vertex) {
         const Vertex& bent = surface.vertices[vertex];
         const vec4 rest(bent.position, 1);
@@ -124,7 +127,7 @@ void Glance::raster(const MeshRenderer& renderer, int owner, bool seeThrough) {
         const float opacity = style.tint.value_or(material->tint).a;
         if (opacity < faintest || (material->transparent || opacity < 1) != seeThrough) continue;
         const SurfaceData& surface = *mesh.surfaces[slot];
-        place(surface, toClip, !renderer.bones().empty(), corners);
+        place(mesh, slot, toClip, !renderer.bones().empty(), corners);
         const std::vector<std::uint32_t>& indices = surface.farIndices.empty() ? surface.indices : surface.farIndices;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
             const std::array<vec4, 3> triangle{corners[indices[first]], corners[indices[first + 1]],
@@ -159,7 +162,7 @@ void Glance::halo(const MeshRenderer& renderer, int owner) {
     for (std::size_t slot = 0; slot < std::min(mesh.surfaces.size(), renderer.materials.size()); ++slot) {
         if (!renderer.materials[slot] || !mesh.surfaces[slot]) continue;
         const SurfaceData& surface = *mesh.surfaces[slot];
-        place(surface, toWorld, !renderer.bones().empty(), corners);
+        place(mesh, slot, toWorld, !renderer.bones().empty(), corners);
         for (vec4& corner : corners) {
             const vec3 at(corner);
             const float away = glm::distance(eye, at);
@@ -286,7 +289,7 @@ bool Glance::shows(const Object& thing, vec2 screenPoint) const {
                 std::array<vec3, 3> corner{};
                 bool inFront = true;
                 for (std::size_t k = 0; k < 3; ++k) {
-                    const vec4 clip = toClip * vec4(surface.vertices[surface.indices[first + k]].position, 1);
+                    const vec4 clip = toClip * vec4(mesh.positions[slot][surface.indices[first + k]], 1);
                     inFront = inFront && clip.w >= nearest;
                     corner[k] = vec3((vec2(clip) / clip.w * 0.5F + 0.5F) * size, clip.z / clip.w);
                 }

@@ -6,7 +6,7 @@
 
 namespace engine {
 class MeshRenderer;
-struct SurfaceData;
+struct Mesh;
 }  // namespace engine
 
 namespace bloom {
@@ -51,7 +51,7 @@ private:
 
     // Of a rigid mesh one matrix into `into`'s space; of a skinned one, one for each bone.
     static std::vector<mat4> placing(const MeshRenderer& renderer, const mat4& into);
-    static void place(const SurfaceData& surface, const std::vector<mat4>& placing, bool skinned,
+    static void place(const Mesh& mesh, std::size_t slot, const std::vector<mat4>& placing, bool skinned,
                       std::vector<vec4>& corners);
     void raster(const MeshRenderer& renderer, int owner, bool seeThrough);
     void halo(const MeshRenderer& renderer, int owner);

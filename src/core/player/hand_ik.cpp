@@ -51,8 +51,8 @@ std::vector<vec3> carriedPoints(const Object& hold) {
             continue;
         }
         const mat4 toHold = fromWorld * renderer.toWorld();
-        for (const SharedSurface& surface : renderer.mesh()->surfaces)
-            for (const Vertex& vertex : surface->vertices) points.emplace_back(toHold * vec4(vertex.position, 1));
+        for (const std::vector<vec3>& positions : renderer.mesh()->positions)
+            for (const vec3 position : positions) points.emplace_back(toHold * vec4(position, 1));
     }
     return points;
 }

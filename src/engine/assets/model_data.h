@@ -53,6 +53,9 @@ struct SurfaceData {
     std::vector<std::uint32_t> farIndices;
     // On a person, a copy in between, for when they are a few steps off and a pixel is a few millimetres.
     std::vector<std::uint32_t> middleIndices;
+    // Set on a surface read from a file that only the renderer reads whole: once it has its own copy, the game lets
+    // go of `vertices` and keeps only where they are (see keepVertices).
+    bool onlyDrawn = false;
 };
 
 // Every node becomes a scene object of the same name: a moving part, a bone, or an empty named spot.

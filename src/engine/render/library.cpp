@@ -61,7 +61,10 @@ Picture pictureNamed(World& world, const std::string& name) {
 
 const Model& modelNamed(World& world, const std::string& name) {
     Model& model = world.system<Library>().models[name];
-    if (!model.data) model = makeModel(world, readModel(bakedFile(world, "model", name, ".glb")));
+    if (!model.data) {
+        const std::string file = bakedFile(world, "model", name, ".glb");
+        model = makeModel(world, readModel(file), file);
+    }
     return model;
 }
 

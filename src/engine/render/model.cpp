@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/errors.h"
 #include "engine/physics/collider.h"
@@ -46,21 +47,49 @@ SharedMaterial materialFrom(World& world, const MaterialData& data) {
 
 }  // namespace
 
-Model makeModel(World& world, ModelData data) {
+Model makeModel(World& world, ModelData data, const std::string& file) {
     if (data.bones.size() > MeshRenderer::mostBones) throw ContentError("a model may have 64 bones at most");
-    Model model{std::make_shared<const ModelData>(std::move(data))};
+    // Blend shapes are laid over the whole vertices whenever they change, so those stay.
+    if (!file.empty())
+        for (NodeData& node : data.nodes)
+            for (SurfaceData& surface : node.surfaces) surface.onlyDrawn = surface.blendShapes.empty();
+    // Not made const, so that the vertices may be let go of once drawn.
+    Model model{std::make_shared<ModelData>(std::move(data))};
     const std::vector<Mesh::Bone> bones = restingBones(*model.data);
-    for (const NodeData& node : model.data->nodes) {
+    for (std::size_t index = 0; index < model.data->nodes.size(); ++index) {
+        const NodeData& node = model.data->nodes[index];
         auto mesh = std::make_shared<Mesh>();
         if (node.skinned) mesh->bones = bones;
+        mesh->file = file;
+        mesh->node = int(index);
         for (const SurfaceData& surface : node.surfaces) {
             mesh->surfaces.emplace_back(model.data, &surface);
             mesh->materials.push_back(materialFrom(world, surface.material));
             measure(*mesh, surface);
+            std::vector<vec3>& positions = mesh->positions.emplace_back(surface.vertices.size());
+            std::ranges::transform(surface.vertices, positions.begin(), &Vertex::position);
         }
         model.meshes.push_back(node.surfaces.empty() ? nullptr : mesh);
     }
     return model;
+}
+
+// The surfaces of a mesh belong to its model's data, which was not made const, so they may be changed in place: only
+// `vertices` and `onlyDrawn`, which no one holds on to.
+void keepVertices(const Mesh& mesh) {
+    std::optional<ModelData> again;
+    for (std::size_t slot = 0; slot < mesh.surfaces.size(); ++slot) {
+        if (!mesh.surfaces[slot]) continue;
+        auto& surface = const_cast<SurfaceData&>(*mesh.surfaces[slot]);
+        surface.onlyDrawn = false;
+        if (!surface.vertices.empty() || mesh.positions[slot].empty()) continue;
+        if (!again) again = readModel(mesh.file);
+        surface.vertices = std::move(again->nodes.at(std::size_t(mesh.node)).surfaces.at(slot).vertices);
+    }
+}
+
+void dropDrawnVertices(const SurfaceData& surface) {
+    if (surface.onlyDrawn) std::vector<Vertex>().swap(const_cast<SurfaceData&>(surface).vertices);
 }
 
 void addModel(Object& object, const Model& model) {

@@ -21,6 +21,11 @@ struct Mesh {
     std::vector<SharedMaterial> materials;  // one for each surface
     std::vector<Bone> bones;                // empty unless it is skinned
     Bounds bounds;
+    // Where each surface's vertices are, for the game's own looks at its shape (what a hand holds, say), which are
+    // kept when the whole vertices have gone.
+    std::vector<std::vector<vec3>> positions;
+    std::string file;  // the baked model that it came from; empty if it was made in the game
+    int node = 0;      // in that model
 };
 
 struct Model {
@@ -32,7 +37,13 @@ class Object;
 
 // The baked model of that name, read once. Throws ContentError.
 const Model& modelNamed(World& world, const std::string& name);
-Model makeModel(World& world, ModelData data);
+// `file` is where `data` was read from, so that vertices that the renderer alone has can be read again.
+Model makeModel(World& world, ModelData data, const std::string& file = {});
+// The whole vertices of the mesh's surfaces, there from now on: read again from its file if they had gone. For what
+// reads more than where they are, such as painting on a surface.
+void keepVertices(const Mesh& mesh);
+// Lets go of the surface's whole vertices if only the renderer reads them, once it has its own copy.
+void dropDrawnVertices(const SurfaceData& surface);
 // The model's first node is `object`; the others become objects below it.
 void addModel(Object& object, const Model& model);
 

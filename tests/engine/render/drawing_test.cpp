@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/bitmap.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -75,6 +77,44 @@ TEST_F(DrawingTest, SkinFollowsItsBoneAndItsBlendShapeUnderAScaledParent) {
     EXPECT_EQ(seenAt({2, -0.8F, 6}), red);
     figure.below("Bone").setLocalScale(vec3(0));
     EXPECT_EQ(seenAt({2, -0.8F, 6}), blue);
+}
+
+// Once drawn, a baked model's whole vertices are the renderer's alone; the game keeps where they are, and what paints
+// on a surface gets them back, as they were read. A model made in the game, or one with blend shapes, keeps them.
+TEST_F(DrawingTest, ADrawnModelLetsGoOfItsVerticesUnlessTheyAreKept) {
+    const Model& ring = modelNamed(world, "markers/ring");
+    const Model& footprint = modelNamed(world, "markers/footprint");
+    const Model made = makeModel(world, {.nodes = {{.surfaces = {card(1)}}}});
+    const auto firstMesh = [](const Model& model) -> const Mesh& {
+        return **std::ranges::find_if(model.meshes, [](const auto& mesh) { return mesh != nullptr; });
+    };
+    const Mesh &drawn = firstMesh(ring), &kept = firstMesh(footprint);
+    const std::vector<Vertex> asRead = drawn.surfaces.at(0)->vertices, keptAsRead = kept.surfaces.at(0)->vertices;
+    ASSERT_FALSE(asRead.empty());
+    keepVertices(kept);
+    for (const Model* model : {&ring, &footprint, &made}) {
+        Object& shown = world.create("Shown");
+        shown.setPosition({0, 0, 4});
+        addModel(shown, *model);
+    }
+    drawing.screenshot();
+
+    const SurfaceData& surface = *drawn.surfaces.at(0);
+    EXPECT_TRUE(surface.vertices.empty());
+    ASSERT_EQ(drawn.positions.at(0).size(), asRead.size());
+    for (std::size_t vertex = 0; vertex < asRead.size(); ++vertex)
+        EXPECT_EQ(drawn.positions[0][vertex], asRead[vertex].position);
+    EXPECT_EQ(kept.surfaces.at(0)->vertices.size(), keptAsRead.size());
+    EXPECT_EQ(firstMesh(made).surfaces.at(0)->vertices.size(), 4U);
+
+    keepVertices(drawn);
+    ASSERT_EQ(surface.vertices.size(), asRead.size());
+    for (std::size_t vertex = 0; vertex < asRead.size(); ++vertex) {
+        EXPECT_EQ(surface.vertices[vertex].position, asRead[vertex].position);
+        EXPECT_EQ(surface.vertices[vertex].uv, asRead[vertex].uv);
+        EXPECT_EQ(surface.vertices[vertex].normal, asRead[vertex].normal);
+    }
+    for (const Fault& fault : world.faults()) ADD_FAILURE() << fault.message;
 }
 
 TEST_F(DrawingTest, ACamerasTargetShowsTheRightWayUp) {

@@ -7,6 +7,8 @@
 #include <map>
 #include <numeric>
 
+#include "engine/render/model.h"
+
 namespace engine {
 namespace {
 
@@ -160,7 +162,10 @@ void Geometry::draw(int first, int count) const {
 
 const Geometry& Geometries::of(const std::shared_ptr<const SurfaceData>& surface) {
     Entry& entry = entries_[surface.get()];
-    if (entry.owner.expired()) entry = {surface, std::make_unique<Geometry>(*surface)};
+    if (entry.owner.expired()) {
+        entry = {surface, std::make_unique<Geometry>(*surface)};
+        dropDrawnVertices(*surface);
+    }
     return *entry.geometry;
 }
 
