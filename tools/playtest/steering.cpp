@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <limits>
 #include <tuple>
@@ -103,9 +104,11 @@ std::optional<Pressable> Steering::control() const {
     return std::nullopt;
 }
 
+// The stick shows where a finger can reach it. (Whom the view follows is only where steering reads her feet from;
+// it says nothing of whether she may move.)
 bool Steering::hasControls() const {
     const auto& eyes = world_.system<SharedStatics>().followCamera;
-    return eyes && eyes->running() && eyes->target && world_.timeScale > 0 && control<MoveStick>();
+    return eyes && eyes->target && control<MoveStick>();
 }
 
 ThirdPersonCamera& Steering::camera() const { return world_.system<SharedStatics>().followCamera; }
@@ -259,8 +262,17 @@ bool Steering::openDoorAhead(vec3 direction) {
         // What her body has run into, where she stands against it.
         const auto hit = physics.raycast({feet() + axisUp, turn(contact, axisUp) * direction}, 1.2F, ray->_layerMask);
         if (!hit) continue;
-        // A door that stands open is not what stops her: a press would only swing it shut on her.
-        if (const auto* door = hit->object().inParents<doorOpenClose>(); door && door->open) continue;
+        // A door that stands open is not what stops her: a press would only swing it shut on her. She sees it open
+        // when the next room shows through the doorway, or when what she ran into is not drawn across it.
+        if (const Doorway* doorway = doorwayAt(hit->point)) {
+            const bool through = showsThrough(*doorway);
+            if (through || !drawnAcross(*doorway, hit->object())) {
+                log::info("playtest: {} at {}, so she leaves its door alone",
+                          through ? "the next room shows through the doorway" : "the door stands aside",
+                          written(doorway->object().position()));
+                continue;
+            }
+        }
         aimAt(hit->point);
         if (!ray || !ray->actionButton || !session_.pointToPress(*ray->actionButton)) continue;
         const std::string label = shownLabel(session_);
@@ -276,6 +288,43 @@ bool Steering::openDoorAhead(vec3 direction) {
         return opened;
     }
     return false;
+}
+
+// The opening nearest the point, as she knows the doorways from walking the place.
+const Doorway* Steering::doorwayAt(vec3 point) const {
+    constexpr float nearDoorway = 1.2F;
+    const Doorway* nearest = nullptr;
+    float gap = nearDoorway;
+    for (const Doorway* doorway : world_.findAll<Doorway>())
+        if (const float away = glm::length(flat(doorway->object().position() - point)); away < gap)
+            std::tie(nearest, gap) = std::tuple(doorway, away);
+    return nearest;
+}
+
+// Whether what lies beyond the doorway shows through it, as it does past a leaf that has swung aside; a shut leaf
+// hides all of it.
+bool Steering::showsThrough(const Doorway& doorway) const {
+    constexpr float beyond = 0.3F;
+    constexpr int enough = 2;
+    const Object& opening = doorway.object();
+    const float side = glm::dot(feet() - opening.position(), opening.forward()) > 0 ? -1.F : 1.F;
+    const Glance glance(world_, camera().target.get());
+    int shown = 0;
+    for (const float across : {-0.3F, 0.F, 0.3F})
+        for (const float up : {0.5F, 1.F, 1.5F})
+            if (glance.showsPoint(opening.toWorld({across * doorway.size.x, up, side * beyond}))) ++shown;
+    return shown >= enough;
+}
+
+// Whether the thing is drawn over the middle of the doorway, as a shut leaf is; one swung open stands beside it.
+bool Steering::drawnAcross(const Doorway& doorway, const Object& thing) const {
+    constexpr float margin = 0.05F;
+    Bounds drawn = seenBounds(thing);
+    drawn.low -= vec3(margin);
+    drawn.high += vec3(margin);
+    return std::ranges::any_of(std::array{0.8F, 1.2F}, [&](float up) {
+        return drawn.contains(doorway.object().toWorld({0, up, 0}));
+    });
 }
 
 bool Steering::calledFor(const Object& cupboard) const {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/navigation/navigation_mesh.h"
+#include "engine/render/rooms.h"
 #include "playtest/session.h"
 
 namespace bloom {
@@ -68,6 +69,9 @@ private:
     std::optional<vec2> dotOnScreen() const;
     bool dotOn(const Object& thing) const;  // whether the centre dot shows on it
     bool openDoorAhead(vec3 direction);
+    const Doorway* doorwayAt(vec3 point) const;
+    bool showsThrough(const Doorway& doorway) const;
+    bool drawnAcross(const Doorway& doorway, const Object& thing) const;
     bool calledFor(const Object& cupboard) const;  // whether a player would open it: it glows, or is named
     void readLabel();                              // remembers the name that shows on what the dot is on
     std::vector<vec3> standingPlaces(Object& thing);

@@ -92,12 +92,12 @@ private:
 
     std::string instructionNow() const { return shownInstruction(session); }
 
-    // What shows in this frame: the glowing things, and the rings of checkpoints. A drink or a snack glows for the
-    // needs, not for the task. With none of those, the thing under the centre dot when the name that shows on it is
-    // one that the instruction says, once for each instruction: "Open your wardrobe" and "Wardrobe".
-    // Her own body is left out: the view stands over her shoulder, and the least turn of it shows what she hides.
+    // What shows in this frame: the glowing things, and the rings of checkpoints. With none of those, the thing under
+    // the centre dot when the name that shows on it is one that the instruction says, once for each instruction:
+    // "Open your wardrobe" and "Wardrobe". Her own body hides what stands behind it, as it does from a player, who
+    // turns the view to see past her.
     std::vector<Sighting> goalsInSight() const {
-        const Glance glance(world, steering.body());
+        const Glance glance(world);
         std::vector<Sighting> goals;
         if (!glance.valid()) return goals;
         const auto add = [&](Object& goal, const std::string& what, Cue cue) {
@@ -108,7 +108,7 @@ private:
             auto& part = const_cast<Object&>(renderer->object());
             if (std::ranges::find(ringMeshes, renderer->mesh()) != ringMeshes.end())
                 add(part, "a checkpoint's ring", Cue::ring);
-            else if (renderer->glow() && !part.inParents<Consumable>())
+            else if (renderer->glow())
                 add(part, "it glowing", Cue::glow);
         }
         if (!goals.empty()) return goals;

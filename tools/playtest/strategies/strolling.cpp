@@ -1,4 +1,3 @@
-#include "core/flow/level_start.h"
 #include "core/services/reference_manager.h"
 #include "engine/ui/image.h"
 #include "playtest/steering.h"
@@ -24,16 +23,16 @@ public:
     }
 
 private:
-    // A bar that shows on the screen, part filled, as far as it is drawn.
+    // A bar of the level's own: part filled, as far as it is drawn, and low on the screen. The needs' bars stand at
+    // the top, each with its percentage, and fill by eating and drinking, not by walking.
     bool barFilling() const {
-        const auto level = world.instance<LevelManager>();
-        if (!level || !level->root) return false;
         const Area screen{vec2(0), session.input().screenSize()};
         for (const ShownWidget& item : session.canvases().shown()) {
             const auto* bar = dynamic_cast<const Image*>(item.widget);
-            if (bar && bar->fill == Fill::horizontal && bar->fillAmount < 1 && item.alpha > 0.05F &&
-                item.placement.onScreen().overlap(screen).size().x > 1 && bar->object().isWithin(level->root))
-                return true;
+            if (!bar || bar->fill != Fill::horizontal || bar->fillAmount >= 1 || item.alpha * bar->tint.a < 0.05F)
+                continue;
+            const Area drawn = item.placement.onScreen().overlap(item.clip).overlap(screen);
+            if (drawn.size().x > 1 && drawn.centre().y < screen.size().y * 0.5F) return true;
         }
         return false;
     }
