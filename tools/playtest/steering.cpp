@@ -42,6 +42,33 @@ Bounds seenBounds(const Object& thing) {
     return Bounds{thing.position(), thing.position()};
 }
 
+// Room doors and cupboard doors that stand open, each with how it is turned. The game's paths lead through them, as
+// they swing, but a player sees one that stands open and walks round it, rather than into it with her arms full.
+std::vector<std::pair<const Collider*, quat>> openLeaves(World& world) {
+    std::vector<std::pair<const Collider*, quat>> leaves;
+    for (const Collider* collider : world.findAll<Collider>()) {
+        if (!collider->enabled() || collider->trigger || collider->blocksPaths) continue;
+        // What swings: the leaf itself, or the door of a cupboard below the cupboard's own controller.
+        const Object* swinging = collider->object().inParents<doorOpenClose>() ? &collider->object() : nullptr;
+        if (!swinging)
+            if (const auto* cupboard = collider->object().inParents<CupboardController>())
+                for (const Object* part = &collider->object(); part && part != &cupboard->object();
+                     part = part->parent())
+                    swinging = part;
+        if (!swinging) continue;
+        if (const auto* door = swinging->inParents<doorOpenClose>()) swinging = &door->object();
+        if (degreesBetween(swinging->localRotation(), quat(1, 0, 0, 0)) < 1) continue;  // shut
+        leaves.emplace_back(collider, swinging->localRotation());
+    }
+    return leaves;
+}
+
+std::vector<const Collider*> solids(const std::vector<std::pair<const Collider*, quat>>& leaves) {
+    std::vector<const Collider*> colliders;
+    for (const auto& leaf : leaves) colliders.push_back(leaf.first);
+    return colliders;
+}
+
 }  // namespace
 
 std::string shownInstruction(Session& session) {
@@ -121,17 +148,37 @@ const Object* Steering::body() const {
 }
 
 const NavigationMesh& Steering::floor() {
-    if (!floor_) floor_ = world_.system<Navigation>().buildMesh({.radius = 0.3F});
+    auto leaves = openLeaves(world_);
+    const bool same =
+        leaves.size() == openLeaves_.size() && std::ranges::equal(leaves, openLeaves_, [](auto a, auto b) {
+            return a.first == b.first && degreesBetween(a.second, b.second) < 1;
+        });
+    if (!same) {
+        forgetFloor();
+        openLeaves_ = std::move(leaves);
+    }
+    if (!floor_) floor_ = world_.system<Navigation>().buildMesh({.radius = 0.3F}, solids(openLeaves_));
     return *floor_;
 }
 
+void Steering::forgetFloor() {
+    floor_.reset();
+    wideFloor_.reset();
+    throughLeaves_.reset();
+}
+
 // With her arms full a player keeps wider of walls, door frames and furniture, wherever there is room for that: the
-// body keeps what she carries out of them, and brushing past a door frame would stop her at it.
+// body keeps what she carries out of them, and brushing past a door frame would stop her at it. She walks round a
+// door that stands open, unless there is no other way: then she pushes past it.
 Path Steering::pathTo(vec3 place) {
     Path path = floor().findPath(feet(), place);
+    if (path.status != PathStatus::complete && !openLeaves_.empty()) {
+        if (!throughLeaves_) throughLeaves_ = world_.system<Navigation>().buildMesh({.radius = 0.3F});
+        return throughLeaves_->findPath(feet(), place);
+    }
     const auto* body = camera().target->tryGet<CharacterBody>();
     if (path.status != PathStatus::complete || !body || body->carried().empty()) return path;
-    if (!wideFloor_) wideFloor_ = world_.system<Navigation>().buildMesh({.radius = 0.42F});
+    if (!wideFloor_) wideFloor_ = world_.system<Navigation>().buildMesh({.radius = 0.42F}, solids(openLeaves_));
     Path wide = wideFloor_->findPath(feet(), place);
     if (wide.status != PathStatus::complete || wide.corners.size() < 2) return path;
     wide.corners.front() = path.corners.front();
@@ -158,10 +205,7 @@ bool Steering::walkTo(vec3 place, const std::function<bool()>& arrived) {
     for (std::size_t corner = 1; going && corner < path.corners.size(); ++corner)
         going = follow(path.corners[corner], corner + 1 == path.corners.size(), arrived);
     letGo();
-    if (!going || path.status != PathStatus::complete) {
-        floor_.reset();  // something may have been moved since it was made
-        wideFloor_.reset();
-    }
+    if (!going || path.status != PathStatus::complete) forgetFloor();
     return arrived ? arrived() : going;
 }
 
@@ -366,7 +410,7 @@ bool Steering::use(Object& thing, const std::function<bool()>& stillWanted) {
     }
     if (places.empty()) {
         trouble = "there is nowhere to stand and see it";
-        floor_.reset();
+        forgetFloor();
         // A shut door may be in between: on the way to it she meets the door, and opens it.
         if (const auto near = floor().nearestPoint(flat(thing.position()), 1.5F)) walkTo(*near);
         return false;

@@ -6,6 +6,10 @@
 #include "engine/render/rooms.h"
 #include "playtest/session.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace bloom {
 
 class ThirdPersonCamera;
@@ -56,8 +60,9 @@ private:
     std::optional<Pressable> control() const;
     ThirdPersonCamera& camera() const;
     vec3 feet() const;
-    const NavigationMesh& floor();
-    Path pathTo(vec3 place);  // over the floor, and wider of the walls while she carries something
+    const NavigationMesh& floor();  // round the doors that stand open, as well as the walls
+    Path pathTo(vec3 place);        // over the floor, and wider of the walls while she carries something
+    void forgetFloor();             // something may have been moved since it was made
 
     bool follow(vec3 corner, bool last, const std::function<bool()>& arrived);
     void stepAside(const Pressable& stick, vec3 ahead);
@@ -79,7 +84,8 @@ private:
 
     Session& session_;
     World& world_;
-    std::unique_ptr<NavigationMesh> floor_, wideFloor_;
+    std::unique_ptr<NavigationMesh> floor_, wideFloor_, throughLeaves_;
+    std::vector<std::pair<const Collider*, quat>> openLeaves_;  // those that the floors were made round, as they stood
     bool onStick_ = false;
     bool reopening_ = false;  // using a cupboard to reach what is in it
     float asideAngle_ = 80;

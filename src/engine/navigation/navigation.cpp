@@ -23,7 +23,8 @@ const NavigationMesh& Navigation::mesh() {
     return *built;
 }
 
-std::unique_ptr<NavigationMesh> Navigation::buildMesh(const Walker& walker) {
+std::unique_ptr<NavigationMesh> Navigation::buildMesh(const Walker& walker,
+                                                      std::span<const Collider* const> alsoSolid) {
     std::vector<TriangleMesh> solids;
     if (!builtFrom) built.reset();
     for (Collider* collider : world.findAll<Collider>()) {
@@ -32,6 +33,7 @@ std::unique_ptr<NavigationMesh> Navigation::buildMesh(const Walker& walker) {
         collider->placed().appendTriangles(solids.emplace_back());
         if (!builtFrom) builtFrom = collider;
     }
+    for (const Collider* collider : alsoSolid) collider->placed().appendTriangles(solids.emplace_back());
     return std::make_unique<NavigationMesh>(solids, 0.F, walker, &floors);
 }
 

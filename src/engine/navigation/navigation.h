@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/navigation/navigation_mesh.h"
 #include "engine/world/component.h"
 
@@ -16,8 +18,10 @@ public:
 
     const NavigationMesh& mesh();
     Path findPath(vec3 from, vec3 to) { return mesh().findPath(from, to); }
-    std::unique_ptr<NavigationMesh> buildMesh(const Walker& walker);  // a mesh of one's own, as things stand now
-    void rebuild() { built.reset(); }                                 // after moving furniture
+    // A mesh of one's own, as things stand now; `alsoSolid` are left-out colliders that count as solids in it, such as
+    // door leaves that stand open.
+    std::unique_ptr<NavigationMesh> buildMesh(const Walker& walker, std::span<const Collider* const> alsoSolid = {});
+    void rebuild() { built.reset(); }  // after moving furniture
 
 private:
     friend class NavigationAgent;

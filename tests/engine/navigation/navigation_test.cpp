@@ -44,6 +44,10 @@ TEST_F(NavigationTest, PathsLeadThroughDoorwaysAndNameTheirFailures) {
     EXPECT_GT(glm::distance(navigation.findPath({0, 0, 2}, {-4, 0.5F, 4}).corners.back(), vec3(-4, 0, 4)), 1.1F);
     EXPECT_EQ(navigation.findPath({30, 0, 0}, {0, 0, 2}).status, PathStatus::startOffMesh);
     EXPECT_EQ(navigation.findPath({0, 0, 2}, {30, 0, 0}).status, PathStatus::goalOffMesh);
+    // A mesh of one's own may count the leaf as it stands, as the shared one does not.
+    const Collider* const leaf[] = {&door};
+    EXPECT_EQ(navigation.buildMesh({}, leaf)->findPath({-2, 0, -2}, {-2, 0, 2}).status, PathStatus::partial);
+    EXPECT_EQ(navigation.findPath({-2, 0, -2}, {-2, 0, 2}).status, PathStatus::complete);
 
     door.blocksPaths = true;
     navigation.rebuild();
