@@ -68,36 +68,6 @@ bool Strategy::asked(std::initializer_list<std::string_view> words) {
                                [&](std::string_view word) { return instruction_.find(word) != std::string::npos; });
 }
 
-std::optional<float> Strategy::barShown(std::string_view path) const {
-    const Object* bar = world.top().find(path);
-    if (!bar) return std::nullopt;
-    const vec2 screen = session.input().screenSize();
-    for (const ShownWidget& item : session.canvases().shown())
-        if (const auto* image = dynamic_cast<const Image*>(item.widget); image && image->fill != Fill::whole &&
-                                                                         item.widget->object().isWithin(*bar) &&
-                                                                         readable(item, image->tint.a, screen))
-            return image->fillAmount;
-    return std::nullopt;
-}
-
-std::optional<int> Strategy::numberShown(std::string_view path) const {
-    const Object* under = world.top().find(path);
-    if (!under) return std::nullopt;
-    const vec2 screen = session.input().screenSize();
-    for (const ShownWidget& item : session.canvases().shown()) {
-        const auto* text = dynamic_cast<const Text*>(item.widget);
-        if (!text || !item.widget->object().isWithin(*under) || !readable(item, text->colour.a, screen)) continue;
-        const std::string words = wordsOf(*text);
-        const auto digit = std::ranges::find_if(words, [](char c) { return c >= '0' && c <= '9'; });
-        if (digit == words.end()) continue;
-        int number = 0;
-        for (auto at = digit; at != words.end() && ((*at >= '0' && *at <= '9') || *at == ','); ++at)
-            if (*at != ',') number = number * 10 + (*at - '0');
-        return number;
-    }
-    return std::nullopt;
-}
-
 std::vector<std::unique_ptr<Strategy>> Strategy::makeAll(Session& session) {
     std::vector<std::unique_ptr<Strategy>> all;
     for (const auto& [key, make] : makers()) all.push_back(make(session));

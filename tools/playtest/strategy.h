@@ -37,10 +37,6 @@ protected:
     // Whether the instruction line asks in any of these words: what it shows now, or what it showed last, since a
     // close-up puts the line away. How a player knows which puzzle lies before her.
     bool asked(std::initializer_list<std::string_view> words);
-    // The share of its length that a bar's fill shows, if the bar is on the screen.
-    std::optional<float> barShown(std::string_view path) const;
-    // The first number in the words that show under this object, if any show.
-    std::optional<int> numberShown(std::string_view path) const;
 
     Session& session;
     World& world;

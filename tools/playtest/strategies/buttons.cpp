@@ -2,53 +2,11 @@
 
 #include "core/flow/level_start.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "playtest/looks.h"
 #include "playtest/strategy.h"
 
 namespace bloom {
 namespace {
-
-// What a button draws on the screen, as a player reads it: its pictures with their colours, its words, and where it
-// stands.
-struct Look {
-    struct Picture {
-        std::string name;
-        Colour tint;
-    };
-    std::vector<Picture> pictures;
-    std::vector<std::string> words;
-    Area drawn{vec2(1e9F), vec2(-1e9F)};
-    bool bar = false;  // a part of it fills up, as a meter's does
-
-    bool shows(std::string_view picture) const {
-        return std::ranges::any_of(pictures, [&](const Picture& each) { return each.name == picture; });
-    }
-    bool says(std::string_view text) const { return std::ranges::find(words, text) != words.end(); }
-};
-
-Look lookOf(Session& session, const Object& button) {
-    constexpr float faintest = 0.05F;
-    Look look;
-    const Area screen{vec2(0), session.input().screenSize()};
-    for (const ShownWidget& item : session.canvases().shown()) {
-        if (!item.widget->object().isWithin(button)) continue;
-        const Area area = item.placement.onScreen().overlap(item.clip).overlap(screen);
-        if (area.size().x < 1 || area.size().y < 1) continue;
-        if (const auto* image = dynamic_cast<const Image*>(item.widget);
-            image && image->tint.a * item.alpha >= faintest) {
-            look.pictures.push_back({image->picture ? image->picture.name() : "", image->tint});
-            look.bar = look.bar || image->fill != Fill::whole;
-        } else if (const auto* text = dynamic_cast<const Text*>(item.widget);
-                   text && !text->text.empty() && text->colour.a * item.alpha >= faintest) {
-            look.words.push_back(text->text);
-        } else {
-            continue;
-        }
-        look.drawn = {glm::min(look.drawn.low, area.low), glm::max(look.drawn.high, area.high)};
-    }
-    return look;
-}
 
 // What a player taps to hear the next line: the prompt that asks for it, or the narration's box of words with the
 // arrow that says more is to come.
@@ -68,7 +26,7 @@ bool standing(const Look& look, vec2 screen) {
     const bool greenHand = look.shows("ui/icons/hand") && std::ranges::any_of(look.pictures, [&](const auto& each) {
                                return each.name == "ui/plate_large" && near(each.tint, actionGreen);
                            });
-    return look.says("Skip") || look.shows("ui/gem") || (look.bar && top) ||
+    return look.says("Skip") || look.shows("ui/gem") || (look.filled.has_value() && top) ||
            (look.shows("ui/icons/pause") && topRight) || greenHand;
 }
 

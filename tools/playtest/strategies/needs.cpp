@@ -1,36 +1,94 @@
+#include <algorithm>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "playtest/looks.h"
 #include "playtest/strategy.h"
 
 namespace bloom {
 
 // Reads the needs' tutorials, and buys a refill when a bar runs low. It never watches a video and never declines. What
-// it knows of a need and of the wallet is what their bars and counters show.
+// it knows of a need and of the wallet is what their bars, panels and counters show, and it tells them by their look:
+// a need's bar by its drop or its apple, the wallet by its gem and its plus.
 class Refilling : public Strategy {
 public:
     using Strategy::Strategy;
 
     bool act() override {
-        if (const auto gems = numberShown("Overlay/GemCounter/Total")) gemsSeen = gems;
-        if (press("Tutorial/OK") || press("Spotlight/Small")) return true;
-        return lookAfter("Water") || lookAfter("Food");
+        std::vector<Shown> shown;
+        for (const Pressable& pressable : session.pressables())
+            if (dynamic_cast<Button*>(pressable.handler))
+                shown.push_back({pressable.handler->object(), lookOf(session, pressable.handler->object())});
+        const auto find = [&](const auto& wanted) -> const Shown* {
+            const auto it = std::ranges::find_if(shown, [&](const Shown& each) { return wanted(each.look); });
+            return it == shown.end() ? nullptr : &*it;
+        };
+        const auto press = [&](const Shown* button) { return button && pressShown(button->button); };
+
+        if (const Shown* counter = find(isWallet))
+            if (const auto gems = counter->look.number()) gemsSeen = gems;
+        // A lesson's OK, and the offer that the pointing hand taps on.
+        if (press(find([](const Look& look) { return look.says("OK"); }))) return true;
+        if (const auto finger = pointedAt())
+            if (press(find([&](const Look& look) { return isOffer(look) && look.drawn.contains(*finger); })))
+                return true;
+        const Shown* close = find([](const Look& look) { return look.shows("ui/icons/close"); });
+        // Too few gems for what was tried: the offer of a video is turned down.
+        if (close && wordsShown("Not enough gems")) return press(close);
+        // The refill offered fills the bar, at the price that it shows.
+        if (const Shown* full = find([](const Look& look) { return isOffer(look) && look.says("Full"); }))
+            if (const auto price = full->look.number()) return press(gemsSeen && *gemsSeen >= *price ? full : close);
+        if (close && (wordsShown("Thirsty?") || wordsShown("Hungry?"))) return press(close);
+        for (const char* icon : {"ui/icons/drop", "ui/icons/apple"}) {
+            const Shown* bar = find([&](const Look& look) { return needsBar(look, icon); });
+            if (bar && *bar->look.filled < lowShare && gemsSeen && *gemsSeen >= gemsWorthTrying && press(bar))
+                return true;
+        }
+        return false;
     }
 
 private:
     static constexpr float lowShare = 0.2F;
     static constexpr int gemsWorthTrying = 50;
 
-    bool lookAfter(const std::string& need) {
-        const std::string panel = need + "Panel";
-        if (press(panel + "/CloseOffer")) return true;
-        // The refill offered fills the bar, at the price that it shows.
-        if (const auto price = numberShown("Overlay/Needs/" + panel + "/Full/Price"))
-            return press(panel + (gemsSeen && *gemsSeen >= *price ? "/Full" : "/CloseRefill"));
-        if (press(panel + "/CloseRefill")) return true;
-        const std::string bar = "Overlay/Needs/Meters/" + need + "Bar";
-        const auto fill = barShown(bar);
-        return fill && *fill < lowShare && gemsSeen && *gemsSeen >= gemsWorthTrying && pressShown(bar);
+    struct Shown {
+        Ref<Object> button;
+        Look look;
+    };
+
+    static bool isWallet(const Look& look) { return look.shows("ui/gem") && look.shows("ui/icons/plus"); }
+    // An offer of a refill: a card with the need's picture, what it gives and its price in gems.
+    static bool isOffer(const Look& look) {
+        return look.shows("ui/gem") && !look.shows("ui/icons/plus") &&
+               (look.shows("ui/icons/drop") || look.shows("ui/icons/apple"));
+    }
+    bool needsBar(const Look& look, std::string_view icon) const {
+        return look.shows(icon) && look.filled.has_value() &&
+               look.drawn.centre().y > session.input().screenSize().y * 0.6F;
     }
 
-    bool press(const std::string& path) { return pressShown("Overlay/Needs/" + path); }
+    // Where the fingertip of a pointing hand shows: the golden ring that it taps in.
+    std::optional<vec2> pointedAt() const {
+        constexpr Colour gold = Colour::hex(0xffd97a);
+        bool hand = false;
+        std::optional<vec2> ring;
+        for (const ShownWidget& item : session.canvases().shown()) {
+            const auto* image = dynamic_cast<const Image*>(item.widget);
+            if (!image || !image->picture || item.alpha * image->tint.a < 0.3F) continue;
+            if (image->picture.name() == "ui/hint_hand") hand = true;
+            if (image->picture.name() == "ui/ring" && glm::distance(image->tint.rgb(), gold.rgb()) < 0.08F)
+                ring = item.placement.onScreen().centre();
+        }
+        return hand ? ring : std::nullopt;
+    }
+
+    bool wordsShown(std::string_view text) const {
+        return std::ranges::any_of(session.canvases().shown(), [&](const ShownWidget& item) {
+            const auto* words = dynamic_cast<const Text*>(item.widget);
+            return words && words->text == text && item.alpha * words->colour.a > 0.3F;
+        });
+    }
 
     std::optional<int> gemsSeen;  // the counter is not always on the screen
 };
