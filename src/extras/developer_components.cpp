@@ -96,7 +96,7 @@ private:
     void onStart() override {
         meshRenderer = get<MeshRenderer>();
         collider = get<MeshCollider>();
-        keepVertices(*meshRenderer->mesh());
+        keepSurfaces(*meshRenderer->mesh());
     }
     void onUpdate() override {
         time = 0;

@@ -193,7 +193,7 @@ void visitNearest(const BoxTree& tree, vec3 point, const float& reach, const Vis
 MeshGeometry makeGeometry(const Mesh& mesh) {
     MeshGeometry geometry;
     const bool skinned = !mesh.bones.empty();
-    if (skinned) keepVertices(mesh);  // for the bone that moves each vertex most
+    keepSurfaces(mesh);  // the triangles, and the bone that moves each vertex of a figure most
     for (std::size_t slot = 0; slot < mesh.surfaces.size(); ++slot) {
         if (!mesh.surfaces[slot]) continue;
         const SurfaceData& surface = *mesh.surfaces[slot];

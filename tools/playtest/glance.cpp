@@ -102,7 +102,7 @@ void Glance::place(const Mesh& mesh, std::size_t slot, const std::vector<mat4>& 
             corners[vertex] = placing[0] * vec4(positions[vertex], 1);
         return;
     }
-    keepVertices(mesh);  // for the bones and weights of each vertex
+    keepSurfaces(mesh);  // for the bones and weights of each vertex
     const SurfaceData& surface = *mesh.surfaces[slot];
     for (std::size_t vertex = 0; vertex < corners.size(); ++vertex) {
         const Vertex& bent = surface.vertices[vertex];
@@ -119,6 +119,7 @@ void Glance::raster(const MeshRenderer& renderer, int owner, bool seeThrough) {
     const std::vector<mat4> toClip = placing(renderer, view_.toClip);
     const bool mirrored = renderer.bones().empty() && glm::determinant(mat3(renderer.toWorld())) < 0;
     const Mesh& mesh = *renderer.mesh();
+    keepSurfaces(mesh);  // the triangles, and the bones and weights of a figure's vertices
     thread_local std::vector<vec4> corners;
     for (std::size_t slot = 0; slot < std::min(mesh.surfaces.size(), renderer.materials.size()); ++slot) {
         const Material* material = renderer.materials[slot].get();
@@ -158,6 +159,7 @@ void Glance::halo(const MeshRenderer& renderer, int owner) {
     const std::vector<mat4> toWorld = placing(renderer, mat4(1));
     const vec3 eye = view_.pose.position;
     const Mesh& mesh = *renderer.mesh();
+    keepSurfaces(mesh);
     thread_local std::vector<vec4> corners;
     for (std::size_t slot = 0; slot < std::min(mesh.surfaces.size(), renderer.materials.size()); ++slot) {
         if (!renderer.materials[slot] || !mesh.surfaces[slot]) continue;
@@ -279,6 +281,7 @@ bool Glance::shows(const Object& thing, vec2 screenPoint) const {
         if (!renderer->bones().empty() || !renderer->object().isWithin(thing)) continue;
         const mat4 toClip = view_.toClip * renderer->toWorld();
         const Mesh& mesh = *renderer->mesh();
+        keepSurfaces(mesh);
         for (std::size_t slot = 0; slot < std::min(mesh.surfaces.size(), renderer->materials.size()); ++slot) {
             const Material* material = renderer->materials[slot].get();
             if (!material || !mesh.surfaces[slot]) continue;

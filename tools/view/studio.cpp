@@ -57,8 +57,10 @@ Request withDefaults(Request request) {
 
 int trianglesIn(const Object& subject) {
     std::size_t indices = 0;
-    for (const MeshRenderer* renderer : subject.allBelow<MeshRenderer>(true))
+    for (const MeshRenderer* renderer : subject.allBelow<MeshRenderer>(true)) {
+        keepSurfaces(*renderer->mesh());  // once drawn, only the renderer has the triangles
         for (const SharedSurface& surface : renderer->mesh()->surfaces) indices += surface->indices.size();
+    }
     return int(indices / 3);
 }
 

@@ -54,7 +54,7 @@ struct SurfaceData {
     // On a person, a copy in between, for when they are a few steps off and a pixel is a few millimetres.
     std::vector<std::uint32_t> middleIndices;
     // Set on a surface read from a file that only the renderer reads whole: once it has its own copy, the game lets
-    // go of `vertices` and keeps only where they are (see keepVertices).
+    // go of `vertices` and the triangles, and keeps only where the vertices are (see keepSurfaces).
     bool onlyDrawn = false;
 };
 

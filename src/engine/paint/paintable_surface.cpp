@@ -95,7 +95,7 @@ void PaintableSurface::startFrom(const Picture& picture) {
 }
 
 void PaintableSurface::findTexels(const MeshRenderer& renderer) {
-    keepVertices(*renderer.mesh());
+    keepSurfaces(*renderer.mesh());
     const SurfaceData& surface = *renderer.mesh()->surfaces.front();
     const auto side = float(resolution);
     std::vector<bool> taken(std::size_t(resolution) * std::size_t(resolution));

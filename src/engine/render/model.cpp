@@ -75,8 +75,8 @@ Model makeModel(World& world, ModelData data, const std::string& file) {
 }
 
 // The surfaces of a mesh belong to its model's data, which was not made const, so they may be changed in place: only
-// `vertices` and `onlyDrawn`, which no one holds on to.
-void keepVertices(const Mesh& mesh) {
+// the vertices, the triangles and `onlyDrawn`, which no one holds on to.
+void keepSurfaces(const Mesh& mesh) {
     std::optional<ModelData> again;
     for (std::size_t slot = 0; slot < mesh.surfaces.size(); ++slot) {
         if (!mesh.surfaces[slot]) continue;
@@ -84,12 +84,20 @@ void keepVertices(const Mesh& mesh) {
         surface.onlyDrawn = false;
         if (!surface.vertices.empty() || mesh.positions[slot].empty()) continue;
         if (!again) again = readModel(mesh.file);
-        surface.vertices = std::move(again->nodes.at(std::size_t(mesh.node)).surfaces.at(slot).vertices);
+        SurfaceData& read = again->nodes.at(std::size_t(mesh.node)).surfaces.at(slot);
+        surface.vertices = std::move(read.vertices);
+        surface.indices = std::move(read.indices);
+        surface.farIndices = std::move(read.farIndices);
+        surface.middleIndices = std::move(read.middleIndices);
     }
 }
 
-void dropDrawnVertices(const SurfaceData& surface) {
-    if (surface.onlyDrawn) std::vector<Vertex>().swap(const_cast<SurfaceData&>(surface).vertices);
+void dropDrawnSurface(const SurfaceData& surface) {
+    if (!surface.onlyDrawn) return;
+    auto& drawn = const_cast<SurfaceData&>(surface);
+    std::vector<Vertex>().swap(drawn.vertices);
+    for (std::vector<std::uint32_t>* triangles : {&drawn.indices, &drawn.farIndices, &drawn.middleIndices})
+        std::vector<std::uint32_t>().swap(*triangles);
 }
 
 void addModel(Object& object, const Model& model) {

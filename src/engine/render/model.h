@@ -22,7 +22,7 @@ struct Mesh {
     std::vector<Bone> bones;                // empty unless it is skinned
     Bounds bounds;
     // Where each surface's vertices are, for the game's own looks at its shape (what a hand holds, say), which are
-    // kept when the whole vertices have gone.
+    // kept when the whole vertices and the triangles have gone.
     std::vector<std::vector<vec3>> positions;
     std::string file;  // the baked model that it came from; empty if it was made in the game
     int node = 0;      // in that model
@@ -39,11 +39,11 @@ class Object;
 const Model& modelNamed(World& world, const std::string& name);
 // `file` is where `data` was read from, so that vertices that the renderer alone has can be read again.
 Model makeModel(World& world, ModelData data, const std::string& file = {});
-// The whole vertices of the mesh's surfaces, there from now on: read again from its file if they had gone. For what
-// reads more than where they are, such as painting on a surface.
-void keepVertices(const Mesh& mesh);
-// Lets go of the surface's whole vertices if only the renderer reads them, once it has its own copy.
-void dropDrawnVertices(const SurfaceData& surface);
+// The whole vertices and the triangles of the mesh's surfaces, there from now on: read again from its file if they
+// had gone. For what reads more than where the vertices are, such as painting on a surface.
+void keepSurfaces(const Mesh& mesh);
+// Lets go of the surface's whole vertices and its triangles if only the renderer reads them, once it has its own copy.
+void dropDrawnSurface(const SurfaceData& surface);
 // The model's first node is `object`; the others become objects below it.
 void addModel(Object& object, const Model& model);
 

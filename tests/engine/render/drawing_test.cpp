@@ -79,8 +79,9 @@ TEST_F(DrawingTest, SkinFollowsItsBoneAndItsBlendShapeUnderAScaledParent) {
     EXPECT_EQ(seenAt({2, -0.8F, 6}), blue);
 }
 
-// Once drawn, a baked model's whole vertices are the renderer's alone; the game keeps where they are, and what paints
-// on a surface gets them back, as they were read. A model made in the game, or one with blend shapes, keeps them.
+// Once drawn, a baked model's whole vertices and its triangles are the renderer's alone; the game keeps where the
+// vertices are, and what paints on a surface gets them back, as they were read. A model made in the game, or one with
+// blend shapes, keeps them.
 TEST_F(DrawingTest, ADrawnModelLetsGoOfItsVerticesUnlessTheyAreKept) {
     const Model& ring = modelNamed(world, "markers/ring");
     const Model& footprint = modelNamed(world, "markers/footprint");
@@ -90,8 +91,9 @@ TEST_F(DrawingTest, ADrawnModelLetsGoOfItsVerticesUnlessTheyAreKept) {
     };
     const Mesh &drawn = firstMesh(ring), &kept = firstMesh(footprint);
     const std::vector<Vertex> asRead = drawn.surfaces.at(0)->vertices, keptAsRead = kept.surfaces.at(0)->vertices;
+    const std::vector<std::uint32_t> trianglesAsRead = drawn.surfaces.at(0)->indices;
     ASSERT_FALSE(asRead.empty());
-    keepVertices(kept);
+    keepSurfaces(kept);
     for (const Model* model : {&ring, &footprint, &made}) {
         Object& shown = world.create("Shown");
         shown.setPosition({0, 0, 4});
@@ -101,13 +103,17 @@ TEST_F(DrawingTest, ADrawnModelLetsGoOfItsVerticesUnlessTheyAreKept) {
 
     const SurfaceData& surface = *drawn.surfaces.at(0);
     EXPECT_TRUE(surface.vertices.empty());
+    EXPECT_TRUE(surface.indices.empty());
     ASSERT_EQ(drawn.positions.at(0).size(), asRead.size());
     for (std::size_t vertex = 0; vertex < asRead.size(); ++vertex)
         EXPECT_EQ(drawn.positions[0][vertex], asRead[vertex].position);
     EXPECT_EQ(kept.surfaces.at(0)->vertices.size(), keptAsRead.size());
+    EXPECT_FALSE(kept.surfaces.at(0)->indices.empty());
     EXPECT_EQ(firstMesh(made).surfaces.at(0)->vertices.size(), 4U);
+    EXPECT_EQ(firstMesh(made).surfaces.at(0)->indices.size(), 6U);
 
-    keepVertices(drawn);
+    keepSurfaces(drawn);
+    EXPECT_EQ(surface.indices, trianglesAsRead);
     ASSERT_EQ(surface.vertices.size(), asRead.size());
     for (std::size_t vertex = 0; vertex < asRead.size(); ++vertex) {
         EXPECT_EQ(surface.vertices[vertex].position, asRead[vertex].position);

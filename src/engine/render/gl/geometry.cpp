@@ -164,7 +164,7 @@ const Geometry& Geometries::of(const std::shared_ptr<const SurfaceData>& surface
     Entry& entry = entries_[surface.get()];
     if (entry.owner.expired()) {
         entry = {surface, std::make_unique<Geometry>(*surface)};
-        dropDrawnVertices(*surface);
+        dropDrawnSurface(*surface);
     }
     return *entry.geometry;
 }
