@@ -32,8 +32,9 @@ void clear(Colour colour, GLbitfield buffers) {
     glClear(buffers);
 }
 
-// Hands the pages that the allocator holds free back to the system. Freeing leaves them with the process, and after a
-// load that is what the scene before held: its models, pictures and the renderer's copies of them.
+// Hands the pages that the allocator holds free back to the system. Freeing leaves them with the process: after a
+// load, what the scene before held (its models, pictures and the renderer's copies of them); after something is first
+// drawn, the decoded picture and the vertices that the renderer now has a copy of.
 void giveBackFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -101,6 +102,10 @@ Bitmap Drawing::screenshot() {
 }
 
 void Drawing::draw() {
+    // What is no longer drawn goes before anything new is uploaded: after a load, the scene before's copies would
+    // otherwise still be held while the new scene's are made.
+    passes_->textures.forgetUnused();
+    passes_->surfaces.forgetUnused();
     passes_->surfaces.startFrame();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -108,9 +113,8 @@ void Drawing::draw() {
         world_.guarded(player, [&] { player->showCurrentFrame(); });
     drawTargets();
     drawScreen();
-    passes_->textures.forgetUnused();
-    passes_->surfaces.forgetUnused();
-    if (std::exchange(sceneChanged_, false)) giveBackFreedMemory();
+    const int uploaded = passes_->textures.filesUploaded() + passes_->surfaces.surfacesUploaded();
+    if (std::exchange(sceneChanged_, false) || std::exchange(uploaded_, uploaded) != uploaded) giveBackFreedMemory();
 }
 
 void Drawing::onSceneLoaded() { sceneChanged_ = true; }

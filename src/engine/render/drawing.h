@@ -44,6 +44,7 @@ private:
     Window& window_;
     std::unique_ptr<Passes> passes_;
     bool sceneChanged_ = false;
+    int uploaded_ = 0;  // pictures and surfaces handed to the renderer, as of the last frame
 };
 
 }  // namespace engine

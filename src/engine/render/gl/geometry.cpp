@@ -165,6 +165,7 @@ const Geometry& Geometries::of(const std::shared_ptr<const SurfaceData>& surface
     if (entry.owner.expired()) {
         entry = {surface, std::make_unique<Geometry>(*surface)};
         dropDrawnSurface(*surface);
+        ++uploaded_;
     }
     return *entry.geometry;
 }

@@ -46,6 +46,7 @@ class Geometries {
 public:
     const Geometry& of(const std::shared_ptr<const SurfaceData>& surface);
     void forgetUnused();
+    int uploaded() const { return uploaded_; }  // surfaces so far
 
 private:
     struct Entry {
@@ -53,6 +54,7 @@ private:
         std::unique_ptr<Geometry> geometry;
     };
     std::unordered_map<const SurfaceData*, Entry> entries_;
+    int uploaded_ = 0;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ public:
 
     void startFrame();
     void forgetUnused() { geometries_.forgetUnused(); }
+    int surfacesUploaded() const { return geometries_.uploaded(); }
     int trianglesDrawn = 0;
     // A software renderer sets up every triangle on this thread and only then fills them in on its own threads, so
     // handing over the view in parts lets the filling of one part go on while the next is set up. On a graphics card

@@ -53,6 +53,7 @@ void Textures::bind(const Picture& picture, Use use) {
     // A picture that keeps changing (lettering, video, paint) is shown near its own size and needs no smaller copies.
     upload(picture.pixels(), revision == 0);
     entry.revision = revision;
+    if (!picture.content_->file.empty()) ++filesUploaded_;
 }
 
 const FrameBuffer& Textures::frameBuffer(const Picture& picture, int samples) {

@@ -23,6 +23,7 @@ public:
     void bind(const Picture& picture, Use use);
     const FrameBuffer& frameBuffer(const Picture& picture, int samples);
     void forgetUnused();
+    int filesUploaded() const { return filesUploaded_; }  // pictures decoded from their files so far
 
 private:
     struct Entry {
@@ -36,6 +37,7 @@ private:
     std::unordered_map<const Picture::Content*, Entry> entries_;
     Picture white_;
     std::array<GLuint, 2> samplers_{};
+    int filesUploaded_ = 0;
 };
 
 }  // namespace engine
