@@ -5,17 +5,52 @@
 namespace engine {
 namespace {
 
+// How a picture is kept on the graphics card. A grey one (shadows, masks, most lettering) is sampled just the same
+// from one byte a pixel, or two with its coverage, as from four.
+struct Layout {
+    GLenum format = GL_RGBA;
+    std::size_t bytes = 4;  // a pixel
+};
+
+Layout layoutOf(const Bitmap& bitmap) {
+    bool grey = true, solid = true;
+    for (const Bitmap::Pixel& pixel : bitmap.pixels) {
+        grey = grey && pixel[0] == pixel[1] && pixel[1] == pixel[2];
+        solid = solid && pixel[3] == 255;
+    }
+    if (!grey) return {};
+    return solid ? Layout{GL_LUMINANCE, 1} : Layout{GL_LUMINANCE_ALPHA, 2};
+}
+
+void setLevel(int level, const Bitmap& bitmap, Layout layout) {
+    if (layout.format == GL_RGBA) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+        return;
+    }
+    // The grey and, if it is kept, the coverage of each pixel.
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(bitmap.pixels.size() * layout.bytes);
+    for (const Bitmap::Pixel& pixel : bitmap.pixels) {
+        bytes.push_back(pixel[0]);
+        if (layout.bytes == 2) bytes.push_back(pixel[3]);
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GLint(layout.format), bitmap.width, bitmap.height, 0, layout.format,
+                 GL_UNSIGNED_BYTE, bytes.data());
+}
+
 void upload(Bitmap bitmap, bool withSmallerCopies) {
     for (Bitmap::Pixel& pixel : bitmap.pixels)
         if (pixel[3] != 255)  // most pixels are solid, and stay as they are
             for (std::size_t channel = 0; channel < 3; ++channel)
                 pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+    // Premultiplied grey is still grey, and so are its smaller copies: each channel is worked out alike.
+    const Layout layout = layoutOf(bitmap);
     // The smaller copies are made here rather than by the driver, which on a software renderer draws each one as a
     // picture of its own and takes many times as long.
     int level = 0;
     for (;; bitmap = halved(bitmap)) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
+        setLevel(level, bitmap, layout);
         if (!withSmallerCopies || (bitmap.width == 1 && bitmap.height == 1)) break;
         ++level;
     }
@@ -25,6 +60,7 @@ void upload(Bitmap bitmap, bool withSmallerCopies) {
 }  // namespace
 
 Textures::Textures() : white_(Bitmap(1, 1, {255, 255, 255, 255})) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of grey pictures may end anywhere
     glGenSamplers(GLsizei(samplers_.size()), samplers_.data());
     for (const Use use : {Use::flat, Use::onSurface}) {
         const GLuint sampler = samplers_[std::size_t(use)];
