@@ -48,4 +48,11 @@ Look lookOf(Session& session, const Object& thing) {
     return look;
 }
 
+bool isActionButton(const Look& look) {
+    constexpr Colour green = Colour::hex(0x5cbfb4);
+    return look.shows("ui/icons/hand") && std::ranges::any_of(look.pictures, [&](const Look::Picture& each) {
+               return each.name == "ui/plate_large" && glm::distance(each.tint.rgb(), green.rgb()) < 0.08F;
+           });
+}
+
 }  // namespace bloom

@@ -26,4 +26,8 @@ struct Look {
 
 Look lookOf(Session& session, const Object& thing);
 
+// The button that uses what the centre dot is on: a hand on a green disc. A level's own button may show a hand too,
+// on another colour.
+bool isActionButton(const Look& look);
+
 }  // namespace bloom

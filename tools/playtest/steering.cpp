@@ -21,8 +21,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rooms.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "playtest/glance.h"
+#include "playtest/looks.h"
 
 namespace bloom {
 namespace {
@@ -318,16 +320,14 @@ bool Steering::openDoorAhead(vec3 direction) {
             }
         }
         aimAt(hit->point);
-        if (!ray || !ray->actionButton || !session_.pointToPress(*ray->actionButton)) continue;
+        const Ref<Object> button = actionButton();
+        if (!ray || !button) continue;
         const std::string label = shownLabel(session_);
-        const bool door = names(label, "door") || std::ranges::any_of(world_.findAll<Room>(), [&](const Room* room) {
-                              return names(label, room->object().name) && label.size() == room->object().name.size();
-                          });
-        if (!door) continue;
+        if (!readsAsDoor(label)) continue;
         log::info("playtest: walked into a door that reads \"{}\", and opens it", label);
         readLabel();
         pressedAt = session_.clock();
-        const bool opened = session_.tryPress(ray->actionButton);
+        const bool opened = session_.tryPress(button);
         session_.run(1);
         return opened;
     }
@@ -369,6 +369,21 @@ bool Steering::drawnAcross(const Doorway& doorway, const Object& thing) const {
     return std::ranges::any_of(std::array{0.8F, 1.2F}, [&](float up) {
         return drawn.contains(doorway.object().toWorld({0, up, 0}));
     });
+}
+
+// A name that reads as a door's: a room that she knows from walking the place, or a door.
+bool Steering::readsAsDoor(const std::string& label) const {
+    return names(label, "door") || std::ranges::any_of(world_.findAll<Room>(), [&](const Room* room) {
+               return names(label, room->object().name) && label.size() == room->object().name.size();
+           });
+}
+
+// The big hand on the green disc under her right thumb, where it shows.
+Ref<Object> Steering::actionButton() const {
+    for (const Pressable& pressable : session_.pressables())
+        if (dynamic_cast<Button*>(pressable.handler) && isActionButton(lookOf(session_, pressable.handler->object())))
+            return pressable.handler->object();
+    return {};
 }
 
 bool Steering::calledFor(const Object& cupboard) const {
@@ -478,7 +493,8 @@ bool Steering::aimAndPress(Object& thing) {
         aimAt(sight.at(std::max(0.1F, glm::dot(seenBounds(thing).centre() - sight.origin, sight.direction))));
     }
     if (!ray || !wanted) return false;
-    const bool offered = ray->actionButton && session_.pointToPress(*ray->actionButton);
+    const Ref<Object> button = actionButton();
+    const bool offered = static_cast<bool>(button);
     if (!offered || !dotOn(thing)) {
         const auto dot = dotOnScreen();
         const MeshRenderer* shown = dot ? Glance(world_).at(*dot) : nullptr;
@@ -487,16 +503,15 @@ bool Steering::aimAndPress(Object& thing) {
                               offered ? "" : ", and the action button does not show");
         return false;
     }
-    // The button would swing a door or a cupboard that the ray meets first: a player who reads its label steps
-    // elsewhere rather than press.
-    if (const Object* aimed = ray->target(); aimed && !aimed->isWithin(thing) && !thing.isWithin(*aimed) &&
-                                             (aimed->tryGet<doorOpenClose>() || aimed->tryGet<CupboardController>())) {
-        trouble = fmt::format("aiming from {}, the look ray meets {}", written(feet()), aimed->path());
+    // The name that shows is a door's: the button would swing the door that stands in front of what she aims at. A
+    // player who reads it steps elsewhere rather than press.
+    if (const std::string label = shownLabel(session_); readsAsDoor(label)) {
+        trouble = fmt::format("aiming from {}, the name \"{}\" shows", written(feet()), label);
         return false;
     }
     trouble = "the action button cannot be pressed";
     pressedAt = session_.clock();
-    return session_.tryPress(ray->actionButton);
+    return session_.tryPress(button);
 }
 
 // The nearest places first, and of those the ones at arm's length.

@@ -77,6 +77,8 @@ private:
     const Doorway* doorwayAt(vec3 point) const;
     bool showsThrough(const Doorway& doorway) const;
     bool drawnAcross(const Doorway& doorway, const Object& thing) const;
+    bool readsAsDoor(const std::string& label) const;
+    Ref<Object> actionButton() const;
     bool calledFor(const Object& cupboard) const;  // whether a player would open it: it glows, or is named
     void readLabel();                              // remembers the name that shows on what the dot is on
     std::vector<vec3> standingPlaces(Object& thing);

@@ -14,20 +14,14 @@ bool asksToGoOn(const Look& look) {
     return look.says("Tap to continue") || (look.shows("ui/icons/down") && !look.words.empty());
 }
 
-bool near(Colour a, Colour b) { return glm::distance(a.rgb(), b.rgb()) < 0.08F; }
-
 // The controls that stand on the screen through every level, as a player comes to know them by their look and their
 // place: the skip, the gems, the needs' meters at the top, the pause in the top right corner, and the green hand that
 // uses what the dot is on. None of them plays the level on.
 bool standing(const Look& look, vec2 screen) {
-    constexpr Colour actionGreen = Colour::hex(0x5cbfb4);
     const bool topRight = look.drawn.low.x > screen.x * 0.8F && look.drawn.low.y > screen.y * 0.75F;
     const bool top = look.drawn.centre().y > screen.y * 0.6F;
-    const bool greenHand = look.shows("ui/icons/hand") && std::ranges::any_of(look.pictures, [&](const auto& each) {
-                               return each.name == "ui/plate_large" && near(each.tint, actionGreen);
-                           });
     return look.says("Skip") || look.shows("ui/gem") || (look.filled.has_value() && top) ||
-           (look.shows("ui/icons/pause") && topRight) || greenHand;
+           (look.shows("ui/icons/pause") && topRight) || isActionButton(look);
 }
 
 }  // namespace
