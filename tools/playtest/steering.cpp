@@ -67,6 +67,7 @@ std::vector<std::pair<const Collider*, quat>> openLeaves(World& world) {
 
 std::vector<const Collider*> solids(const std::vector<std::pair<const Collider*, quat>>& leaves) {
     std::vector<const Collider*> colliders;
+    colliders.reserve(leaves.size());
     for (const auto& leaf : leaves) colliders.push_back(leaf.first);
     return colliders;
 }
