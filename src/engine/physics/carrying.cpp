@@ -29,7 +29,7 @@ Carried::Carried(const Object& walker, const std::vector<Ref<Object>>& holds)
     }
 }
 
-Carried::Touch Carried::deepestAt(vec3 place, LayerMask layers) const {
+Carried::Touch Carried::deepestAt(vec3 place, LayerMask layers, bool leaves) const {
     Touch deepest;
     if (shapes_.empty()) return deepest;
     const auto ours = [&](const Collider& collider) {
@@ -47,7 +47,7 @@ Carried::Touch Carried::deepestAt(vec3 place, LayerMask layers) const {
             if (slope < 0.5F || contact.depth <= deepest.depth || ours(*contact.collider)) continue;
             if (contact.collider->bounds().high.y < middle.y) continue;  // what it is held over, such as a dresser
             // A door leaf swings, and paths lead through it: it would stop her in the doorway for good.
-            if (!contact.collider->blocksPaths) continue;
+            if (!leaves && !contact.collider->blocksPaths) continue;
             deepest = {contact.depth, level * (contact.depth / (slope * slope)), middle};
         }
     }

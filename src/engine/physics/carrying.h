@@ -28,9 +28,10 @@ public:
 
     // The deepest that any of them goes into a solid of those layers, with the walker moved to `place`. Only what
     // meets them from the side counts, and only what stands higher than the middle of the thing: a thing carried
-    // over a dresser is held above it, and no step lifts the walker over it. Door leaves, which swing, and the
-    // walker's own colliders and those of what it carries are left out.
-    Touch deepestAt(vec3 place, LayerMask layers) const;
+    // over a dresser is held above it, and no step lifts the walker over it. The walker's own colliders and those of
+    // what it carries are left out, and so are door leaves, which swing, unless `leaves`: one that stands open
+    // beside a walker who only turns where he stands holds nobody up in a doorway.
+    Touch deepestAt(vec3 place, LayerMask layers, bool leaves = false) const;
 
 private:
     const Object* walker_ = nullptr;

@@ -66,7 +66,7 @@ vec3 CharacterBody::move(vec3 motion) {
 vec3 CharacterBody::settle() {
     const vec3 start = object().position();
     vec3 feet = start;
-    if (keepCarriedOut(feet, carried()); feet != start) object().setPosition(feet);
+    if (keepCarriedOut(feet, carried(), true); feet != start) object().setPosition(feet);
     return feet - start;
 }
 
@@ -92,16 +92,23 @@ CollisionSpace::Contact CharacterBody::deepestTouch(vec3 feet) const {
     return deepest;
 }
 
-float CharacterBody::keepCarriedOut(vec3& feet, const Carried& carried) const {
+float CharacterBody::keepCarriedOut(vec3& feet, const Carried& carried, bool leaves) const {
     if (carried.empty()) return 0;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const Carried::Touch touch = carried.deepestAt(feet, blockedBy);
+        const Carried::Touch touch = carried.deepestAt(feet, blockedBy, leaves);
         if (touch.depth <= restingDepth) return 0;
-        // Her body is in the way of that step aside.
-        if (deepestTouch(feet + touch.way).depth > restingDepth) return touch.depth;
-        feet += touch.way;
+        vec3 step = touch.way;
+        // Her body is in the way of that step aside, as when the thing has swung past the edge of a door: turning
+        // where she stands, she steps back from it instead.
+        if (deepestTouch(feet + step).depth > restingDepth) {
+            const vec3 back{feet.x - touch.thing.x, 0, feet.z - touch.thing.z};
+            if (!leaves || glm::length(back) < 1e-4F) return touch.depth;
+            step = back * (std::min(touch.depth, radius) / glm::length(back));
+            if (deepestTouch(feet + step).depth > restingDepth) return touch.depth;
+        }
+        feet += step;
     }
-    return carried.deepestAt(feet, blockedBy).depth;
+    return carried.deepestAt(feet, blockedBy, leaves).depth;
 }
 
 // Caught between two things, such as a swinging door and a wall, each pushing her into the other: she slips out to

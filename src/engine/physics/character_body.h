@@ -23,7 +23,7 @@ public:
 
     vec3 move(vec3 motion);  // along the ground; gives how far it really went
     // After what she carries was swung round without a step of hers, as when David turns his view: she steps aside
-    // from the wall it would go into. Gives how far.
+    // from the wall, or the door standing open, that it would go into, or back from it. Gives how far.
     vec3 settle();
 
     Carried carried() const { return {object(), carrying}; }  // as it is now
@@ -34,7 +34,7 @@ private:
     void onCreate() override;
     float pushOut(vec3& feet, const Carried& carried) const;
     CollisionSpace::Contact deepestTouch(vec3 feet) const;  // of her body, standing there
-    float keepCarriedOut(vec3& feet, const Carried& carried) const;
+    float keepCarriedOut(vec3& feet, const Carried& carried, bool leaves = false) const;
     template <class Deepest>
     float escape(vec3& feet, float depth, const Deepest& deepestAt) const;
     float groundBelow(vec3 feet) const;
