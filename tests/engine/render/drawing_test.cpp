@@ -170,6 +170,64 @@ TEST_F(DrawingTest, ASmallThingIsDrawnFromItsCloseMiddleOrFarCopyByHowFarItIs) {
     }
 }
 
+TEST_F(DrawingTest, SidesTurnedAwayAreNeverSentAndEverySideInSightIsDrawn) {
+    // A box of six sides, each facing outwards in its own colour and cut into 64 triangles, a run of its own.
+    const std::array<vec3, 6> outwards{-axisForward, axisForward, -axisRight, axisRight, -axisUp, axisUp};
+    const std::array<Bitmap::Pixel, 6> colours{
+        red, green, blue, {255, 255, 0, 255}, {0, 255, 255, 255}, {255, 0, 255, 255}};
+    SurfaceData box{.material = {.name = "box", .shading = Shading::unlit}};
+    constexpr int across = 8, down = 4;
+    for (std::size_t side = 0; side < outwards.size(); ++side) {
+        const quat turn = rotationBetween(-axisForward, outwards[side]);
+        const auto first = std::uint32_t(box.vertices.size());
+        for (int y = 0; y <= down; ++y)
+            for (int x = 0; x <= across; ++x) {
+                const vec3 onCard(float(x) / across - 0.5F, 0.5F - float(y) / down, 0);
+                box.vertices.push_back({.position = turn * onCard + outwards[side] * 0.5F,
+                                        .normal = outwards[side],
+                                        .colour = vec3(colours[side][0], colours[side][1], colours[side][2]) / 255.0F});
+            }
+        // Corners of each square as a card's: top left, top right, bottom right, then bottom left.
+        for (int y = 0; y < down; ++y)
+            for (int x = 0; x < across; ++x) {
+                const std::uint32_t topLeft = first + std::uint32_t(y * (across + 1) + x),
+                                    bottomLeft = topLeft + across + 1;
+                box.indices.insert(box.indices.end(),
+                                   {topLeft, topLeft + 1, bottomLeft + 1, topLeft, bottomLeft + 1, bottomLeft});
+            }
+    }
+    Object& thing = addCard(world, {0, 0, 4}, box);
+
+    struct Case {
+        const char* name;
+        vec3 position, degrees, scale;
+        std::vector<std::pair<vec3, std::size_t>> seen;  // a point and the side whose colour shows there
+    };
+    const std::vector<Case> cases{
+        {"straight ahead", {0, 0, 4}, vec3(0), vec3(1), {{{0, 0, 3.5F}, 0}}},
+        {"above and to the right",
+         {1.2F, 1.2F, 4},
+         vec3(0),
+         vec3(1),
+         {{{1.2F, 1.2F, 3.5F}, 0}, {{0.7F, 1.2F, 4}, 2}, {{1.2F, 0.7F, 4}, 4}}},
+        {"turned", {0, 0, 4}, {0, 90, 0}, vec3(1), {{{0, 0, 3.5F}, 3}}},
+        {"mirrored",
+         {1.2F, 1.2F, 4},
+         vec3(0),
+         {-1, 1, 1},
+         {{{0.7F, 1.2F, 4}, 3}, {{1.2F, 1.2F, 3.5F}, 0}, {{1.2F, 0.7F, 4}, 4}}},
+        {"stretched", {1.2F, 0, 4}, vec3(0), {0.5F, 1, 2}, {{{0.95F, 0, 4}, 2}, {{1.2F, 0, 3}, 0}}},
+    };
+    for (const Case& view : cases) {
+        thing.setPosition(view.position);
+        thing.setEulerAngles(view.degrees);
+        thing.setLocalScale(view.scale);
+        for (const auto& [point, side] : view.seen) EXPECT_EQ(seenAt(point), colours[side]) << view.name;
+        // The triangles of each side in sight, and none of the sides turned away.
+        EXPECT_EQ(drawing.trianglesDrawn(), int(view.seen.size()) * across * down * 2) << view.name;
+    }
+}
+
 TEST_F(DrawingTest, EvenAFlatThingGlowsAllRoundAtTheFaintestMoment) {
     glowMaterial(world)->tint.a = 0;
     addCard(world, {0, 0, 4}, card(1, {0, 1, 0})).get<MeshRenderer>().materials.push_back(glowMaterial(world));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -45,6 +46,30 @@ bool farApart(const Bounds& a, const Bounds& b) {
     return std::max({gap.x, gap.y, gap.z}) > 0.4F;
 }
 
+// The way a triangle's front faces, in the winding that the renderer keeps, or none if it has no area.
+vec3 frontOf(const SurfaceData& surface, const std::uint32_t* corners) {
+    const vec3 a = surface.vertices[corners[0]].position, b = surface.vertices[corners[1]].position,
+               c = surface.vertices[corners[2]].position;
+    const vec3 across = glm::cross(b - a, c - a);
+    const float area = glm::length(across);
+    return area > 0 ? across / area : vec3(0);
+}
+
+void facingOf(const SurfaceData& surface, const std::vector<std::uint32_t>& indices, int offset, Geometry::Run& run) {
+    const std::size_t first = std::size_t(run.first - offset), end = first + std::size_t(run.count);
+    vec3 sum(0);
+    for (std::size_t corner = first; corner < end; corner += 3) sum += frontOf(surface, &indices[corner]);
+    if (glm::length(sum) < 1e-6F) return;
+    run.facing = glm::normalize(sum);
+    float least = 1;
+    for (std::size_t corner = first; corner < end; corner += 3) {
+        const vec3 front = frontOf(surface, &indices[corner]);
+        // A triangle without area covers no pixel, whichever way it is taken to face.
+        if (front != vec3(0)) least = std::min(least, glm::dot(front, run.facing));
+    }
+    run.spread = std::acos(std::clamp(least, -1.0F, 1.0F));
+}
+
 // Cuts triangles into runs that begin at `offset` in the buffer, each run within one group.
 std::vector<Geometry::Run> cutIntoRuns(const SurfaceData& surface, const std::vector<std::uint32_t>& indices,
                                        const std::vector<int>& groupOfTriangle, int offset) {
@@ -60,6 +85,7 @@ std::vector<Geometry::Run> cutIntoRuns(const SurfaceData& surface, const std::ve
         runs.back().count += 3;
         runs.back().bounds.include(triangle);
     }
+    for (Geometry::Run& run : runs) facingOf(surface, indices, offset, run);
     return runs;
 }
 
@@ -151,6 +177,21 @@ Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices
     vertexField(4, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, occlusionAndGlow));
     vertexField(5, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, bones), true);
     vertexField(6, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, weights));
+}
+
+bool Geometry::Run::facesAway(vec3 eye) const {
+    // A triangle at p faces the eye when dot(front, eye - p) > 0. With p in the bounds, that is at most
+    // dot(front, v) + dot(|front|, half the size), where v reaches from the middle of the bounds to the eye. With the
+    // front within the spread of the facing, the first term is at most |v| cos(angle - spread), the angle being that
+    // between v and the facing, and the second the facing's own share plus the chord of the spread times the half size.
+    constexpr float quarterTurn = pi / 2, margin = 0.02F;  // radians, against rounding in the renderer's own test
+    if (spread >= quarterTurn) return false;
+    const vec3 toEye = eye - bounds.centre(), half = bounds.size() * 0.5F;
+    const float distance = glm::length(toEye);
+    const float reach = glm::dot(glm::abs(facing), half) + 2 * std::sin(spread / 2) * glm::length(half);
+    if (distance <= reach) return false;
+    const float angle = std::acos(std::clamp(glm::dot(toEye, facing) / distance, -1.0F, 1.0F));
+    return angle - spread > std::acos(-reach / distance) + margin;
 }
 
 void Geometry::draw(int first, int count) const {

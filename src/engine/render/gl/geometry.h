@@ -19,6 +19,13 @@ public:
         int first = 0, count = 0;  // in indices
         Bounds bounds;
         int group = 0;
+        // Every triangle's front faces within `spread` radians of `facing`, in the surface's own space; a spread of
+        // a quarter turn or more means the run always has some triangle turned towards the eye.
+        vec3 facing{0};
+        float spread = pi;
+        // Whether every triangle of the run is turned away from an eye at this point of the surface's space, and so
+        // would be culled after its corners had been shaded and it had been set up.
+        bool facesAway(vec3 eye) const;
     };
 
     explicit Geometry(const SurfaceData& surface);

@@ -87,6 +87,7 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
     Thing thing{&renderer.toWorld(), renderer.glow(), bounds.centre()};
     if (!renderer.bones().empty()) thing.resized = poseBones(renderer, thing.bones);
     const float distance = reach(bounds);
+    const vec3 eye = thing.bones.empty() ? vec3(glm::inverse(*thing.toWorld) * vec4(view_.pose.position, 1)) : vec3(0);
 
     for (std::size_t slot = 0; slot < std::min(renderer.mesh()->surfaces.size(), renderer.materials.size()); ++slot) {
         const Material* material = renderer.materials[slot].get();
@@ -123,6 +124,11 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
         // A room's shell or its furniture is as near as the nearest part of it in sight, so that the wall beside the
         // camera is drawn before what it hides rather than after everything in the room.
         float nearest = distance;
+        // Runs turned wholly away from the eye are left out: the renderer would shade their corners and set them up
+        // only to cull every triangle. A skinned thing's triangles move with its bones, a two-sided one shows both
+        // faces, a glowing one's outline is drawn from its back faces, and a plan drawn without perspective sees
+        // what faces up however far off to the side it is.
+        const bool cullable = thing.bones.empty() && !thing.glow && !material->twoSided && view_.toClip[2][3] != 0;
         for (const Level level : {Level::close, Level::middle, Level::far})
             for (const Geometry::Run& run : level == Level::close    ? geometry.runs()
                                             : level == Level::middle ? geometry.middleRuns()
@@ -133,6 +139,9 @@ void SurfacePass::gather(MeshRenderer& renderer, const Bounds& bounds, const Sig
                     if (!sight.sees(seen)) continue;
                     nearest = std::min(nearest, reach(seen));
                 }
+                // A run turned away still counts in how near its piece is, so that pieces keep one order of drawing
+                // as they turn, and with it what shows where two faces meet at the same depth.
+                if (cullable && run.facesAway(eye)) continue;
                 if (piece.spans.empty() || piece.spans.back().first + piece.spans.back().second != run.first)
                     piece.spans.emplace_back(run.first, 0);
                 piece.spans.back().second += run.count;
