@@ -35,7 +35,9 @@ public:
     }
 
 private:
-    void drawLayer(Painter& painter, const Placement& placement, const Picture& layer, Colour colour) const;
+    // `over`, if given, is an opaque picture to be drawn over this one, in the same place.
+    void drawLayer(Painter& painter, const Placement& placement, const Picture& layer, Colour colour,
+                   const Picture* over = nullptr) const;
 };
 
 // Draws the part `of` a picture, in fractions from its bottom left, over `area` of the placement's space.

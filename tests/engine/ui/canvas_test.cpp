@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/bitmap.h"
 #include "engine/render/painter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -195,6 +196,55 @@ TEST_F(Interface, AFillPaintsItsShareOfTheRectangle) {
                                               points[i + 2].position - points[i].position)) /
                        2;
         EXPECT_NEAR(painted, 3750, 1);
+    }
+}
+
+TEST_F(Interface, APlatesRimIsLeftOutOnlyUnderTheOpaqueMiddleOfItsFace) {
+    // Faces half clear but for their middle half, which is opaque, or opaque save for one row of the middle column.
+    const auto picture = [](const std::string& name, std::uint8_t middleRow) {
+        Bitmap bitmap(64, 64, {255, 255, 255, 128});
+        for (int y = 16; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) bitmap.at(x, y)[3] = 255;
+        bitmap.at(32, 32)[3] = middleRow;
+        const std::string file = testing::TempDir() + name + ".png";
+        writePng(file, bitmap);
+        return Picture::fromFile(name, file);
+    };
+    build("{name: Plate, components: {Rect: {size: [200, 40]}, Image: {corner: 20}}}");
+    Image& plate = named("Plate").get<Image>();
+    plate.backing = picture("test/rim", 128);
+    const vec2 centre = centreOf("Plate");
+    const auto rimCovers = [&](vec2 point) {
+        Painter painter;
+        drawCanvases(world, painter);
+        for (const Painter::Batch& batch : painter.batches()) {
+            if (batch.picture != plate.backing) continue;
+            for (int first = batch.first; first < batch.first + batch.count; first += 3) {
+                const auto corner = [&](int index) { return vec2(painter.points()[std::size_t(index)].position); };
+                const vec2 a = corner(first), b = corner(first + 1), c = corner(first + 2);
+                const auto side = [&](vec2 from, vec2 to) {
+                    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+                };
+                const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+                if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+            }
+        }
+        return false;
+    };
+    const struct {
+        const char* name;
+        std::uint8_t middleRow;
+        float alpha;
+        bool leftOut;
+    } cases[] = {{"opaque", 255, 1, true}, {"fading", 255, 0.5F, false}, {"one row not quite opaque", 254, 1, false}};
+    for (const auto& [name, middleRow, alpha, leftOut] : cases) {
+        plate.picture = picture(std::string("test/face ") + name, middleRow);
+        plate.tint.a = alpha;
+        // The round ends, and the top and bottom of the middle, where the face lets the rim show.
+        for (const vec2 offset : {vec2(-90, 0), vec2(90, 0), vec2(0, 17), vec2(0, -17), vec2(-60, 17)})
+            EXPECT_TRUE(rimCovers(centre + offset)) << name << " at " << offset.x << ", " << offset.y;
+        for (const vec2 offset : {vec2(0, 4), vec2(-60, -4)})
+            EXPECT_EQ(rimCovers(centre + offset), !leftOut) << name << " at " << offset.x << ", " << offset.y;
     }
 }
 
