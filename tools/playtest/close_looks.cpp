@@ -41,7 +41,8 @@ struct MeshGeometry {
     std::vector<vec3> positions;
     std::vector<std::uint8_t> bones;  // the bone that each vertex mostly follows, on a skinned mesh
     std::vector<std::array<std::uint32_t, 3>> triangles;
-    std::vector<std::size_t> slots;  // the surface of each triangle
+    std::vector<std::size_t> slots;        // the surface of each triangle
+    std::vector<std::size_t> vertexSlots;  // and of each vertex
     BoxTree whole;
     std::vector<BoxTree> boneTrees;
     std::vector<std::vector<std::uint32_t>> boneVertices;
@@ -199,6 +200,7 @@ MeshGeometry makeGeometry(const Mesh& mesh) {
         const SurfaceData& surface = *mesh.surfaces[slot];
         const auto base = static_cast<std::uint32_t>(geometry.positions.size());
         geometry.positions.insert(geometry.positions.end(), mesh.positions[slot].begin(), mesh.positions[slot].end());
+        geometry.vertexSlots.resize(geometry.positions.size(), slot);
         if (skinned)
             for (const Vertex& vertex : surface.vertices)
                 geometry.bones.push_back(static_cast<std::uint8_t>(mainBone(vertex)));
@@ -284,17 +286,12 @@ void visitNear(const Placed& placed, const Bounds& region, const Visit& visit) {
 }
 
 // The triangles of a placed mesh that reach into `region`, three corners each in the world, and the surface of each
-// if asked for; none whose corners all follow the bone `apart`.
+// if asked for.
 void trianglesIn(const Placed& placed, const Bounds& region, std::vector<vec3>& to,
-                 const std::vector<std::size_t>& apart = {}, std::vector<std::size_t>* slots = nullptr) {
+                 std::vector<std::size_t>* slots = nullptr) {
     const MeshGeometry& geometry = *placed.geometry;
-    const bool skinned = !placed.rigid();
     visitNear(placed, region, [&](std::uint32_t triangle) {
         const auto& corners = geometry.triangles[triangle];
-        if (skinned && geometry.bones[corners[0]] == geometry.bones[corners[1]] &&
-            geometry.bones[corners[0]] == geometry.bones[corners[2]] &&
-            std::ranges::find(apart, geometry.bones[corners[0]]) != apart.end())
-            return;
         const std::array<vec3, 3> world{placed.at(corners[0]), placed.at(corners[1]), placed.at(corners[2])};
         if (!meet(around(world[0], world[1], world[2]), region)) return;
         to.insert(to.end(), world.begin(), world.end());
@@ -302,8 +299,9 @@ void trianglesIn(const Placed& placed, const Bounds& region, std::vector<vec3>& 
     });
 }
 
-// The vertices of a placed mesh in `region`, in the world.
-void pointsIn(const Placed& placed, const Bounds& region, std::vector<vec3>& to) {
+// The vertices of a placed mesh in `region`, in the world, but none of a surface marked in `skipped`.
+void pointsIn(const Placed& placed, const Bounds& region, std::vector<vec3>& to,
+              const std::vector<bool>& skipped = {}) {
     const MeshGeometry& geometry = *placed.geometry;
     std::vector<std::uint32_t> vertices;
     if (placed.rigid()) {
@@ -318,8 +316,11 @@ void pointsIn(const Placed& placed, const Bounds& region, std::vector<vec3>& to)
                 meet(geometry.boneBoxes[bone].transformed(placed.matrices[bone]), region))
                 vertices.insert(vertices.end(), geometry.boneVertices[bone].begin(), geometry.boneVertices[bone].end());
     }
-    for (const std::uint32_t vertex : vertices)
+    for (const std::uint32_t vertex : vertices) {
+        const std::size_t slot = geometry.vertexSlots[vertex];
+        if (slot < skipped.size() && skipped[slot]) continue;
         if (const vec3 point = placed.at(vertex); inside(region, point)) to.push_back(point);
+    }
 }
 
 void allPoints(const Placed& placed, std::vector<vec3>& to) {
@@ -443,27 +444,25 @@ std::map<const Object*, Held> heldThings(World& world, const std::vector<const M
     return held;
 }
 
-// A ring or a bracelet on the hand: part of the hand that holds, as far as sinking goes.
-bool wornOn(const Object& hand, const MeshRenderer& renderer) {
-    bool anchored = false;
-    for (const Object* step = &renderer.object(); step; step = step->parent()) {
-        anchored = anchored || endsWith(step->name, "Anchor");
-        if (step == &hand) return anchored;
-    }
-    return false;
-}
-
-const Object* personOf(const Object& hand) {
-    const Object* person = &hand;
-    while (person->parent() && person->parent()->parent()) person = person->parent();
-    return person;
-}
-
 std::size_t boneIndex(const MeshRenderer& renderer, const Object* bone) {
     const auto& bones = renderer.bones();
     const auto found = std::ranges::find_if(bones, [&](const Ref<Object>& b) { return b.get() == bone; });
     return found == bones.end() ? noBone : static_cast<std::size_t>(found - bones.begin());
 }
+
+// A fork, a spoon or a knife: long, and thin every other way.
+bool isUtensil(const Held& thing) {
+    std::array<float, 3> sides{};
+    for (const MeshRenderer* renderer : thing.renderers) {
+        const vec3 size = renderer->mesh()->bounds.size() * glm::length(vec3(renderer->toWorld()[0]));
+        sides = {std::max(sides[0], size.x), std::max(sides[1], size.y), std::max(sides[2], size.z)};
+    }
+    std::ranges::sort(sides);
+    return sides[1] < CloseLooks::thinnest && sides[2] >= CloseLooks::shortestUtensil;
+}
+
+// What is eaten or drunk: the surfaces that a model names so.
+bool isEdible(std::string_view material) { return material == "food" || material == "drink"; }
 
 // Whether a triangle crossing the near plane, in the eye's space, crosses it within the screen.
 bool cutsNearPlane(const std::array<vec3, 3>& local, float near, vec2 half) {
@@ -679,34 +678,46 @@ void CloseLooks::checkHands(double secondsIn) {
                                           gap >= searchReach ? "more than 10 cm" : fmt::format("{:.1f} cm", gap * 100),
                                           hand->path(), secondsIn));
 
-        // Sunk into the body that holds it, or into anything else drawn. The holding hand itself is left to the grip
-        // above: its rigid fingers close round a handle. Held in both hands, it is weighed once, and neither counts.
+        // Sunk into a body (the hands that hold it too: a palm, a thumb or a finger through it is as plain to see as
+        // anything else), into someone else, or into anything else drawn. Held in both hands, it is weighed once.
         if (!weighSinking || !weighed.insert(thing.name).second) continue;
-        std::vector<const Object*> hands;
-        for (const auto& [other, same] : held)
-            if (same.name == thing.name) hands.push_back(other);
         std::vector<vec3> points;
         for (const Placed& part : parts) allPoints(part, points);
         const Bounds box = boundsOf(points);
-        const Object* holder = personOf(*hand);
+        // Food and drink give way to the working end of a fork, a spoon or a knife: its tines in a salad, its bowl in
+        // a coffee. The rest of it, and anything else held, may not go into them.
+        const bool utensil = isUtensil(thing);
+        std::vector<vec3> handle;
+        if (utensil) {
+            float farthest = 0;
+            for (const vec3 point : points) farthest = std::max(farthest, glm::distance(point, hand->position()));
+            std::ranges::copy_if(points, std::back_inserter(handle), [&](vec3 point) {
+                return glm::distance(point, hand->position()) < farthest - workingEnd;
+            });
+        }
         for (const MeshRenderer* other : renderers) {
-            if (!other->bones().empty() && personOf(other->object()) != holder) continue;
             if (!meet(grown(other->bounds(), -deepestSinking), box)) continue;
-            if (thing.holds(other->object()) ||
-                std::ranges::any_of(hands, [&](const Object* holding) { return wornOn(*holding, *other); }))
-                continue;
+            if (thing.holds(other->object())) continue;
             const Placed theirPlace = place(*other, geometryOf(*other));
             std::vector<vec3> theirs, theirPoints, ours;
-            std::vector<std::size_t> apart;
-            apart.reserve(hands.size());
-            for (const Object* holding : hands) apart.push_back(boneIndex(*other, holding));
-            trianglesIn(theirPlace, grown(box, deepestMeasured), theirs, apart);
+            std::vector<std::size_t> slots;
+            trianglesIn(theirPlace, grown(box, deepestMeasured), theirs, &slots);
             if (theirs.empty() || overlapDepth(boundsOf(theirs), box) <= deepestSinking) continue;
-            pointsIn(theirPlace, grown(box, deepestSinking), theirPoints);
+            std::vector<bool> soft;  // by surface: food or drink, to a utensil
+            if (utensil)
+                for (std::size_t slot = 0; slot < other->materials.size(); ++slot)
+                    soft.push_back(other->materials[slot] && isEdible(other->materials[slot]->name));
+            std::vector<vec3> solid, eaten;
+            for (std::size_t first = 0; first + 2 < theirs.size(); first += 3) {
+                const bool softHere = slots[first / 3] < soft.size() && soft[slots[first / 3]];
+                (softHere ? eaten : solid)
+                    .insert((softHere ? eaten : solid).end(), theirs.begin() + first, theirs.begin() + first + 3);
+            }
+            pointsIn(theirPlace, grown(box, deepestSinking), theirPoints, soft);
             const Bounds near = grown(boundsOf(theirPoints), deepestMeasured);
             if (!theirPoints.empty())
                 for (const Placed& part : parts) trianglesIn(part, near, ours);
-            const float depth = std::max(sinking(points, theirs), sinking(theirPoints, ours));
+            const float depth = std::max({sinking(points, solid), sinking(handle, eaten), sinking(theirPoints, ours)});
             if (depth > deepestSinking)
                 fault(thing.name, fmt::format("{} sinks {:.1f} cm into {}, {:.1f} s in", thing.name, depth * 100,
                                               other->object().path(), secondsIn));
@@ -766,7 +777,7 @@ void CloseLooks::checkCamera(double secondsIn) {
         const Placed placed = place(*renderer, geometryOf(*renderer));
         std::vector<vec3> triangles;
         std::vector<std::size_t> slots;
-        trianglesIn(placed, reach, triangles, {}, &slots);
+        trianglesIn(placed, reach, triangles, &slots);
         if (triangles.empty()) continue;
 
         std::vector<vec3> drawn;

@@ -29,6 +29,9 @@ public:
     static constexpr float deepestMeasured = 0.05F;  // a point deeper than this in something is not judged
     static constexpr int sinkingEvery = 4;           // frames: the grip is measured in each, sinking in every fourth
     static constexpr float nearReach = 0.6F;         // what is drawn this close to the eye is close to the camera
+    // A utensil is at least `shortestUtensil` long and under `thinnest` every other way; food and drink give way to
+    // its last `workingEnd`, the end away from the hand.
+    static constexpr float shortestUtensil = 0.1F, thinnest = 0.045F, workingEnd = 0.04F;
 
     explicit CloseLooks(Session& session) : session_(session) {}
 

@@ -23,13 +23,17 @@ Mesh iceCube(float size, int seed) {
 }  // namespace
 
 // `Water` fills it at first; `Coffee` rises in its place from the bottom, and `Ice` floats on top when it is added.
+// The two drinks are surfaces named "drink", which a spoon may stir.
 MODEL("props/iced_coffee_glass") {
     Model glass;
-    glass.part("Water").add(
-        lathe({{0, 0.012F}, {0.034F, 0.013F}, {0.04F, 0.13F}, {0, 0.13F}}, 14).paint(Paint(0x58b6ee, 0.8F, 0.2F)));
+    glass.part("Water").add(lathe({{0, 0.012F}, {0.034F, 0.013F}, {0.04F, 0.13F}, {0, 0.13F}}, 14)
+                                .paint(Paint(0x58b6ee, 0.8F, 0.2F))
+                                .named("drink"));
     glass.movingPart("Coffee", {0, 0.012F, 0})
-        .add(lathe({{0, 0.012F}, {0.034F, 0.013F}, {0.04F, 0.13F}, {0, 0.13F}}, 14).paint(Paint(0xb07a52, 0.7F)))
-        .add(disc(0.038F, 14).paint(Paint(0xe8c9a0, 0.6F)).at(0, 0.131F, 0));
+        .add(lathe({{0, 0.012F}, {0.034F, 0.013F}, {0.04F, 0.13F}, {0, 0.13F}}, 14)
+                 .paint(Paint(0xb07a52, 0.7F))
+                 .named("drink"))
+        .add(disc(0.038F, 14).paint(Paint(0xe8c9a0, 0.6F)).at(0, 0.131F, 0).named("drink"));
     glass.part("Ice")
         .add(iceCube(0.03F, 1).at(-0.012F, 0.112F, 0.008F))
         .add(iceCube(0.028F, 2).at(0.014F, 0.116F, -0.006F))

@@ -47,27 +47,33 @@ Model bowlShell() {
 
 }  // namespace
 
-// The salad bowl filled: leaves in a ring over a mound, tomatoes and cucumber on top.
+// The salad bowl filled: leaves in a ring over a mound, tomatoes and cucumber on top. What is eaten is a surface of
+// its own, named "food", which a fork may go into.
 MODEL("props/salad_bowl") {
     Model bowl = bowlShell();
-    bowl.add(ball({0.105F, 0.03F, 0.105F}, 10).paint(leaf).at(0, 0.052F, 0));
+    bowl.add(ball({0.105F, 0.03F, 0.105F}, 10).paint(leaf).at(0, 0.052F, 0).named("food"));
     for (int k = 0; k < 9; ++k) {
         const Paint tip = k % 3 ? Paint(0x8ed466) : darkLeaf;
         bowl.add(lettuceLeaf(0.12F + 0.02F * scatter(k), 0.1F, tip)
                      .turnX(-6 - 10 * scatter(k + 10))
                      .at(0, 0.062F + 0.01F * float(k % 2), -0.01F)
-                     .turnY(float(k) * 40 + 15 * scatter(k + 20)));
+                     .turnY(float(k) * 40 + 15 * scatter(k + 20))
+                     .named("food"));
     }
     const vec3 tomatoes[] = {
         {0.045F, 0.1F, 0.03F}, {-0.05F, 0.098F, 0.025F}, {0.005F, 0.1F, -0.055F}, {-0.015F, 0.105F, 0.06F}};
-    for (int k = 0; k < 4; ++k) bowl.add(cherryTomato(0.021F + 0.003F * scatter(k + 30)).at(tomatoes[k]));
+    for (int k = 0; k < 4; ++k) bowl.add(cherryTomato(0.021F + 0.003F * scatter(k + 30)).at(tomatoes[k]).named("food"));
     const vec3 slices[] = {{0, 0.108F, 0.005F},
                            {0.06F, 0.095F, -0.03F},
                            {-0.055F, 0.096F, -0.035F},
                            {0.025F, 0.1F, 0.065F},
                            {-0.07F, 0.09F, 0.055F}};
     for (int k = 0; k < 5; ++k)
-        bowl.add(cucumberSlice().turnX(-18 + 36 * scatter(k + 40)).turnZ(-15 + 30 * scatter(k + 50)).at(slices[k]));
+        bowl.add(cucumberSlice()
+                     .turnX(-18 + 36 * scatter(k + 40))
+                     .turnZ(-15 + 30 * scatter(k + 50))
+                     .at(slices[k])
+                     .named("food"));
     bowl.spot("Top", {0, 0.11F, 0});
     return bowl;
 }
