@@ -41,6 +41,32 @@ TEST(CloseLooks, SinkingIsHowDeepAPointLiesInsideAndNothingOutside) {
     EXPECT_EQ(CloseLooks::sinking({{0.25F, 0.1F, 0.1F}, {0.21F, 0.21F, 0.1F}, {-0.01F, -0.01F, -0.01F}}, crate), 0);
 }
 
+TEST(CloseLooks, OnlyAUtensilsWorkingEndGoesIntoFood) {
+    struct Case {
+        vec3 size;
+        bool utensil;
+    };
+    for (const auto& [size, utensil] : {Case{{0.019F, 0.018F, 0.175F}, true},  // a fork
+                                        Case{{0.026F, 0.25F, 0.038F}, true},   // a long spoon, a size up
+                                        Case{{0.02F, 0.004F, 0.09F}, false},   // a key: too short
+                                        Case{{0.094F, 0.13F, 0.094F}, false},  // a glass
+                                        Case{{0.05F, 0.022F, 0.16F}, false},   // a remote: too broad
+                                        Case{{0.05F, 0.05F, 0.05F}, false}})   // a ball
+        EXPECT_EQ(CloseLooks::utensilShaped(size), utensil) << size.x << " " << size.y << " " << size.z;
+
+    // A fork held at the origin and pointing down +z: its tines, the last 4 cm, are its working end, whichever way
+    // its points are listed.
+    std::vector<vec3> fork;  // every 1.5 cm, 18 cm long
+    for (int k = 0; k <= 12; ++k) fork.push_back({0, 0, 0.015F * static_cast<float>(12 - k)});
+    const auto handle = CloseLooks::shortOfWorkingEnd(fork, vec3(0));
+    EXPECT_EQ(handle.size(), 10U);
+    for (const vec3 point : handle) EXPECT_LT(point.z, 0.14F);
+    // Held by its other end, the other end works.
+    const auto turned = CloseLooks::shortOfWorkingEnd(fork, {0, 0, 0.18F});
+    EXPECT_EQ(turned.size(), 10U);
+    for (const vec3 point : turned) EXPECT_GT(point.z, 0.04F);
+}
+
 // A rectangle across the view at `ahead`, from `low` to `high` in x and y.
 std::vector<vec3> facing(vec2 low, vec2 high, float ahead) {
     const vec3 a(low, ahead), b(high.x, low.y, ahead), c(high, ahead), d(low.x, high.y, ahead);

@@ -450,15 +450,11 @@ std::size_t boneIndex(const MeshRenderer& renderer, const Object* bone) {
     return found == bones.end() ? noBone : static_cast<std::size_t>(found - bones.begin());
 }
 
-// A fork, a spoon or a knife: long, and thin every other way.
 bool isUtensil(const Held& thing) {
-    std::array<float, 3> sides{};
-    for (const MeshRenderer* renderer : thing.renderers) {
-        const vec3 size = renderer->mesh()->bounds.size() * glm::length(vec3(renderer->toWorld()[0]));
-        sides = {std::max(sides[0], size.x), std::max(sides[1], size.y), std::max(sides[2], size.z)};
-    }
-    std::ranges::sort(sides);
-    return sides[1] < CloseLooks::thinnest && sides[2] >= CloseLooks::shortestUtensil;
+    vec3 size(0);
+    for (const MeshRenderer* renderer : thing.renderers)
+        size = glm::max(size, renderer->mesh()->bounds.size() * glm::length(vec3(renderer->toWorld()[0])));
+    return CloseLooks::utensilShaped(size);
 }
 
 // What is eaten or drunk: the surfaces that a model names so.
@@ -533,6 +529,22 @@ float CloseLooks::sinking(const std::vector<vec3>& points, const std::vector<vec
         if (inside) deepest = std::max(deepest, nearestDistance);
     }
     return deepest;
+}
+
+// Long, and thin every other way.
+bool CloseLooks::utensilShaped(vec3 size) {
+    std::array<float, 3> sides{size.x, size.y, size.z};
+    std::ranges::sort(sides);
+    return sides[1] < thinnest && sides[2] >= shortestUtensil;
+}
+
+std::vector<vec3> CloseLooks::shortOfWorkingEnd(const std::vector<vec3>& points, vec3 hand) {
+    float farthest = 0;
+    for (const vec3 point : points) farthest = std::max(farthest, glm::distance(point, hand));
+    std::vector<vec3> kept;
+    std::ranges::copy_if(points, std::back_inserter(kept),
+                         [&](vec3 point) { return glm::distance(point, hand) < farthest - workingEnd; });
+    return kept;
 }
 
 std::vector<float> CloseLooks::closeShares(const std::vector<std::vector<vec3>>& things, vec2 half, float near) {
@@ -687,14 +699,7 @@ void CloseLooks::checkHands(double secondsIn) {
         // Food and drink give way to the working end of a fork, a spoon or a knife: its tines in a salad, its bowl in
         // a coffee. The rest of it, and anything else held, may not go into them.
         const bool utensil = isUtensil(thing);
-        std::vector<vec3> handle;
-        if (utensil) {
-            float farthest = 0;
-            for (const vec3 point : points) farthest = std::max(farthest, glm::distance(point, hand->position()));
-            std::ranges::copy_if(points, std::back_inserter(handle), [&](vec3 point) {
-                return glm::distance(point, hand->position()) < farthest - workingEnd;
-            });
-        }
+        const std::vector<vec3> handle = utensil ? shortOfWorkingEnd(points, hand->position()) : std::vector<vec3>{};
         for (const MeshRenderer* other : renderers) {
             if (!meet(grown(other->bounds(), -deepestSinking), box)) continue;
             if (thing.holds(other->object())) continue;

@@ -47,6 +47,10 @@ public:
     static float nearest(const std::vector<vec3>& points, const std::vector<vec3>& triangles, float cap);
     // How deep any of the points lies inside the closed triangles, 0 if none does, up to `deepestMeasured`.
     static float sinking(const std::vector<vec3>& points, const std::vector<vec3>& triangles);
+    // Whether a held thing of this size is a fork, a spoon or a knife.
+    static bool utensilShaped(vec3 size);
+    // The points of a utensil held at `hand` that lie short of its working end: the part that food may not take in.
+    static std::vector<vec3> shortOfWorkingEnd(const std::vector<vec3>& points, vec3 hand);
     // Of each thing, the share of the screen where it is the nearest that is drawn and lies within `nearReach` of the
     // eye. Each thing is the drawn sides of its triangles in the eye's space: x to the right, y up and z ahead, with
     // the near plane at `near`, where the screen's half width and half height are `half`.
