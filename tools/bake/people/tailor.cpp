@@ -26,6 +26,8 @@ Sculpt mansTrunk(float girth) {
 
 float bulge(float t) { return std::sqrt(std::max(std::sin(t * pi), 0.F)); }
 
+constexpr float thighRadius = 0.065F;  // how far the front of a thigh stands off its bone, near enough for anyone
+
 }  // namespace
 
 Tailor::Tailor(const Person& person, const Outfit& outfit)
@@ -113,13 +115,17 @@ void Tailor::weigh(Mesh& mesh) const {
                     alongArm = glm::dot(p - build.joint(arm), armDirection(side)) / build.armLength;
         const float elbow = smoothStep(0.36F, 0.64F, alongArm);
         const float high = smoothStep(hip + 0.03F, build.joint(Chest).y + 0.04F, p.y), trunk = 1 - onArm;
-        // The front of a skirt turns less than the thighs, and so comes to rest on them when she sits.
-        const float front = smoothStep(-0.03F, 0.1F, p.z);
-        float low = smoothStep(hip + 0.03F - 0.03F * front, hip - 0.15F, p.y) * (1 - 0.04F * front);
-        // Only a coat's front flaps go with the thighs: its sides and back hang from the hips, so that seated they
-        // fall beside her instead of flaring round her knees.
-        if (coatTails_) low *= smoothStep(0.3F, 0.7F, p.z / std::max(std::hypot(p.x, p.z), 1e-4F));
-        const float right = smoothStep(-0.12F, 0.12F, p.x);
+        // The front of a skirt turns less than the thighs, and so comes to rest on them when she sits. Turned with
+        // them whole, cloth that stands off the thigh by `p.z - thighRadius` would stand as far above it: the hips'
+        // share pulls it back down by that much, more where a flared skirt stands further off, none where it clings.
+        const float front = smoothStep(-0.03F, 0.1F, p.z), below = std::max(hip - p.y, 0.02F);
+        const float onTheLap = glm::clamp((p.z - thighRadius) / (p.z + below), 0.04F, 0.3F);
+        const float low = smoothStep(hip + 0.03F - 0.03F * front, hip - 0.15F, p.y) * (1 - onTheLap * front);
+        float right = smoothStep(-0.12F, 0.12F, p.x);
+        // A coat's sides and back turn with both thighs alike: seated, they lie along the sides of her thighs and
+        // under her on the seat, and neither flare out with one knee nor hang down through the seat.
+        if (coatTails_)
+            right = glm::mix(0.5F, right, smoothStep(0.3F, 0.7F, p.z / std::max(std::hypot(p.x, p.z), 1e-4F)));
         std::array<std::pair<float, int>, 7> shares{{{onArm * (1 - elbow), arm},
                                                      {onArm * elbow, arm + 1},
                                                      {trunk * high * high, Chest},
