@@ -57,7 +57,7 @@ TEST(CloseLooks, OnlyAUtensilsWorkingEndGoesIntoFood) {
     // A fork held at the origin and pointing down +z: its tines, the last 4 cm, are its working end, whichever way
     // its points are listed.
     std::vector<vec3> fork;  // every 1.5 cm, 18 cm long
-    for (int k = 0; k <= 12; ++k) fork.push_back({0, 0, 0.015F * static_cast<float>(12 - k)});
+    for (int k = 0; k <= 12; ++k) fork.emplace_back(0, 0, 0.015F * static_cast<float>(12 - k));
     const auto handle = CloseLooks::shortOfWorkingEnd(fork, vec3(0));
     EXPECT_EQ(handle.size(), 10U);
     for (const vec3 point : handle) EXPECT_LT(point.z, 0.14F);

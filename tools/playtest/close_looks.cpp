@@ -714,9 +714,8 @@ void CloseLooks::checkHands(double secondsIn) {
                     soft.push_back(other->materials[slot] && isEdible(other->materials[slot]->name));
             std::vector<vec3> solid, eaten;
             for (std::size_t first = 0; first + 2 < theirs.size(); first += 3) {
-                const bool softHere = slots[first / 3] < soft.size() && soft[slots[first / 3]];
-                (softHere ? eaten : solid)
-                    .insert((softHere ? eaten : solid).end(), theirs.begin() + first, theirs.begin() + first + 3);
+                std::vector<vec3>& into = slots[first / 3] < soft.size() && soft[slots[first / 3]] ? eaten : solid;
+                into.insert(into.end(), {theirs[first], theirs[first + 1], theirs[first + 2]});
             }
             pointsIn(theirPlace, grown(box, deepestSinking), theirPoints, soft);
             const Bounds near = grown(boundsOf(theirPoints), deepestMeasured);
