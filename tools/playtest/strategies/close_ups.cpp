@@ -1,14 +1,16 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
-#include "blocks/minigames/vacuum.h"
 #include "engine/base/log.h"
 #include "engine/paint/paintable_surface.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "playtest/dragging.h"
 #include "playtest/glance.h"
+#include "playtest/steering.h"
 #include "playtest/strategy.h"
 
 namespace bloom {
@@ -198,26 +200,37 @@ private:
 };
 REGISTER_STRATEGY(Holding, puzzle)
 
-// Taps each piece of litter that shows on the screen, and waits for the vacuum cleaner to get there.
+// Taps each small thing that shows on the rug, smallest first, and waits for the vacuum cleaner to get there and take
+// it out of sight. What does not go is not litter, and is not tapped again in this view.
 class Vacuuming : public Strategy {
 public:
     using Strategy::Strategy;
 
     bool act() override {
-        const Ref<Camera> camera = Camera::main(world);
-        if (!camera || !world.instance<MoveToClickPoint>()) return false;
-        for (const Ref<TrashObjectsMovement> litter : world.findAll<TrashObjectsMovement>()) {
-            if (!litter->notPicked) continue;
-            const auto point = Glance(world).seenAt(litter->object());
-            if (!point || !Area{vec2(0), session.input().screenSize()}.contains(*point) ||
-                session.canvases().covers(*point))
-                continue;
-            session.tap(*point);
-            session.runUntil([&] { return !litter || !litter->notPicked; }, 8);
-            return true;
-        }
-        return false;
+        if (!asked({"Tap anywhere"}) || Steering(session).hasControls()) return false;
+        if (newView()) tapped.clear();
+        const Glance glance(world);
+        if (!glance.valid()) return false;
+        std::vector<std::pair<Object*, vec2>> small;
+        for (Object* thing : thingsShown(glance))
+            if (glance.pixelsOf(*thing) >= fewestPixels && !tapped.contains(thing->path()))
+                if (const auto point = pointToTouch(session, glance, *thing)) small.emplace_back(thing, *point);
+        if (small.empty()) return false;
+        const auto& [thing, point] =
+            *std::ranges::min_element(small, {}, [&](const auto& seen) { return glance.pixelsOf(*seen.first); });
+        const Ref<Object> watched = *thing;
+        tapped.insert(thing->path());
+        session.tap(point);
+        int frames = 0;
+        const bool gone = session.runUntil(
+            [&] { return !watched || (++frames % 6 == 0 && Glance(world).pixelsOf(*watched) == 0); }, 8);
+        if (gone) log::info("playtest: tapped the smallest thing on the rug, and the cleaner took it");
+        return true;
     }
+
+private:
+    static constexpr int fewestPixels = 3;  // smaller than that, a finger misses it
+    std::set<std::string> tapped;
 };
 REGISTER_STRATEGY(Vacuuming, puzzle)
 
