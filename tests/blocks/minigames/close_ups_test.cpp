@@ -2,6 +2,7 @@
 
 #include "blocks/minigames/cleaning_progress.h"
 #include "blocks/minigames/flush.h"
+#include "core/services/instruction_line.h"
 #include "engine/animation/animator.h"
 #include "engine/paint/brush.h"
 #include "engine/render/camera.h"
@@ -111,7 +112,10 @@ TEST_F(CloseUps, TheFlushFallsBackWhenLetGoAndEndsOnce) {
 }
 
 TEST_F(CloseUps, TheVacuumGoesWhereItIsSentAndCountsEachPieceOnce) {
+    // As the carpet level sets it: the task on the line, and the walking controls put away.
     stage("{use: minigames/vacuum, args: {onDone: /Done.show}}");
+    world.instance<InstructionsController>()->ShowInstruction("Tap anywhere on the carpet to remove vacuum cleaner. ");
+    session.at("Hud/Controls").hide();
     Tester tester(session);
     const Text& percent = session.at("TimedBar/Percent").get<Text>();
     for (const char* expected : {"12%", "38%"}) tester.playUntil([&] { return percent.text == expected; }, 30);
