@@ -94,6 +94,14 @@ void Drawing::onDraw() {
     if (!everyFrame || window_.minimised()) return;
     draw();
     window_.present();
+    // Once the frame is shown. The renderer compiles its programs for what is new as it first draws it, so its
+    // compiler is let go only after a frame that brought nothing new, and not between the frames of a load.
+    if (std::exchange(giveBack_, false)) {
+        giveBackFreedMemory();
+        settling_ = true;
+    } else if (std::exchange(settling_, false)) {
+        window_.letCompilerGo();
+    }
 }
 
 Bitmap Drawing::screenshot() {
@@ -114,7 +122,7 @@ void Drawing::draw() {
     drawTargets();
     drawScreen();
     const int uploaded = passes_->textures.filesUploaded() + passes_->surfaces.surfacesUploaded();
-    if (std::exchange(sceneChanged_, false) || std::exchange(uploaded_, uploaded) != uploaded) giveBackFreedMemory();
+    if (std::exchange(sceneChanged_, false) || std::exchange(uploaded_, uploaded) != uploaded) giveBack_ = true;
 }
 
 void Drawing::onSceneLoaded() { sceneChanged_ = true; }

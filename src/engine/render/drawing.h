@@ -44,7 +44,9 @@ private:
     Window& window_;
     std::unique_ptr<Passes> passes_;
     bool sceneChanged_ = false;
-    int uploaded_ = 0;  // pictures and surfaces handed to the renderer, as of the last frame
+    int uploaded_ = 0;       // pictures and surfaces handed to the renderer, as of the last frame
+    bool giveBack_ = false;  // something was loaded or first drawn, and what it left free goes back once it is shown
+    bool settling_ = false;  // the frame before gave back, and the renderer may have compiled for it
 };
 
 }  // namespace engine

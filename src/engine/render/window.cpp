@@ -4,12 +4,18 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
+#endif
+#if defined(__linux__)
 #include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/bitmap.h"
 #include "engine/render/gl/frame_buffer.h"
@@ -33,6 +39,52 @@ void keepLibrariesLoaded() {
 #endif
 }
 
+struct CodePages {
+    std::uintptr_t start = 0;  // as the loader gives it
+    std::size_t length = 0;
+};
+
+#if defined(__linux__)
+// Code that the loader had to patch is no longer what is in the file: its pages could not be read back from there.
+bool patchedWhenLoaded(const dl_phdr_info& library) {
+    for (int i = 0; i < library.dlpi_phnum; ++i) {
+        if (library.dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives where a library lies as a number
+        for (const auto* entry = reinterpret_cast<const ElfW(Dyn)*>(library.dlpi_addr + library.dlpi_phdr[i].p_vaddr);
+             entry->d_tag != DT_NULL; ++entry)
+            if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL) != 0))
+                return true;
+    }
+    return false;
+}
+
+int addCompilerCode(dl_phdr_info* library, std::size_t /*size*/, void* found) {
+    const std::string_view name = library->dlpi_name ? library->dlpi_name : "";
+    if (name.find("libLLVM") == std::string_view::npos || patchedWhenLoaded(*library)) return 0;
+    const auto page = static_cast<ElfW(Addr)>(sysconf(_SC_PAGESIZE));
+    for (int i = 0; i < library->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = library->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0 || (segment.p_flags & PF_W) != 0) continue;
+        // Only the whole pages within what the file holds: a page at either end may share with data.
+        const ElfW(Addr) from = (library->dlpi_addr + segment.p_vaddr + page - 1) / page * page;
+        const ElfW(Addr) to = (library->dlpi_addr + segment.p_vaddr + segment.p_filesz) / page * page;
+        if (to > from) static_cast<std::vector<CodePages>*>(found)->push_back({from, to - from});
+    }
+    return 0;
+}
+#endif
+
+// The code of the software renderer's shader compiler: a library of about 100 MB, of which compiling the first few
+// programs reads in half. Those pages are clean copies of its file, so letting them go loses nothing, and after a
+// load nothing may compile again for the rest of the level.
+std::vector<CodePages> compilerCode() {
+    std::vector<CodePages> found;
+#if defined(__linux__)
+    dl_iterate_phdr(addCompilerCode, &found);
+#endif
+    return found;
+}
+
 }  // namespace
 
 struct Window::State {
@@ -40,6 +92,7 @@ struct Window::State {
     SDL_GLContext context = nullptr;
     std::optional<FrameBuffer> offScreen;
     bool smooth = false, software = false;
+    std::vector<CodePages> compiler;
 
     explicit State(bool withoutDisplay) {
         if (withoutDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -96,6 +149,7 @@ Window::Window(const Options& options) : state_(std::make_unique<State>(options.
     bool& software = state_->software;
     for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"})
         software |= renderer.find(name) != std::string_view::npos;
+    if (software) state_->compiler = compilerCode();
 
     const bool smooth = options.smoothing == Smoothing::on || (options.smoothing == Smoothing::onHardware && !software);
     state_->smooth = smooth;
@@ -128,6 +182,14 @@ int Window::height() const {
 bool Window::minimised() const { return (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_MINIMIZED) != 0; }
 bool Window::smoothed() const { return state_->smooth; }
 bool Window::software() const { return state_->software; }
+void Window::letCompilerGo() {
+#if defined(__linux__)
+    for (const CodePages& pages : state_->compiler)
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives where a library lies as a number
+        madvise(reinterpret_cast<void*>(pages.start), pages.length, MADV_DONTNEED);
+#endif
+}
+
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::setFullscreen(bool fullscreen) {

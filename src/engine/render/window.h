@@ -34,6 +34,9 @@ public:
     bool minimised() const;
     bool smoothed() const;
     bool software() const;  // drawn by the processor, with no graphics card
+    // On a software renderer, lets go of the pages of its shader compiler's code that are in memory: a program
+    // compiled later reads in again, from the system's file cache, what it uses.
+    void letCompilerGo();
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
     void setIcon(const Bitmap& icon);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "engine/assets/bitmap.h"
 #include "engine/input/input.h"
@@ -233,6 +235,43 @@ TEST_F(DrawingTest, EvenAFlatThingGlowsAllRoundAtTheFaintestMoment) {
     addCard(world, {0, 0, 4}, card(1, {0, 1, 0})).get<MeshRenderer>().materials.push_back(glowMaterial(world));
     EXPECT_EQ(seenAt({0, 0, 4}), green);
     for (const vec2 edge : {vec2(0.508F, 0), vec2(0, -0.508F)}) EXPECT_GT(seenAt({edge, 4})[0], 150);
+}
+
+// Kilobytes of the software renderer's compiler's code that are in this process's memory.
+long compilerCodeResident() {
+    std::ifstream maps("/proc/self/smaps");
+    long kilobytes = 0;
+    bool inCode = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(" r-xp ") != std::string::npos || line.find(" r--p ") != std::string::npos ||
+            line.find(" rw-p ") != std::string::npos || line.find(" ---p ") != std::string::npos)
+            inCode = line.find("libLLVM") != std::string::npos && line.find(" r-xp ") != std::string::npos;
+        else if (inCode && line.starts_with("Rss:"))
+            kilobytes += std::stol(line.substr(4));
+    }
+    return kilobytes;
+}
+
+// What is drawn first is compiled for; the compiler's pages go once a frame brings nothing new, and what is drawn
+// later for the first time is compiled and drawn all the same.
+TEST_F(DrawingTest, TheCompilerIsLetGoOnceAFrameBringsNothingNewAndCompilesAgainAfter) {
+    addCard(world, {-1, 0, 4}, card(1, {1, 0, 0}));
+    world.frame(0.1F);
+    const long compiled = compilerCodeResident();
+    if (compiled == 0) GTEST_SKIP() << "this renderer has no compiler of its own in this process";
+    world.frame(0.1F);
+    EXPECT_LT(compilerCodeResident(), compiled / 4);
+
+    Object& glowing = addCard(world, {1, 0, 4}, card(1, {0, 1, 0}));
+    glowing.get<MeshRenderer>().materials.push_back(glowMaterial(world));
+    world.load(Data::parse(
+        "{position: [0, 1, 4], components: {Particles: {burst: 1, size: 0.5, fade: 0, colours: [ff0000]}}}", "test"));
+    world.frame(0.1F);
+    EXPECT_EQ(seenAt({-1, 0, 4}), red);
+    EXPECT_EQ(seenAt({1, 0, 4})[1], 255);
+    EXPECT_GT(seenAt({1.508F, 0, 4})[1], 150) << "its glow";
+    EXPECT_EQ(seenAt({0, 1, 4}), red);
+    for (const Fault& fault : world.faults()) ADD_FAILURE() << fault.message;
 }
 
 TEST_F(DrawingTest, ParticlesDieOutAndStartAfreshWhenShown) {
