@@ -8,7 +8,6 @@
 #include <limits>
 #include <tuple>
 
-#include "core/interaction/doors.h"
 #include "core/interaction/look_ray.h"
 #include "core/player/controls.h"
 #include "core/player/follow_camera.h"
@@ -44,32 +43,54 @@ Bounds seenBounds(const Object& thing) {
     return Bounds{thing.position(), thing.position()};
 }
 
-// Room doors and cupboard doors that stand open, each with how it is turned. The game's paths lead through them, as
-// they swing, but a player sees one that stands open and walks round it, rather than into it with her arms full.
-std::vector<std::pair<const Collider*, quat>> openLeaves(World& world) {
-    std::vector<std::pair<const Collider*, quat>> leaves;
-    for (const Collider* collider : world.findAll<Collider>()) {
-        if (!collider->enabled() || collider->trigger || collider->blocksPaths) continue;
-        // What swings: the leaf itself, or the door of a cupboard below the cupboard's own controller.
-        const Object* swinging = collider->object().inParents<doorOpenClose>() ? &collider->object() : nullptr;
-        if (!swinging)
-            if (const auto* cupboard = collider->object().inParents<CupboardController>())
-                for (const Object* part = &collider->object(); part && part != &cupboard->object();
-                     part = part->parent())
-                    swinging = part;
-        if (!swinging) continue;
-        if (const auto* door = swinging->inParents<doorOpenClose>()) swinging = &door->object();
-        if (degreesBetween(swinging->localRotation(), quat(1, 0, 0, 0)) < 1) continue;  // shut
-        leaves.emplace_back(collider, swinging->localRotation());
-    }
-    return leaves;
+// A leaf, as a player reads one: a single rigid slab about a door's height, standing on the floor.
+struct Slab {
+    vec3 middle{0}, along{0};  // half its width, flat
+    float height = 0;
+};
+
+std::optional<Slab> leafShape(const MeshRenderer& renderer, float floorHeight) {
+    constexpr float thinnest = 0.25F;                                        // its handles stand out of it
+    if (!renderer.mesh() || !renderer.bones().empty()) return std::nullopt;  // a person bends; a leaf does not
+    const mat4& placed = renderer.toWorld();
+    const Bounds& shape = renderer.mesh()->bounds;
+    std::array<vec3, 3> sides{};
+    for (int axis = 0; axis < 3; ++axis)
+        sides.at(static_cast<std::size_t>(axis)) = vec3(placed[axis]) * shape.size()[axis];
+    std::ranges::sort(sides, {}, [](vec3 side) { return std::abs(side.y); });
+    if (glm::length(sides[0]) < glm::length(sides[1])) std::swap(sides[0], sides[1]);
+    const Slab slab{vec3(placed * vec4(shape.centre(), 1)), flat(sides[0]) / 2.F, glm::length(sides[2])};
+    const float width = glm::length(sides[0]), bottom = slab.middle.y - slab.height / 2;
+    if (slab.height < 1.2F || slab.height > 2.6F || glm::length(sides[1]) > thinnest || width < 0.3F || width > 1.4F ||
+        std::abs(bottom - floorHeight) > 0.6F || width > slab.height)
+        return std::nullopt;
+    return slab;
 }
 
-std::vector<const Collider*> solids(const std::vector<std::pair<const Collider*, quat>>& leaves) {
-    std::vector<const Collider*> colliders;
-    colliders.reserve(leaves.size());
-    for (const auto& leaf : leaves) colliders.push_back(leaf.first);
-    return colliders;
+// Whether the leaf hangs in the doorway: about the opening's height and no wider than it, with one of its ends at a
+// side of the opening.
+bool hangsIn(const Doorway& doorway, const Slab& leaf) {
+    constexpr float near = 0.2F;
+    const Object& opening = doorway.object();
+    if (leaf.height < doorway.size.y * 0.85F || leaf.height > doorway.size.y + 0.15F ||
+        glm::length(leaf.along) * 2 > doorway.size.x + 0.05F ||
+        std::abs(leaf.middle.y - leaf.height / 2 - opening.position().y) > 0.25F)
+        return false;
+    return std::ranges::any_of(std::array{-0.5F, 0.5F}, [&](float side) {
+        const vec3 jamb = flat(opening.toWorld({side * doorway.size.x, 0, 0}));
+        return std::ranges::any_of(std::array{-1.F, 1.F}, [&](float end) {
+            return glm::distance(flat(leaf.middle) + end * leaf.along, jamb) < near;
+        });
+    });
+}
+
+// What she would bump into where the leaf is drawn.
+const Collider* solidOf(const Object& leaf) {
+    for (const Object* part : std::array<const Object*, 2>{&leaf, leaf.parent()})
+        if (const auto* collider = part ? part->tryGet<Collider>() : nullptr;
+            collider && collider->enabled() && !collider->trigger)
+            return collider;
+    return nullptr;
 }
 
 }  // namespace
@@ -151,17 +172,53 @@ const Object* Steering::body() const {
 }
 
 const NavigationMesh& Steering::floor() {
-    auto leaves = openLeaves(world_);
-    const bool same =
-        leaves.size() == openLeaves_.size() && std::ranges::equal(leaves, openLeaves_, [](auto a, auto b) {
-            return a.first == b.first && degreesBetween(a.second, b.second) < 1;
-        });
-    if (!same) {
-        forgetFloor();
-        openLeaves_ = std::move(leaves);
-    }
-    if (!floor_) floor_ = world_.system<Navigation>().buildMesh({.radius = 0.3F}, solids(openLeaves_));
+    if (std::erase_if(openLeaves_, [](const SeenLeaf& seen) { return !seen.leaf; }) > 0) forgetFloor();
+    if (!floor_) floor_ = world_.system<Navigation>().buildMesh({.radius = 0.3F}, leafSolids());
     return *floor_;
+}
+
+std::vector<const Collider*> Steering::leafSolids() const {
+    std::vector<const Collider*> solids;
+    for (const SeenLeaf& seen : openLeaves_)
+        if (const Collider* solid = seen.leaf ? solidOf(*seen.leaf) : nullptr) solids.push_back(solid);
+    return solids;
+}
+
+// A leaf that she sees standing open at a doorway is walked round from now on, as it stood then; one that she sees
+// drawn across its opening again is not. Says whether that changes her way.
+bool Steering::lookAtDoors() {
+    const Glance glance(world_, camera().target.get());
+    if (!glance.valid()) return false;
+    const auto doorways = world_.findAll<Doorway>();
+    const auto moved = [](const mat4& was, const mat4& is) {
+        return glm::distance(vec3(was[0]), vec3(is[0])) + glm::distance(vec3(was[2]), vec3(is[2])) +
+                   glm::distance(vec3(was[3]), vec3(is[3])) >
+               0.02F;
+    };
+    bool changed = false;
+    for (const MeshRenderer* renderer : glance.seen()) {
+        const auto slab = leafShape(*renderer, feet().y);
+        if (!slab) continue;
+        const auto doorway = std::ranges::find_if(doorways, [&](const Doorway* each) { return hangsIn(*each, *slab); });
+        Object& leaf = const_cast<Object&>(renderer->object());
+        const auto known =
+            std::ranges::find_if(openLeaves_, [&](const SeenLeaf& seen) { return seen.leaf.get() == &leaf; });
+        // A cupboard's door stands in the room, open or shut; a room's door closes the way while it is shut.
+        if ((doorway != doorways.end() && drawnAcross(**doorway, leaf)) || !solidOf(leaf)) {
+            if (known == openLeaves_.end()) continue;
+            openLeaves_.erase(known);
+        } else if (known == openLeaves_.end()) {
+            openLeaves_.push_back({leaf, renderer->toWorld()});
+            log::info("playtest: she sees a door's leaf standing at {}, and walks round it", written(slab->middle));
+        } else if (moved(known->placed, renderer->toWorld())) {
+            known->placed = renderer->toWorld();
+        } else {
+            continue;
+        }
+        changed = true;
+    }
+    if (changed) forgetFloor();
+    return changed;
 }
 
 void Steering::forgetFloor() {
@@ -181,7 +238,7 @@ Path Steering::pathTo(vec3 place) {
     }
     const auto* body = camera().target->tryGet<CharacterBody>();
     if (path.status != PathStatus::complete || !body || body->carried().empty()) return path;
-    if (!wideFloor_) wideFloor_ = world_.system<Navigation>().buildMesh({.radius = 0.42F}, solids(openLeaves_));
+    if (!wideFloor_) wideFloor_ = world_.system<Navigation>().buildMesh({.radius = 0.42F}, leafSolids());
     Path wide = wideFloor_->findPath(feet(), place);
     if (wide.status != PathStatus::complete || wide.corners.size() < 2) return path;
     wide.corners.front() = path.corners.front();
@@ -200,16 +257,23 @@ float Steering::wayTo(vec3 place) {
 }
 
 bool Steering::walkTo(vec3 place, const std::function<bool()>& arrived) {
+    constexpr int mostPlans = 4;
     letGo();
     if (!hasControls()) return false;
-    const Path path = pathTo(place);
-    bool going = !path.corners.empty();
-    trouble = fmt::format("the way from {} to {}: {}", written(feet()), written(place), describe(path.status));
-    for (std::size_t corner = 1; going && corner < path.corners.size(); ++corner)
-        going = follow(path.corners[corner], corner + 1 == path.corners.size(), arrived);
-    letGo();
-    if (!going || path.status != PathStatus::complete) forgetFloor();
-    return arrived ? arrived() : going;
+    lookAtDoors();
+    bool going = true;
+    for (int plan = 0; plan < mostPlans && going; ++plan) {
+        const Path path = pathTo(place);
+        going = !path.corners.empty();
+        trouble = fmt::format("the way from {} to {}: {}", written(feet()), written(place), describe(path.status));
+        replan_ = false;
+        for (std::size_t corner = 1; going && !replan_ && corner < path.corners.size(); ++corner)
+            going = follow(path.corners[corner], corner + 1 == path.corners.size(), arrived);
+        letGo();
+        if (!going || path.status != PathStatus::complete) forgetFloor();
+        if (!replan_ || (arrived && arrived())) break;
+    }
+    return arrived ? arrived() : going && !replan_;
 }
 
 bool Steering::follow(vec3 corner, bool last, const std::function<bool()>& arrived) {
@@ -219,6 +283,8 @@ bool Steering::follow(vec3 corner, bool last, const std::function<bool()>& arriv
     for (int frame = 0; !arrived || !arrived(); ++frame, session_.step()) {
         if (frame % 8 == 0) stick = hasControls() ? control<MoveStick>() : std::nullopt;
         if (!stick || !world_.system<SharedStatics>().followCamera) return false;
+        // A door that comes into view on the way may stand open across it.
+        if (frame % 12 == 11 && lookAtDoors()) return replan_ = true;
         const vec3 ahead = flat(corner - feet());
         const float gap = glm::length(ahead);
         if (gap < (last ? 0.1F : 0.18F)) return true;

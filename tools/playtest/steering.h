@@ -63,6 +63,8 @@ private:
     const NavigationMesh& floor();  // round the doors that stand open, as well as the walls
     Path pathTo(vec3 place);        // over the floor, and wider of the walls while she carries something
     void forgetFloor();             // something may have been moved since it was made
+    std::vector<const Collider*> leafSolids() const;
+    bool lookAtDoors();
 
     bool follow(vec3 corner, bool last, const std::function<bool()>& arrived);
     void stepAside(const Pressable& stick, vec3 ahead);
@@ -87,7 +89,13 @@ private:
     Session& session_;
     World& world_;
     std::unique_ptr<NavigationMesh> floor_, wideFloor_, throughLeaves_;
-    std::vector<std::pair<const Collider*, quat>> openLeaves_;  // those that the floors were made round, as they stood
+    // The door leaves that she has seen standing open, as they stood: the floors are made round them.
+    struct SeenLeaf {
+        Ref<Object> leaf;
+        mat4 placed;
+    };
+    std::vector<SeenLeaf> openLeaves_;
+    bool replan_ = false;  // a leaf seen on the way changes it
     bool onStick_ = false;
     bool reopening_ = false;  // using a cupboard to reach what is in it
     float asideAngle_ = 80;
