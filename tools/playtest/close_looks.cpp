@@ -624,19 +624,32 @@ void CloseLooks::restart(int level) {
         for (const Data& path : listed->list()) known_.push_back(path.text());
 }
 
-void CloseLooks::fault(const std::string& what, const std::string& message) {
-    if (std::ranges::find(known_, what) == known_.end()) throw Failure(message);
-    if (knownSeen_.try_emplace(what, message).second && onListedFault) onListedFault(what);
+namespace {
+std::string leafOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+}  // namespace
+
+void CloseLooks::fault(const Finding& finding, float measure, const std::string& message) {
+    if (std::ranges::find(known_, finding.what) == known_.end()) throw Failure(message);
+    const auto key = std::pair(finding.what, finding.with);
+    const auto [seen, first] = knownSeen_.try_emplace(key, Seen{message, measure});
+    if (first) {
+        if (onListedFault)
+            onListedFault(leafOf(finding.what) + (finding.with.empty() ? "" : "-" + leafOf(finding.with)));
+    } else if (measure > seen->second.measure) {
+        seen->second = {message, measure};  // the worst of it is what a mend has to clear
+    }
 }
 
 std::string CloseLooks::notes() const {
     std::string line;
-    for (const auto& [path, message] : knownSeen_) line += fmt::format("{}still {}", line.empty() ? "" : "; ", message);
+    for (const auto& [key, seen] : knownSeen_)
+        line += fmt::format("{}still {}", line.empty() ? "" : "; ", seen.message);
     // A listed fault that did not show may be mended, or may show only at another size or pace: whoever mends it
     // looks for it in every sweep before taking it off.
     std::vector<std::string> missing;
     for (const std::string& path : known_)
-        if (!knownSeen_.contains(path)) missing.push_back(path);
+        if (std::ranges::none_of(knownSeen_, [&](const auto& seen) { return seen.first.first == path; }))
+            missing.push_back(path);
     if (!missing.empty())
         line += fmt::format("{}listed but not found: {}", line.empty() ? "" : "; ", fmt::join(missing, ", "));
     for (const auto& [path, covered] : covering_)
@@ -686,9 +699,10 @@ void CloseLooks::checkHands(double secondsIn) {
             if (gap < reach) break;
         }
         if (gap > farthestGrip)
-            fault(thing.name, fmt::format("{} floats {} from the palm and fingers of {}, {:.1f} s in", thing.name,
-                                          gap >= searchReach ? "more than 10 cm" : fmt::format("{:.1f} cm", gap * 100),
-                                          hand->path(), secondsIn));
+            fault({thing.name, hand->path()}, gap,
+                  fmt::format("{} floats {} from the palm and fingers of {}, {:.1f} s in", thing.name,
+                              gap >= searchReach ? "more than 10 cm" : fmt::format("{:.1f} cm", gap * 100),
+                              hand->path(), secondsIn));
 
         // Sunk into a body (the hands that hold it too: a palm, a thumb or a finger through it is as plain to see as
         // anything else), into someone else, or into anything else drawn. Held in both hands, it is weighed once.
@@ -723,8 +737,9 @@ void CloseLooks::checkHands(double secondsIn) {
                 for (const Placed& part : parts) trianglesIn(part, near, ours);
             const float depth = std::max({sinking(points, solid), sinking(handle, eaten), sinking(theirPoints, ours)});
             if (depth > deepestSinking)
-                fault(thing.name, fmt::format("{} sinks {:.1f} cm into {}, {:.1f} s in", thing.name, depth * 100,
-                                              other->object().path(), secondsIn));
+                fault({thing.name, other->object().path()}, depth,
+                      fmt::format("{} sinks {:.1f} cm into {}, {:.1f} s in", thing.name, depth * 100,
+                                  other->object().path(), secondsIn));
         }
     }
 }
@@ -753,8 +768,9 @@ void CloseLooks::checkCamera(double secondsIn) {
         bool ownRig = false;
         for (const Object* step = &eye; step && !ownRig; step = step->parent()) ownRig = step == &owner;
         if (ownRig) continue;
-        fault(owner.path(), fmt::format("the near plane of {} at {} cuts the collider of {}, {:.1f} s in", eye.path(),
-                                        standing(), owner.path(), secondsIn));
+        fault({owner.path(), "collider"}, 0,
+              fmt::format("the near plane of {} at {} cuts the collider of {}, {:.1f} s in", eye.path(), standing(),
+                          owner.path(), secondsIn));
     }
 
     // The eye's space turned so that x runs right on the screen and y up, as the raster wants it.
@@ -794,7 +810,7 @@ void CloseLooks::checkCamera(double secondsIn) {
             if (!cut && meet(around(triangles[first], triangles[first + 1], triangles[first + 2]), nearBox) &&
                 cutsNearPlane(local, near, half)) {
                 cut = true;
-                fault(renderer->object().path(),
+                fault({renderer->object().path(), ""}, 0,
                       fmt::format("the near plane of {} at {} cuts {}, {:.1f} s in", eye.path(), standing(),
                                   renderer->object().path(), secondsIn));
             }

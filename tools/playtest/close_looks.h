@@ -35,7 +35,7 @@ public:
 
     explicit CloseLooks(Session& session) : session_(session) {}
 
-    // Told the path of the object the first time that each listed fault shows, as the frame stands: for a picture.
+    // Told a short name of each listed finding the first time that it shows, as the frame stands: for a picture.
     std::function<void(const std::string&)> onListedFault;
 
     void watch(double secondsIn);  // after every frame of a level
@@ -59,16 +59,25 @@ public:
 private:
     void checkHands(double secondsIn);
     void checkCamera(double secondsIn);
-    void fault(const std::string& what, const std::string& message);  // `what` is the object's path
+    // One finding: the path of the object at fault, and of what it sinks into or floats off (the hand), or which way
+    // the near plane cuts it. A level's line shows each once, at its worst.
+    struct Finding {
+        std::string what, with;
+    };
+    void fault(const Finding& finding, float measure, const std::string& message);
 
     const MeshGeometry& geometryOf(const MeshRenderer& renderer);
     // By the mesh itself, not its address: a mesh made anew where an old one was freed is never taken for it.
     std::map<std::weak_ptr<const Mesh>, std::shared_ptr<const MeshGeometry>, std::owner_less<>> geometries_;
 
     Session& session_;
-    std::vector<std::string> known_;                // the level's faults that are still to mend
-    std::map<std::string, std::string> knownSeen_;  // by the object's path, the first time that each showed
-    std::map<std::string, double> holding_;         // when each hand began to hold what it holds
+    std::vector<std::string> known_;  // the level's faults that are still to mend
+    struct Seen {
+        std::string message;
+        float measure = 0;  // how deep it sank or how far it floated
+    };
+    std::map<std::pair<std::string, std::string>, Seen> knownSeen_;  // the listed findings that showed, at their worst
+    std::map<std::string, double> holding_;                          // when each hand began to hold what it holds
     int frames_ = 0;
     struct Covering {
         float share = 0;

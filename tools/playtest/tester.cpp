@@ -33,8 +33,8 @@ Tester::Tester(Session& session, const Options& options) : session_(session), wo
     if (options.closeLooks) closeLooks_.emplace(session);
     if (!options.shotsFolder.empty()) album_.emplace(session, options.shotsFolder);
     if (closeLooks_ && album_)
-        closeLooks_->onListedFault = [this](const std::string& path) {
-            album_->take(watchedLevel_, "close-up-" + path.substr(path.rfind('/') + 1));
+        closeLooks_->onListedFault = [this](const std::string& name) {
+            album_->take(watchedLevel_, "close-up-" + name);
         };
     if (options.fumble) fumbling_.emplace(session);
     // Drawn and shown each frame, as in the game: only shown frames free what the renderer holds for them.
