@@ -58,6 +58,9 @@ vec3 CharacterBody::move(vec3 motion) {
             break;
         feet = next;
     }
+    // A turn swings what she carries: she steps aside from a door standing open that it would go into, as David does
+    // when his view turns. Walking straight past one, nothing holds her up.
+    if (turned) keepCarriedOut(feet, held, true);
     feet.y = std::max(groundBelow(feet), feet.y - fallSpeed * deltaTime());
     if (feet != start) object().setPosition(feet);
     return feet - start;

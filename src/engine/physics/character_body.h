@@ -12,7 +12,8 @@ namespace engine {
 //
 // What is shown below `carrying` (the hands and the holds in front of her) goes where she goes. While she walks it is
 // kept out of walls, door frames and furniture, and she steps aside from them as she would with her arms full; a gap
-// too narrow for what she carries stops her in front of it. So does a turn of hers, once she steps after it. Standing
+// too narrow for what she carries stops her in front of it. So does a turn of hers, once she steps after it. A door
+// standing open never stops her, but a turn that swings what she carries into it steps her aside from it. Standing
 // still it pushes nothing, so that a hand that reaches to a shelf does not shove her away from the shelf.
 class CharacterBody : public CapsuleCollider {
 public:

@@ -188,17 +188,25 @@ TEST_F(CarryingTest, AGapWideEnoughForHerButNotForWhatSheCarriesStopsHer) {
     EXPECT_LT(body.object().position().z, 1.7F);
 }
 
-TEST_F(CarryingTest, AnOpenDoorBesideHimHoldsHimUpOnlyWhenHeTurnsWhereHeStands) {
+TEST_F(CarryingTest, AnOpenDoorBesideHimNeverHoldsHimUpButATurnStepsHimAsideFromIt) {
     // A leaf standing open, its face 0.33 m to his right: the box brushes it as he passes, and he walks on.
     box("Leaf", {0.35F, 1, 1.5F}, {0.04F, 2, 0.8F}).blocksPaths = false;
     walk(body, {0, 0, 0.03F}, 40);
     EXPECT_NEAR(body.object().position().z, 1.2F, 0.01F) << "nothing holds him up in the doorway";
+    constexpr float clear = 0.33F - Carried::clearance + 0.003F;
 
     // Turning his view where he stands, he steps aside from it, as from a wall.
     body.object().setEulerAngles({0, 10, 0});
     EXPECT_GT(boxNow().high.x, 0.33F);
     EXPECT_NE(body.settle(), vec3(0));
-    EXPECT_LE(boxNow().high.x, 0.33F - Carried::clearance + 0.003F);
+    EXPECT_LE(boxNow().high.x, clear);
+
+    // Turning towards it as he walks on, he steps aside from it too, and still walks on.
+    body.object().setEulerAngles({0, 25, 0});
+    EXPECT_GT(boxNow().high.x, 0.33F);
+    walk(body, {0, 0, 0.03F}, 10);
+    EXPECT_LE(boxNow().high.x, clear);
+    EXPECT_GT(body.object().position().z, 1.45F);
 }
 
 TEST_F(CarryingTest, StandingStillSheIsNotPushedFromWhatHerHandReachesInto) {
