@@ -57,6 +57,8 @@ constexpr std::size_t noBone = ~std::size_t(0);
 constexpr std::uint32_t leafSize = 8;
 constexpr int coarseWidth = 64;  // of the raster that weighs what covers the screen close to the eye
 
+std::string leafOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -624,10 +626,6 @@ void CloseLooks::restart(int level) {
         for (const Data& path : listed->list()) known_.push_back(path.text());
 }
 
-namespace {
-std::string leafOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-}  // namespace
-
 void CloseLooks::fault(const Finding& finding, float measure, const std::string& message) {
     if (std::ranges::find(known_, finding.what) == known_.end()) throw Failure(message);
     const auto key = std::pair(finding.what, finding.with);
@@ -834,8 +832,10 @@ void CloseLooks::checkCamera(double secondsIn) {
     { shares = closeShares(seen, half, near); }
     for (std::size_t thing = 0; thing < close.size(); ++thing) {
         if (shares[thing] <= largestNearShare) continue;
-        Covering& covered = covering_[close[thing]->object().path()];
-        if (shares[thing] > covered.share) covered = {shares[thing], secondsIn, eye.path()};
+        const std::string& path = close[thing]->object().path();
+        if (!covering_.contains(path) && onListedFault) onListedFault(leafOf(path) + "-covers");
+        Covering& covered = covering_[path];
+        if (shares[thing] > covered.share) covered = {shares[thing], secondsIn, eye.path() + " at " + standing()};
     }
 }
 

@@ -35,7 +35,8 @@ public:
 
     explicit CloseLooks(Session& session) : session_(session) {}
 
-    // Told a short name of each listed finding the first time that it shows, as the frame stands: for a picture.
+    // Told a short name of each listed finding, and of each close thing that covers much of the screen, the first
+    // time that it shows, as the frame stands: for a picture.
     std::function<void(const std::string&)> onListedFault;
 
     void watch(double secondsIn);  // after every frame of a level
@@ -82,7 +83,7 @@ private:
     struct Covering {
         float share = 0;
         double at = 0;
-        std::string camera;
+        std::string camera;  // and where it stood
     };
     std::map<std::string, Covering> covering_;  // by the object's path
 };
