@@ -5,7 +5,9 @@
 
 #include "engine/base/log.h"
 #include "engine/physics/carrying.h"
+#include "engine/physics/character_body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/running.h"
 
 namespace engine {
 namespace {
@@ -128,15 +130,22 @@ vec3 NavigationAgent::advance(vec3 from, float distance) {
     return from;
 }
 
-// Only ever sideways, never back: two people in a doorway brush past each other and nobody waits for good.
+// Only ever sideways, never back: two people in a doorway brush past each other and nobody waits for good. Someone
+// who walks by the player's hand is given room for what she carries at her side, too.
 vec3 NavigationAgent::sidestep(vec3 from, vec3 heading) const {
     if (glm::length(level(heading)) < 1e-6F) return vec3(0);
     const vec3 ahead = glm::normalize(level(heading)), right = glm::cross(axisUp, ahead);
-    for (const NavigationAgent* other : world().system<Navigation>().agents) {
-        const vec3 offset = level(other->object().position() - from);
-        const float room = radius + other->radius, along = glm::dot(offset, ahead), across = glm::dot(offset, right);
-        if (other != this && along > 0 && along < 2.5F * room && std::abs(across) < room)
-            return right * (across > 0.05F ? -0.5F : 0.5F);
+    const auto roundThem = [&](const Object& other, float room) {
+        const vec3 offset = level(other.position() - from);
+        const float along = glm::dot(offset, ahead), across = glm::dot(offset, right);
+        const bool inTheWay = &other != &object() && along > 0 && along < 2.5F * room && std::abs(across) < room;
+        return inTheWay ? right * (across > 0.05F ? -0.5F : 0.5F) : vec3(0);
+    };
+    for (const NavigationAgent* other : world().system<Navigation>().agents)
+        if (const vec3 aside = roundThem(other->object(), radius + other->radius); aside != vec3(0)) return aside;
+    for (const CharacterBody* body : Running<CharacterBody>::in(world())) {
+        if (body->object().tryGet<NavigationAgent>()) continue;  // stepped round as an agent
+        if (const vec3 aside = roundThem(body->object(), radius + body->reach()); aside != vec3(0)) return aside;
     }
     return vec3(0);
 }

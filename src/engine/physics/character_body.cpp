@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/physics/physics.h"
+#include "engine/render/running.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,29 @@ REGISTER_COMPONENT(CharacterBody)
 void CharacterBody::onCreate() {
     moving = true;
     centre = {0, height / 2, 0};
+}
+
+void CharacterBody::onEnable() {
+    CapsuleCollider::onEnable();
+    Running<CharacterBody>::add(*this);
+}
+
+void CharacterBody::onDisable() {
+    CapsuleCollider::onDisable();
+    Running<CharacterBody>::remove(*this);
+}
+
+float CharacterBody::reach() const {
+    const vec3 feet = object().position();
+    float farthest = radius;
+    const Carried held = carried();
+    for (const PlacedShape& shape : held.shapes()) {
+        const Bounds box = shape.bounds();
+        for (const float x : {box.low.x, box.high.x})
+            for (const float z : {box.low.z, box.high.z})
+                farthest = std::max(farthest, glm::length(vec2(x - feet.x, z - feet.z)));
+    }
+    return farthest;
 }
 
 vec3 CharacterBody::move(vec3 motion) {

@@ -28,11 +28,15 @@ public:
     vec3 settle();
 
     Carried carried() const { return {object(), carrying}; }  // as it is now
+    // How far from where she stands her body or what she carries reaches out along the ground, as it is now.
+    float reach() const;
 
 private:
     quat facing_ = noRotation;  // as she stood at the last step
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     float pushOut(vec3& feet, const Carried& carried) const;
     CollisionSpace::Contact deepestTouch(vec3 feet) const;  // of her body, standing there
     float keepCarriedOut(vec3& feet, const Carried& carried, bool leaves = false) const;

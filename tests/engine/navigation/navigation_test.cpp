@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/character_body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 namespace {
@@ -99,6 +101,31 @@ TEST_F(NavigationTest, TwoAgentsPassEachOtherInADoorway) {
     EXPECT_GT(nearest, 0.35F);
     EXPECT_FALSE(north.hasPath() || south.hasPath());
     EXPECT_NEAR(north.object().position().z, 2, 0.01F);
+}
+
+TEST_F(NavigationTest, AnAgentStepsRoundThePlayerAndWhatSheCarriesAtHerSide) {
+    // She stands still with a box held 0.35 m out at her right, square in the agent's way.
+    Object& her = world.create("Player");
+    her.setPosition({-2, 0, -2});
+    auto& body = her.add<CharacterBody>();
+    Object& hold = her.addChild("Hold");
+    hold.setLocalPosition({0.35F, 1, 0});
+    auto mesh = std::make_shared<Mesh>();
+    mesh->bounds = {vec3(-0.05F), vec3(0.05F)};
+    hold.addChild("Box").add<MeshRenderer>().setMesh(std::move(mesh));
+    body.carrying.emplace_back(hold);
+    const vec3 box = hold.position();
+
+    NavigationAgent& agent = agentAt({box.x, 0, -4.5F});
+    agent.setDestination({box.x, 0, -0.5F});
+    float nearest = 9;
+    for (int i = 0; i < 60; ++i) {
+        run(0.1F);
+        const vec3 at = agent.object().position();
+        nearest = std::min(nearest, glm::length(vec2(at.x - box.x, at.z - box.z)));
+    }
+    EXPECT_GT(nearest, agent.radius);
+    EXPECT_FALSE(agent.hasPath()) << "and walks on to where it was going";
 }
 
 }  // namespace
