@@ -57,6 +57,9 @@ void FlatPass::draw(const Painter& painter, const mat4& toClip, Textures& textur
     glBindBuffer(GL_ARRAY_BUFFER, points_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(painter.points().size() * sizeof(Painter::Point)), painter.points().data(),
                  GL_STREAM_DRAW);
+    pictures_.clear();
+    for (const Painter::Batch& batch : painter.batches()) pictures_.push_back(&batch.picture);
+    textures.prepare(pictures_);
     for (const Painter::Batch& batch : painter.batches()) {
         (batch.picture ? pictured_ : plain_).use();
         if (batch.picture) textures.bind(batch.picture, Textures::Use::flat);

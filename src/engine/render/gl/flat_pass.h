@@ -16,6 +16,7 @@ private:
     Program pictured_, plain_;
     GlVertexArray layout_;
     GlBuffer points_;
+    std::vector<const Picture*> pictures_;  // of the batches, to upload the new side by side
 };
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <numeric>
 
+#include "engine/base/parallel.h"
 #include "engine/render/model.h"
 
 namespace engine {
@@ -57,16 +59,16 @@ vec3 frontOf(const SurfaceData& surface, const std::uint32_t* corners) {
 
 void facingOf(const SurfaceData& surface, const std::vector<std::uint32_t>& indices, int offset, Geometry::Run& run) {
     const std::size_t first = std::size_t(run.first - offset), end = first + std::size_t(run.count);
+    std::array<vec3, indicesPerRun / 3> fronts{};
     vec3 sum(0);
-    for (std::size_t corner = first; corner < end; corner += 3) sum += frontOf(surface, &indices[corner]);
+    for (std::size_t corner = first; corner < end; corner += 3)
+        sum += fronts[(corner - first) / 3] = frontOf(surface, &indices[corner]);
     if (glm::length(sum) < 1e-6F) return;
     run.facing = glm::normalize(sum);
     float least = 1;
-    for (std::size_t corner = first; corner < end; corner += 3) {
-        const vec3 front = frontOf(surface, &indices[corner]);
+    for (std::size_t triangle = 0; triangle < (end - first) / 3; ++triangle)
         // A triangle without area covers no pixel, whichever way it is taken to face.
-        if (front != vec3(0)) least = std::min(least, glm::dot(front, run.facing));
-    }
+        if (fronts[triangle] != vec3(0)) least = std::min(least, glm::dot(fronts[triangle], run.facing));
     run.spread = std::acos(std::clamp(least, -1.0F, 1.0F));
 }
 
@@ -124,9 +126,11 @@ std::vector<int> sortByGroup(std::vector<std::uint32_t>& indices, const std::vec
 
 }  // namespace
 
-Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices.size())) {
+Geometry::Prepared Geometry::prepare(const SurfaceData& surface) {
+    Prepared prepared{.indexCount = int(surface.indices.size())};
     std::vector<std::uint32_t> close = surface.indices, far = surface.farIndices, middle = surface.middleIndices;
     std::vector<int> groupOfVertex(surface.vertices.size(), 0);
+    std::vector<Bounds>& groups = prepared.groups;
     if (!far.empty()) {
         // Pieces are gathered into groups by where their middles fall on a grid of this many metres.
         constexpr float groupSize = 1.2F;
@@ -138,38 +142,58 @@ Geometry::Geometry(const SurfaceData& surface) : indexCount_(int(surface.indices
         for (std::size_t root = 0; root < pieceBounds.size(); ++root) {
             if (pieceBounds[root].empty()) continue;
             const glm::ivec3 cell = glm::floor(pieceBounds[root].centre() / groupSize);
-            const auto [place, added] = cells.try_emplace({cell.x, cell.y, cell.z}, int(groups_.size()));
-            if (added) groups_.emplace_back();
-            groups_[std::size_t(place->second)].include(pieceBounds[root]);
+            const auto [place, added] = cells.try_emplace({cell.x, cell.y, cell.z}, int(groups.size()));
+            if (added) groups.emplace_back();
+            groups[std::size_t(place->second)].include(pieceBounds[root]);
             groupOfPiece[root] = place->second;
         }
         for (std::size_t vertex = 0; vertex < piece.size(); ++vertex)
             groupOfVertex[vertex] = groupOfPiece[piece[vertex]];
     }
-    const int groups = std::max(int(groups_.size()), 1);
-    runs_ = cutIntoRuns(surface, close, sortByGroup(close, groupOfVertex, groups), 0);
-    farRuns_ = cutIntoRuns(surface, far, sortByGroup(far, groupOfVertex, groups), indexCount_);
-    middleRuns_ =
-        cutIntoRuns(surface, middle, sortByGroup(middle, groupOfVertex, groups), int(close.size() + far.size()));
+    const int groupCount = std::max(int(groups.size()), 1);
+    prepared.runs = cutIntoRuns(surface, close, sortByGroup(close, groupOfVertex, groupCount), 0);
+    prepared.farRuns = cutIntoRuns(surface, far, sortByGroup(far, groupOfVertex, groupCount), prepared.indexCount);
+    prepared.middleRuns =
+        cutIntoRuns(surface, middle, sortByGroup(middle, groupOfVertex, groupCount), int(close.size() + far.size()));
 
-    std::vector<PackedVertex> vertices(surface.vertices.size());
-    std::transform(surface.vertices.begin(), surface.vertices.end(), vertices.begin(), packed);
-    constexpr std::size_t stride = sizeof(PackedVertex);
-    glBindVertexArray(layout_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * stride), vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    prepared.vertices.resize(surface.vertices.size() * sizeof(PackedVertex));
+    for (std::size_t vertex = 0; vertex < surface.vertices.size(); ++vertex) {
+        const PackedVertex packedVertex = packed(surface.vertices[vertex]);
+        std::memcpy(&prepared.vertices[vertex * sizeof(PackedVertex)], &packedVertex, sizeof(PackedVertex));
+    }
     close.insert(close.end(), far.begin(), far.end());
     close.insert(close.end(), middle.begin(), middle.end());
     // Nearly every surface has fewer corners than two bytes can count, and then its indices take half the room.
-    if (vertices.size() <= std::size_t(std::numeric_limits<std::uint16_t>::max()) + 1) {
+    prepared.shortIndices = surface.vertices.size() <= std::size_t(std::numeric_limits<std::uint16_t>::max()) + 1;
+    if (prepared.shortIndices) {
+        const std::vector<std::uint16_t> shorter(close.begin(), close.end());
+        prepared.indices.resize(shorter.size() * sizeof(std::uint16_t));
+        std::memcpy(prepared.indices.data(), shorter.data(), prepared.indices.size());
+    } else {
+        prepared.indices.resize(close.size() * sizeof(std::uint32_t));
+        std::memcpy(prepared.indices.data(), close.data(), prepared.indices.size());
+    }
+    return prepared;
+}
+
+Geometry::Geometry(const SurfaceData& surface) : Geometry(prepare(surface)) {}
+
+Geometry::Geometry(Prepared prepared)
+    : groups_(std::move(prepared.groups)),
+      runs_(std::move(prepared.runs)),
+      farRuns_(std::move(prepared.farRuns)),
+      middleRuns_(std::move(prepared.middleRuns)),
+      indexCount_(prepared.indexCount) {
+    if (prepared.shortIndices) {
         indexType_ = GL_UNSIGNED_SHORT;
         indexSize_ = sizeof(std::uint16_t);
-        const std::vector<std::uint16_t> shorter(close.begin(), close.end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shorter.size() * indexSize_), shorter.data(), GL_STATIC_DRAW);
-    } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(close.size() * indexSize_), close.data(), GL_STATIC_DRAW);
     }
+    constexpr std::size_t stride = sizeof(PackedVertex);
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(prepared.vertices.size()), prepared.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(prepared.indices.size()), prepared.indices.data(), GL_STATIC_DRAW);
     vertexField(0, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));
     vertexField(1, 2, GL_FLOAT, stride, offsetof(PackedVertex, uv));
     vertexField(2, 4, GL_SHORT, stride, offsetof(PackedVertex, normal));
@@ -201,14 +225,44 @@ void Geometry::draw(int first, int count) const {
                    reinterpret_cast<const void*>(std::size_t(first) * indexSize_));
 }
 
-const Geometry& Geometries::of(const std::shared_ptr<const SurfaceData>& surface) {
+Geometries::Entry& Geometries::entryOf(const std::shared_ptr<const SurfaceData>& surface,
+                                       Geometry::Prepared&& prepared) {
     Entry& entry = entries_[surface.get()];
-    if (entry.owner.expired()) {
-        entry = {surface, std::make_unique<Geometry>(*surface)};
-        dropDrawnSurface(*surface);
-        ++uploaded_;
+    entry = {surface, std::make_unique<Geometry>(std::move(prepared))};
+    dropDrawnSurface(*surface);
+    ++uploaded_;
+    return entry;
+}
+
+const Geometry& Geometries::of(const std::shared_ptr<const SurfaceData>& surface) {
+    const auto known = entries_.find(surface.get());
+    if (known != entries_.end() && !known->second.owner.expired()) return *known->second.geometry;
+    return *entryOf(surface, Geometry::prepare(*surface)).geometry;
+}
+
+void Geometries::prepare(const std::vector<const std::shared_ptr<const SurfaceData>*>& surfaces) {
+    std::vector<const std::shared_ptr<const SurfaceData>*> fresh;
+    for (const auto* surface : surfaces) {
+        const auto known = entries_.find(surface->get());
+        if (known == entries_.end() || known->second.owner.expired()) fresh.push_back(surface);
     }
-    return *entry.geometry;
+    std::sort(fresh.begin(), fresh.end(), [](const auto* a, const auto* b) { return a->get() < b->get(); });
+    fresh.erase(std::unique(fresh.begin(), fresh.end(), [](const auto* a, const auto* b) { return *a == *b; }),
+                fresh.end());
+    if (fresh.size() < 2) return;  // worked out as it is drawn
+    // In batches of about this many corners, so that what waits to be uploaded stays small beside what is drawn.
+    constexpr std::size_t batchCorners = 100000;
+    for (std::size_t first = 0; first < fresh.size();) {
+        std::size_t end = first, corners = 0;
+        while (end < fresh.size() && (end == first || corners < batchCorners))
+            corners += (*fresh[end++])->vertices.size();
+        std::vector<Geometry::Prepared> prepared(end - first);
+        parallelFor(prepared.size(),
+                    [&](std::size_t item) { prepared[item] = Geometry::prepare(**fresh[first + item]); });
+        for (std::size_t item = 0; item < prepared.size(); ++item)
+            entryOf(*fresh[first + item], std::move(prepared[item]));
+        first = end;
+    }
 }
 
 void Geometries::forgetUnused() {

@@ -28,6 +28,10 @@ public:
         bool facesAway(vec3 eye) const;
     };
 
+    // What a surface becomes on the card, worked out from its data alone, so on any thread; uploading it is not.
+    struct Prepared;
+    static Prepared prepare(const SurfaceData& surface);
+    explicit Geometry(Prepared prepared);
     explicit Geometry(const SurfaceData& surface);
 
     const std::vector<Run>& runs() const { return runs_; }
@@ -48,10 +52,20 @@ private:
     std::size_t indexSize_ = sizeof(std::uint32_t);
 };
 
+struct Geometry::Prepared {
+    std::vector<Bounds> groups;
+    std::vector<Run> runs, farRuns, middleRuns;
+    int indexCount = 0;
+    std::vector<std::uint8_t> vertices, indices;  // as the card takes them
+    bool shortIndices = false;
+};
+
 // Uploads a surface when it is first drawn and keeps it as long as the surface lives.
 class Geometries {
 public:
     const Geometry& of(const std::shared_ptr<const SurfaceData>& surface);
+    // Uploads those of these that are not yet on the card, working them out side by side first.
+    void prepare(const std::vector<const std::shared_ptr<const SurfaceData>*>& surfaces);
     void forgetUnused();
     int uploaded() const { return uploaded_; }  // surfaces so far
 
@@ -60,6 +74,7 @@ private:
         std::weak_ptr<const SurfaceData> owner;
         std::unique_ptr<Geometry> geometry;
     };
+    Entry& entryOf(const std::shared_ptr<const SurfaceData>& surface, Geometry::Prepared&& prepared);
     std::unordered_map<const SurfaceData*, Entry> entries_;
     int uploaded_ = 0;
 };

@@ -73,11 +73,28 @@ void SurfacePass::gather(const Camera& camera, const View& view, const Sight& si
     things_.clear();
     opaque_.clear();
     transparent_.clear();
+    inSight_.clear();
     for (MeshRenderer* renderer : Running<MeshRenderer>::in(camera.world())) {
         if (!camera.layers.has(renderer->object().layer())) continue;
         const Bounds bounds = renderer->bounds();
-        if (sight.sees(bounds) && glm::determinant(mat3(renderer->toWorld())) != 0) gather(*renderer, bounds, sight);
+        if (sight.sees(bounds) && glm::determinant(mat3(renderer->toWorld())) != 0)
+            inSight_.emplace_back(renderer, bounds);
     }
+    // What comes into sight for the first time, most of a scene on its first frame, is made ready side by side.
+    surfaces_.clear();
+    pictures_.clear();
+    for (const auto& [renderer, bounds] : inSight_)
+        for (std::size_t slot = 0; slot < std::min(renderer->mesh()->surfaces.size(), renderer->materials.size());
+             ++slot) {
+            const Material* material = renderer->materials[slot].get();
+            if (!material) continue;
+            surfaces_.push_back(&renderer->shapedSurface(slot));
+            const Restyle& style = restyle(renderer->world(), material->name);
+            pictures_.push_back(style.picture ? &*style.picture : &material->picture);
+        }
+    geometries_.prepare(surfaces_);
+    textures_.prepare(pictures_);
+    for (const auto& [renderer, bounds] : inSight_) gather(*renderer, bounds, sight);
     std::stable_sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](auto& a, auto& b) { return a.distance > b.distance; });

@@ -78,6 +78,9 @@ private:
     Geometries geometries_;
     std::map<unsigned, Shader> shaders_;
     std::vector<Thing> things_;
+    std::vector<std::pair<MeshRenderer*, Bounds>> inSight_;
+    std::vector<const std::shared_ptr<const SurfaceData>*> surfaces_;  // of what is in sight, to upload what is new
+    std::vector<const Picture*> pictures_;
     enum class Level : std::uint8_t { close, middle, far };  // which of a surface's copies is drawn
     std::vector<Level> levels_;                              // of each group of the surface being gathered
     std::vector<Piece> opaque_, transparent_;

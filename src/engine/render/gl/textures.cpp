@@ -1,5 +1,9 @@
 #include "engine/render/gl/textures.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/parallel.h"
 #include "engine/render/picture_content.h"
 
 namespace engine {
@@ -22,39 +26,59 @@ Layout layoutOf(const Bitmap& bitmap) {
     return solid ? Layout{GL_LUMINANCE, 1} : Layout{GL_LUMINANCE_ALPHA, 2};
 }
 
-void setLevel(int level, const Bitmap& bitmap, Layout layout) {
-    if (layout.format == GL_RGBA) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
-        return;
-    }
-    // The grey and, if it is kept, the coverage of each pixel.
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(bitmap.pixels.size() * layout.bytes);
+// One size of a picture as the card takes it: its pixels, or for a grey one the grey and, if it is kept, the coverage
+// of each pixel.
+struct Level {
+    Bitmap pixels;
+    std::vector<std::uint8_t> grey;
+};
+
+Level levelOf(Bitmap bitmap, Layout layout) {
+    if (layout.format == GL_RGBA) return {std::move(bitmap), {}};
+    Level level;
+    level.pixels.width = bitmap.width;  // and no pixels of its own
+    level.pixels.height = bitmap.height;
+    level.grey.reserve(bitmap.pixels.size() * layout.bytes);
     for (const Bitmap::Pixel& pixel : bitmap.pixels) {
-        bytes.push_back(pixel[0]);
-        if (layout.bytes == 2) bytes.push_back(pixel[3]);
+        level.grey.push_back(pixel[0]);
+        if (layout.bytes == 2) level.grey.push_back(pixel[3]);
     }
-    glTexImage2D(GL_TEXTURE_2D, level, GLint(layout.format), bitmap.width, bitmap.height, 0, layout.format,
-                 GL_UNSIGNED_BYTE, bytes.data());
+    return level;
 }
 
-void upload(Bitmap bitmap, bool withSmallerCopies) {
+// A picture made ready for the card: premultiplied, with its smaller copies, largest first.
+struct Levels {
+    Layout layout;
+    std::vector<Level> levels;
+};
+
+Levels levelsOf(Bitmap bitmap, bool withSmallerCopies) {
     for (Bitmap::Pixel& pixel : bitmap.pixels)
         if (pixel[3] != 255)  // most pixels are solid, and stay as they are
             for (std::size_t channel = 0; channel < 3; ++channel)
                 pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
     // Premultiplied grey is still grey, and so are its smaller copies: each channel is worked out alike.
-    const Layout layout = layoutOf(bitmap);
+    Levels ready{layoutOf(bitmap), {}};
     // The smaller copies are made here rather than by the driver, which on a software renderer draws each one as a
     // picture of its own and takes many times as long.
-    int level = 0;
-    for (;; bitmap = halved(bitmap)) {
-        setLevel(level, bitmap, layout);
-        if (!withSmallerCopies || (bitmap.width == 1 && bitmap.height == 1)) break;
-        ++level;
+    while (withSmallerCopies && (bitmap.width > 1 || bitmap.height > 1)) {
+        Bitmap smaller = halved(bitmap);
+        ready.levels.push_back(levelOf(std::exchange(bitmap, std::move(smaller)), ready.layout));
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    ready.levels.push_back(levelOf(std::move(bitmap), ready.layout));
+    return ready;
+}
+
+void upload(const Levels& ready) {
+    for (std::size_t index = 0; index < ready.levels.size(); ++index) {
+        const Level& level = ready.levels[index];
+        const GLenum format = ready.layout.format;
+        const void* bytes =
+            format == GL_RGBA ? static_cast<const void*>(level.pixels.pixels.data()) : level.grey.data();
+        glTexImage2D(GL_TEXTURE_2D, GLint(index), format == GL_RGBA ? GL_RGBA8 : GLint(format), level.pixels.width,
+                     level.pixels.height, 0, format, GL_UNSIGNED_BYTE, bytes);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(ready.levels.size() - 1));
 }
 
 }  // namespace
@@ -87,9 +111,45 @@ void Textures::bind(const Picture& picture, Use use) {
     const unsigned revision = picture.content_->revision;
     if (entry.target || entry.revision == revision) return;
     // A picture that keeps changing (lettering, video, paint) is shown near its own size and needs no smaller copies.
-    upload(picture.pixels(), revision == 0);
+    upload(levelsOf(picture.pixels(), revision == 0));
     entry.revision = revision;
     if (!picture.content_->file.empty()) ++filesUploaded_;
+}
+
+void Textures::prepare(const std::vector<const Picture*>& pictures) {
+    // Those still only in their files: decoding them is most of the work.
+    std::vector<const Picture*> fresh;
+    for (const Picture* picture : pictures) {
+        if (!*picture || picture->content_->file.empty() || picture->content_->revision != 0 ||
+            !picture->content_->bitmap.pixels.empty())
+            continue;
+        const auto known = entries_.find(picture->content_.get());
+        if (known == entries_.end() || known->second.owner.expired() || !known->second.revision)
+            fresh.push_back(picture);
+    }
+    std::sort(fresh.begin(), fresh.end(), [](const Picture* a, const Picture* b) { return a->content_ < b->content_; });
+    fresh.erase(std::unique(fresh.begin(), fresh.end(), [](const Picture* a, const Picture* b) { return *a == *b; }),
+                fresh.end());
+    if (fresh.size() < 2) return;  // made ready as it is drawn
+    // In batches of about this many pixels, so that what waits to be uploaded stays small beside what is drawn.
+    constexpr long batchPixels = 2L << 20;
+    for (std::size_t first = 0; first < fresh.size();) {
+        std::size_t end = first;
+        for (long pixels = 0; end < fresh.size() && (end == first || pixels < batchPixels); ++end)
+            pixels += long(fresh[end]->width()) * fresh[end]->height();
+        std::vector<Levels> levels(end - first);
+        parallelFor(levels.size(),
+                    [&](std::size_t item) { levels[item] = levelsOf(fresh[first + item]->pixels(), true); });
+        for (std::size_t item = 0; item < levels.size(); ++item) {
+            Entry& entry = entryOf(*fresh[first + item]);
+            glBindTexture(GL_TEXTURE_2D, GLuint(entry.texture));
+            upload(levels[item]);
+            entry.revision = 0;
+            ++filesUploaded_;
+            levels[item] = {};
+        }
+        first = end;
+    }
 }
 
 const FrameBuffer& Textures::frameBuffer(const Picture& picture, int samples) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gl/frame_buffer.h"
 #include "engine/render/picture.h"
@@ -21,6 +22,8 @@ public:
     ~Textures();
 
     void bind(const Picture& picture, Use use);
+    // Uploads those of these that are still only in their files, decoding them side by side first.
+    void prepare(const std::vector<const Picture*>& pictures);
     const FrameBuffer& frameBuffer(const Picture& picture, int samples);
     void forgetUnused();
     int filesUploaded() const { return filesUploaded_; }  // pictures decoded from their files so far
