@@ -29,6 +29,7 @@ void dealWithFaults(Game& game) {
 }  // namespace
 
 int playOnDesktop(const DesktopOptions& options) {
+    FramePacer pacer;  // outlives the window, which waits on it
     Window window({.title = "Little Bloom",
                    .width = static_cast<int>(options.size.x),
                    .height = static_cast<int>(options.size.y),
@@ -45,13 +46,13 @@ int playOnDesktop(const DesktopOptions& options) {
 
     auto& input = game.world().system<Input>();
     auto& drawing = game.world().service<Drawing>();
-    for (FramePacer pacer; !game.world().quitRequested;) {
+    window.beforeShowing = [&pacer] { pacer.wait(); };
+    for (; !game.world().quitRequested; pacer.endFrame()) {
         dealWithFaults(game);
-        const float seconds = pacer.wait();
         input.setScreenSize({window.width(), window.height()});
         if (!pumpEvents(input)) break;
         drawing.everyFrame = !window.minimised();
-        game.frame(seconds);
+        game.frame(pacer.seconds());
     }
     return 0;
 }

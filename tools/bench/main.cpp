@@ -243,7 +243,9 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
     constexpr float walking = 0.3F;  // metres a second; slower is turning on the spot or being set down
     for (const int level : levels) {
         Session session({.window = true});
-        std::vector<float> intervals, walked, work;
+        // The intervals, and the same without what the playtest worked out between the two frames, which a player's
+        // game does not spend.
+        std::vector<float> intervals, walked, work, playtest, intervalsOwn, walkedOwn;
         float walkedFor = 0;
         for (int round = 0; walkedFor < seconds && round < 6; ++round) {
             session.game().openLevel(level);
@@ -256,11 +258,15 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
             session.afterFrame = [&, watch = session.afterFrame] {
                 const auto now = std::chrono::steady_clock::now();
                 const float interval = std::chrono::duration<float, std::milli>(now - std::exchange(last, now)).count();
+                const float played = std::max(0.0F, interval - session.lastFrameCost - session.lastWaited);
                 intervals.push_back(interval);
+                intervalsOwn.push_back(interval - played);
+                playtest.push_back(played);
                 work.push_back(session.lastFrameCost);
                 const vec3 at = refs->thirdPerson->position();
                 if (glm::distance(at, std::exchange(was, at)) > walking * interval / 1000) {
                     walked.push_back(interval);
+                    walkedOwn.push_back(interval - played);
                     walkedFor += interval / 1000;
                 }
                 watch();
@@ -285,6 +291,10 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
         print(name + "_swaps_over_17_5_ms", over(intervals), "frames");
         print(name + "_walking_swap_ms_max", longest(walked), "ms");
         print(name + "_walking_swaps_over_17_5_ms", over(walked), "frames");
+        print(name + "_playtest_ms_p99", percentile(playtest, 0.99F), "ms");
+        print(name + "_playtest_ms_max", longest(playtest), "ms");
+        print(name + "_swaps_over_17_5_ms_without_playtest", over(intervalsOwn), "frames");
+        print(name + "_walking_swaps_over_17_5_ms_without_playtest", over(walkedOwn), "frames");
         std::fflush(stdout);
     }
 }

@@ -28,20 +28,25 @@ Session::Session(const Options& options) : frameSeconds_(1 / static_cast<float>(
     platform->device = std::make_unique<RecordingDevice>();
     game_ = std::make_unique<Game>(std::move(platform),
                                    Game::Setup{options.seed, options.size, window_.get(), nullptr, options.folders});
-    if (options.window)
+    if (options.window) {
         pacer_ = std::make_unique<FramePacer>();
-    else if (window_)
+        window_->beforeShowing = [this] { pacer_->wait(); };
+    } else if (window_) {
         world().service<Drawing>().everyFrame = false;
+    }
     world().system<Audio>().onSound = [this](const SoundClip& clip) { heard.push_back({clock(), clip.name}); };
 }
 
 Session::~Session() = default;
 
 void Session::step() {
-    if (pacer_) frameSeconds_ = pacer_->wait();
+    if (pacer_) frameSeconds_ = pacer_->seconds();
     const auto began = std::chrono::steady_clock::now();
     if (world().faults().empty()) game_->frame(frameSeconds_);
-    lastFrameCost = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
+    if (pacer_) pacer_->endFrame();
+    lastWaited = pacer_ ? pacer_->waited() : 0;
+    lastFrameCost =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count() - lastWaited;
     if (!world().faults().empty()) throw Failure(world().takeFaults().front().message);
     if (afterFrame) afterFrame();
 }

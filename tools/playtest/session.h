@@ -53,7 +53,8 @@ public:
     std::vector<Heard> heard;  // every sound that began, by the clock
 
     std::function<void()> afterFrame;
-    float lastFrameCost = 0;  // milliseconds of real time
+    float lastFrameCost = 0;  // milliseconds of real time, without the waiting
+    float lastWaited = 0;     // milliseconds that a paced frame waited for its moment to be shown
     void step();
     void run(float seconds);
     bool runUntil(const std::function<bool()>& condition, float atMost = 20);
@@ -72,9 +73,9 @@ public:
     void savePicture(const std::string& file);
 
 private:
+    std::unique_ptr<FramePacer> pacer_;  // outlives the window, which waits on it
     std::unique_ptr<Window> window_;
     std::unique_ptr<Game> game_;
-    std::unique_ptr<FramePacer> pacer_;
     float frameSeconds_;
 };
 

@@ -212,10 +212,11 @@ void Window::bind() {
 }
 
 void Window::present() {
-    if (state_->offScreen)
-        glFinish();
-    else
-        SDL_GL_SwapWindow(state_->window);
+    // The software renderer would finish filling in the picture as it is shown; finished before the wait, the time
+    // that it takes is waited out with the rest, and the picture is shown at once when its moment comes.
+    if (state_->offScreen || (beforeShowing && state_->software)) glFinish();
+    if (beforeShowing) beforeShowing();
+    if (!state_->offScreen) SDL_GL_SwapWindow(state_->window);
 }
 
 Bitmap Window::screenshot() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,9 @@ public:
     void bind();          // directs drawing here
     void present();       // shows what was drawn; off screen, waits until it is finished
     Bitmap screenshot();  // of what was drawn and not yet presented
+
+    // Called by `present` once the picture is finished, just before it is shown: a paced game waits there.
+    std::function<void()> beforeShowing;
 
 private:
     struct State;
