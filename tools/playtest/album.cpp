@@ -4,11 +4,9 @@
 
 #include <filesystem>
 
-#include "blocks/dialogue/chat.h"
-#include "core/interaction/look_ray.h"
-#include "core/services/instruction_line.h"
-#include "core/services/reference_manager.h"
 #include "engine/render/camera.h"
+#include "playtest/looks.h"
+#include "playtest/steering.h"
 
 namespace bloom {
 
@@ -17,17 +15,18 @@ void Album::watch(int level) {
     const auto note = [&](const char* kind, const std::string& state, float settling) {
         if (std::exchange(seen_[kind], state) != state && !state.empty()) due_[kind] = session_.clock() + settling;
     };
-    const auto line = world.instance<InstructionsController>();
-    const auto refs = world.instance<ReferenceManager>();
     const auto camera = Camera::main(world);
-    const Object* aimed = refs && refs->currentRaycast ? refs->currentRaycast->target() : nullptr;
+    // The line of talk or narration that shows in a box that asks to be tapped on.
     std::string said;
-    for (const auto* chat : world.findAll<ChatController>()) said = std::to_string(chat->lineShown());
-    note("instruction", line ? line->instructionNow : "", 1.55F);
+    for (const Pressable& pressable : session_.pressables())
+        if (const Look look = lookOf(session_, pressable.handler->object()); asksToGoOn(look))
+            for (const std::string& words : look.words) said += words;
+    note("instruction", shownInstruction(session_), 1.55F);
     note("camera", camera ? camera->object().path() : "", 0.8F);
     note("talk", said, 1.4F);
-    note("aim", aimed ? aimed->path() : "", 0.25F);
-    note("after-aim", !aimed && !seen_["last aim"].empty() ? seen_["last aim"] : "", 0.6F);
+    const std::string aimed = shownLabel(session_);  // the name under the dot
+    note("aim", aimed, 0.25F);
+    note("after-aim", aimed.empty() && !seen_["last aim"].empty() ? seen_["last aim"] : "", 0.6F);
     seen_["last aim"] = seen_["aim"];
 
     if (due_.contains("talk") || due_.contains("instruction")) due_.erase("camera");  // one picture shows both

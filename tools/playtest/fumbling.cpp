@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "core/interaction/look_ray.h"
-#include "core/services/reference_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "playtest/glance.h"
+#include "playtest/looks.h"
 #include "playtest/steering.h"
 
 namespace bloom {
@@ -21,12 +20,12 @@ vec2 Fumbling::anywhere() {
     return session_.input().screenSize() * vec2(x, y);
 }
 
+// Whatever she taps in the menu leads away from it; in a level, the skip, the pause panel's Home and the refill
+// panel's rest do.
 bool Fumbling::leavesLevel(const TouchHandler* handler) const {
     if (!handler) return false;
-    const Object& button = handler->object();
-    const bool onOverlay = button.isWithin(session_.at("Overlay"));
-    return (onOverlay && (button.name == "SkipButton" || button.name == "Home" || button.name == "Decline")) ||
-           session_.world().sceneIndex() == 0;
+    const Look look = lookOf(session_, handler->object());
+    return isSkipButton(look) || isHomeButton(look) || isRestButton(look) || session_.world().sceneIndex() == 0;
 }
 
 void Fumbling::slip() {
@@ -59,11 +58,11 @@ void Fumbling::wander() {
     const int whim = luck_.range(0, 6);
     if (whim == 0) session_.input().loseFocus();
     // Pausing with the other fingers still down cuts a drag short.
-    const auto refs = session_.world().instance<ReferenceManager>();
-    if (whim == 1 && refs && refs->pauseButton)
-        if (const auto point = session_.pointToPress(refs->pauseButton)) {
+    const vec2 screen = session_.input().screenSize();
+    if (whim == 1)
+        if (const auto pause = shownButton(session_, [&](const Look& look) { return isPauseButton(look, screen); })) {
             session_.input().release(Session::strayFinger);
-            session_.tap(*point, Session::strayFinger);
+            session_.tap(pause->point, Session::strayFinger);
             session_.run(luck_.range(0.F, 2.F));
         }
     session_.liftFingers();
@@ -84,23 +83,25 @@ void Fumbling::pressAnyButton() {
 }
 
 void Fumbling::useAnything() {
+    constexpr float handy = 1.2F, near = 5;
     Steering steering(session_);
-    // Whatever she sees that could be used, the wrong thing or the right one.
-    std::vector<Object*> usable;
-    for (const MeshRenderer* renderer : Glance(session_.world()).seen())
-        for (Object* part = &renderer->object(); part; part = part->parent())
-            if (isActionTag(part->tag) && std::ranges::find(usable, part) == usable.end()) {
-                usable.push_back(part);
-                break;
-            }
-    if (!usable.empty() && steering.hasControls())
-        steering.use(*usable[luck_.range(0, static_cast<int>(usable.size()))]);
+    if (!steering.hasControls()) return;
+    // Whatever small thing she sees nearby, the wrong thing or the right one: the action button shows if it can be
+    // used.
+    const Glance glance(session_.world(), steering.body());
+    std::vector<Object*> things;
+    for (const MeshRenderer* renderer : glance.seen())
+        if (const Bounds drawn = renderer->bounds();
+            std::max({drawn.size().x, drawn.size().y, drawn.size().z}) < handy &&
+            glm::distance(drawn.centre(), steering.standing()) < near)
+            things.push_back(const_cast<Object*>(&renderer->object()));
+    if (!things.empty()) steering.use(*things[luck_.range(0, static_cast<int>(things.size()))]);
 }
 
 void Fumbling::takeDetour() {
     Steering steering(session_);
     if (!steering.hasControls()) return;
-    const vec3 here = session_.world().instance<ReferenceManager>()->thirdPerson->position();
+    const vec3 here = steering.standing();
     const quat way = turn(luck_.range(0.F, 360.F), axisUp);
     steering.walkTo(here + way * axisForward * luck_.range(1.F, 5.F));
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "meta/needs/need_meter.h"
+#include "playtest/looks.h"
 
 namespace bloom {
 namespace {
@@ -107,12 +108,7 @@ void Leaving::approach() {
     // levels have none, and a level may move on to a scene without one before the panel comes: then it is offered in
     // a later level.
     for (int tries = 0; way_ == Way::decline && !canLeave() && tries < 10; ++tries) {
-        tester.playUntil(
-            [this] {
-                const NeedMeter* meter = NeedMeter::of(world_, Need::water);
-                return canLeave() || (meter && meter->running());
-            },
-            600);
+        tester.playUntil([this] { return canLeave() || waterBar(); }, 600);
         if (canLeave()) break;
         tapMeter();
         const double askedAt = session_.clock();
@@ -132,42 +128,41 @@ bool Leaving::momentCame() {
     return stageSeenAt_ >= 0 && session_.clock() >= stageSeenAt_ + delay_;
 }
 
-bool Leaving::canLeave() {
-    const auto conductor = world_.instance<GamePlayManager>();
-    if (!conductor || conductor->movingOn() || !world_.instance<LevelManager>()) return false;
-    const auto shown = [&](const char* path) {
-        const Object* button = world_.top().find(path);
-        return button && session_.pointToPress(*button);
-    };
+// What she taps to leave, where it shows: the pause in the corner (Home follows on its panel), the skip, or the rest
+// that the refill panel offers.
+std::optional<Pressable> Leaving::wayOut() {
+    const vec2 screen = session_.input().screenSize();
     switch (way_) {
-        case Way::home: {
-            const auto refs = world_.instance<ReferenceManager>();
-            return !conductor->panelOn && refs && refs->pauseButton && session_.pointToPress(refs->pauseButton);
-        }
-        case Way::skip: return shown("Overlay/SkipButton");
-        // While a bought refill counts down, the panel is closing and no longer offers anything. The first that she
-        // opens leads her to a purchase, and keeps the rest out of reach meanwhile; a player waits for the panel to
-        // come to rest before she taps.
+        case Way::home: return shownButton(session_, [&](const Look& look) { return isPauseButton(look, screen); });
+        case Way::skip: return shownButton(session_, isSkipButton);
         case Way::decline: {
-            const auto offer = [&](const std::string& panel) -> std::optional<vec2> {
-                const Object* close = world_.top().find(panel + "/CloseRefill");
-                const Object* decline = world_.top().find(panel + "/Decline");
-                if (!close || !session_.pointToPress(*close) || !decline) return std::nullopt;
-                return session_.pointToPress(*decline);
-            };
-            auto point = offer("Overlay/Needs/WaterPanel");
-            if (!point) point = offer("Overlay/Needs/FoodPanel");
-            const auto before = std::exchange(declineSeenAt_, point);
-            return point && before && glm::distance(*point, *before) < 3;
+            // Only while the panel offers its refills: its close cross shows beside it.
+            if (!shownButton(session_, [](const Look& look) { return look.shows("ui/icons/close"); })) return {};
+            return shownButton(session_, isRestButton);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
-// Through the bar, unless the saved game's water is low already.
+bool Leaving::canLeave() {
+    const auto button = wayOut();
+    if (way_ != Way::decline) return button.has_value();
+    // While a bought refill counts down, the panel is closing and no longer offers anything. The first that she opens
+    // leads her to a purchase, and keeps the rest out of reach meanwhile; a player waits for the panel to come to rest
+    // before she taps.
+    const auto point = button ? std::optional(button->point) : std::nullopt;
+    const auto before = std::exchange(declineSeenAt_, point);
+    return point && before && glm::distance(*point, *before) < 3;
+}
+
+std::optional<Pressable> Leaving::waterBar() {
+    const vec2 screen = session_.input().screenSize();
+    return shownButton(session_, [&](const Look& look) { return isNeedsBar(look, "ui/icons/drop", screen); });
+}
+
+// Through the water's bar, unless the saved game's water is low already.
 void Leaving::tapMeter() {
-    const NeedMeter* meter = NeedMeter::of(world_, Need::water);
-    if (tapsMeter_ && meter && meter->energyFillBar) session_.tryPress(meter->energyFillBar);
+    if (const auto bar = tapsMeter_ ? waterBar() : std::nullopt) session_.tap(bar->point);
 }
 
 bool Leaving::leave() {
@@ -181,7 +176,7 @@ bool Leaving::leave() {
     // A second tap where the first was not taken, as a player would.
     for (int attempt = 0; attempt < 12 && !conductor->movingOn(); ++attempt) {
         if (way_ == Way::skip) {
-            session_.press("Overlay/SkipButton");
+            if (!tapWhenStill(session_, isSkipButton)) throw failure("the skip cannot be pressed");
             break;
         }
         if (way_ == Way::decline) {
@@ -192,13 +187,13 @@ bool Leaving::leave() {
                 session_.run(0.25F);
             continue;
         }
-        const auto refs = world_.instance<ReferenceManager>();
-        if (const Object* home = world_.top().find("Overlay/PausePanel/Home"); home && session_.pointToPress(*home)) {
+        if (const auto home = shownButton(session_, isHomeButton)) {
             // Now and then before the panel has finished stopping the game.
+            const Ref<Object> button = home->handler->object();
             session_.run(luck_.range(0.F, 1.5F));
-            session_.tryPress(*home);
-        } else if (refs->pauseButton && session_.pointToPress(refs->pauseButton)) {
-            session_.tryPress(refs->pauseButton);
+            if (button) session_.tryPress(*button);
+        } else if (const auto pause = wayOut()) {
+            session_.tap(pause->point);
             session_.run(luck_.range(0.F, 0.6F));
         } else {
             session_.run(0.25F);
@@ -217,9 +212,10 @@ void Leaving::settle() {
         return there && conductor && !conductor->movingOn() && !session_.at("Overlay/LoadingPanel").activeSelf();
     };
     for (const double end = session_.clock() + 30; !arrived() && session_.clock() < end;) {
-        const Object* next = world_.top().find("Services/AdvertCard/Continue");
-        if (next && session_.pointToPress(*next))
-            session_.tryPress(*next);
+        const auto next =
+            shownButton(session_, [](const Look& look) { return look.says("Continue") || look.says("Collect"); });
+        if (next && wordsShown(session_, "Advertisement"))
+            session_.tap(next->point);
         else
             session_.step();
     }

@@ -27,6 +27,8 @@ private:
 
     void approach();
     bool momentCame();
+    std::optional<Pressable> wayOut();
+    std::optional<Pressable> waterBar();  // where it shows
     bool canLeave();
     bool leave();  // false if the way out was gone before the finger landed
     void tapMeter();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -22,6 +23,14 @@ std::optional<int> Look::number() const {
             if (*at != ',') number = number * 10 + (*at - '0');
         return number;
     }
+    return std::nullopt;
+}
+
+std::optional<int> Look::price() const {
+    if (!shows("ui/gem")) return std::nullopt;
+    for (const std::string& each : words)
+        if (!each.empty() && std::ranges::all_of(each, [](char c) { return (c >= '0' && c <= '9') || c == ','; }))
+            return Look{.words = {each}}.number();
     return std::nullopt;
 }
 
@@ -48,11 +57,73 @@ Look lookOf(Session& session, const Object& thing) {
     return look;
 }
 
+bool wordsShown(Session& session, std::string_view text) {
+    return std::ranges::any_of(session.canvases().shown(), [&](const ShownWidget& item) {
+        const auto* words = dynamic_cast<const Text*>(item.widget);
+        return words && words->text == text && item.alpha * words->colour.a > 0.3F;
+    });
+}
+
+std::optional<Pressable> shownButton(Session& session, const std::function<bool(const Look&)>& kind) {
+    for (const Pressable& pressable : session.pressables())
+        if (dynamic_cast<Button*>(pressable.handler) && kind(lookOf(session, pressable.handler->object())))
+            return pressable;
+    return std::nullopt;
+}
+
+bool tapWhenStill(Session& session, const std::function<bool(const Look&)>& kind, float waitAtMost) {
+    std::optional<vec2> last;
+    const bool still = session.runUntil(
+        [&] {
+            const auto button = shownButton(session, kind);
+            const auto before = std::exchange(last, button ? std::optional(button->point) : std::nullopt);
+            return before && last && glm::distance(*before, *last) < 3;
+        },
+        waitAtMost);
+    if (still) session.tap(*last);
+    return still;
+}
+
 bool isActionButton(const Look& look) {
     constexpr Colour green = Colour::hex(0x5cbfb4);
     return look.shows("ui/icons/hand") && std::ranges::any_of(look.pictures, [&](const Look::Picture& each) {
                return each.name == "ui/plate_large" && glm::distance(each.tint.rgb(), green.rgb()) < 0.08F;
            });
+}
+
+bool isHoldButton(const Look& look) { return look.says("Hold") && look.shows("ui/plate_large"); }
+
+bool isPauseButton(const Look& look, vec2 screen) {
+    return look.shows("ui/icons/pause") && look.drawn.low.x > screen.x * 0.8F && look.drawn.low.y > screen.y * 0.75F;
+}
+
+bool isHomeButton(const Look& look) { return look.says("Home") && look.shows("ui/icons/home"); }
+
+bool isSkipButton(const Look& look) { return look.says("Skip") && look.shows("ui/icons/video"); }
+
+bool isRestButton(const Look& look) {
+    return std::ranges::any_of(look.words, [](const std::string& each) { return each.starts_with("Rest instead"); });
+}
+
+bool isWallet(const Look& look) { return look.shows("ui/gem") && look.shows("ui/icons/plus"); }
+
+bool isRefillOffer(const Look& look) {
+    return look.shows("ui/gem") && !look.shows("ui/icons/plus") && look.price() &&
+           (look.shows("ui/icons/drop") || look.shows("ui/icons/apple"));
+}
+
+bool isNeedsBar(const Look& look, std::string_view icon, vec2 screen) {
+    return look.shows(icon) && look.filled.has_value() && look.drawn.centre().y > screen.y * 0.6F;
+}
+
+bool asksToGoOn(const Look& look) {
+    return look.says("Tap to continue") || (look.shows("ui/icons/down") && !look.words.empty());
+}
+
+bool isStandingControl(const Look& look, vec2 screen) {
+    const bool top = look.drawn.centre().y > screen.y * 0.6F;
+    return look.says("Skip") || look.shows("ui/gem") || (look.filled.has_value() && top) ||
+           isPauseButton(look, screen) || isActionButton(look);
 }
 
 }  // namespace bloom

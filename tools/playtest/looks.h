@@ -22,12 +22,43 @@ struct Look {
     bool shows(std::string_view picture) const;
     bool says(std::string_view text) const;  // words that are exactly these
     std::optional<int> number() const;       // the first number in its words
+    std::optional<int> price() const;        // the gems that it asks: a number alone, beside a gem
 };
 
 Look lookOf(Session& session, const Object& thing);
+// Whether these words show anywhere on the screen, plainly enough to be read.
+bool wordsShown(Session& session, std::string_view text);
+// The first button that shows with a look of this kind, where a finger can reach it.
+std::optional<Pressable> shownButton(Session& session, const std::function<bool(const Look&)>& kind);
+// Waits for such a button to show and come to rest, since one that is still flying in would slip from under the
+// finger, and taps it. False if none did in time.
+bool tapWhenStill(Session& session, const std::function<bool(const Look&)>& kind, float waitAtMost = 10);
 
 // The button that uses what the centre dot is on: a hand on a green disc. A level's own button may show a hand too,
 // on another colour.
 bool isActionButton(const Look& look);
+// A level's button that wants a finger held on it: a big disc under the word "Hold".
+bool isHoldButton(const Look& look);
+// The pause: its two bars, in the top right corner.
+bool isPauseButton(const Look& look, vec2 screen);
+// The pause panel's way out: "Home", with a house.
+bool isHomeButton(const Look& look);
+// The offer to skip the level for a video: "Skip", with a film.
+bool isSkipButton(const Look& look);
+// The refill panel's rest, which costs levels: "Rest instead: ...".
+bool isRestButton(const Look& look);
+// The gem counter: a gem and a plus.
+bool isWallet(const Look& look);
+// An offer of a refill: a card with the need's picture, what it gives and its price in gems.
+bool isRefillOffer(const Look& look);
+// A need's bar: its drop or its apple by a part-filled bar, high on the screen.
+bool isNeedsBar(const Look& look, std::string_view icon, vec2 screen);
+// What a player taps to hear the next line: the prompt that asks for it, or the narration's box of words with the
+// arrow that says more is to come.
+bool asksToGoOn(const Look& look);
+// The controls that stand on the screen through every level, as a player comes to know them by their look and their
+// place: the skip, the gems, the needs' meters at the top, the pause in the top right corner, and the green hand that
+// uses what the dot is on. None of them plays the level on.
+bool isStandingControl(const Look& look, vec2 screen);
 
 }  // namespace bloom

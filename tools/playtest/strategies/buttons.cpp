@@ -6,26 +6,6 @@
 #include "playtest/strategy.h"
 
 namespace bloom {
-namespace {
-
-// What a player taps to hear the next line: the prompt that asks for it, or the narration's box of words with the
-// arrow that says more is to come.
-bool asksToGoOn(const Look& look) {
-    return look.says("Tap to continue") || (look.shows("ui/icons/down") && !look.words.empty());
-}
-
-// The controls that stand on the screen through every level, as a player comes to know them by their look and their
-// place: the skip, the gems, the needs' meters at the top, the pause in the top right corner, and the green hand that
-// uses what the dot is on. None of them plays the level on.
-bool standing(const Look& look, vec2 screen) {
-    const bool topRight = look.drawn.low.x > screen.x * 0.8F && look.drawn.low.y > screen.y * 0.75F;
-    const bool top = look.drawn.centre().y > screen.y * 0.6F;
-    return look.says("Skip") || look.shows("ui/gem") || (look.filled.has_value() && top) ||
-           (look.shows("ui/icons/pause") && topRight) || isActionButton(look);
-}
-
-}  // namespace
-
 // Reads each line of a conversation or a narration, and taps on.
 class Listening : public Strategy {
 public:
@@ -57,7 +37,7 @@ public:
             Object& button = pressable.handler->object();
             if (!dynamic_cast<Button*>(pressable.handler)) continue;
             const Look look = lookOf(session, button);
-            if (!standing(look, screen) && !asksToGoOn(look)) offered.push_back(&button);
+            if (!isStandingControl(look, screen) && !asksToGoOn(look)) offered.push_back(&button);
         }
         if (offered.empty()) return false;
         const Ref<Object> button =

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "playtest/dragging.h"
 #include "playtest/glance.h"
+#include "playtest/looks.h"
 #include "playtest/steering.h"
 #include "playtest/strategy.h"
 
@@ -172,7 +173,7 @@ private:
 };
 REGISTER_STRATEGY(Swiping, puzzle)
 
-// Keeps a finger on a button of the level's that is labelled "Hold".
+// Keeps a finger on a button of the level's that shows the word "Hold" over its disc.
 class Holding : public Strategy {
 public:
     using Strategy::Strategy;
@@ -180,7 +181,7 @@ public:
     bool act() override {
         for (const Pressable& pressable : session.pressables()) {
             const Ref<Object> button = pressable.handler->object();
-            if (!pressable.handler->tryGet<Button>() || !saysHold(*button)) continue;
+            if (!pressable.handler->tryGet<Button>() || !isHoldButton(lookOf(session, *button))) continue;
             session.input().press(Session::forefinger, pressable.point);
             // Held until the button goes from the screen.
             int frames = 0;
@@ -189,13 +190,6 @@ public:
             return true;
         }
         return false;
-    }
-
-private:
-    static bool saysHold(const Object& button) {
-        return std::ranges::any_of(button.allBelow<Text>(), [](const Text* words) {
-            return words->running() && words->text.find("Hold") != std::string::npos;
-        });
     }
 };
 REGISTER_STRATEGY(Holding, puzzle)

@@ -31,17 +31,18 @@ public:
         // A lesson's OK, and the offer that the pointing hand taps on.
         if (press(find([](const Look& look) { return look.says("OK"); }))) return true;
         if (const auto finger = pointedAt())
-            if (press(find([&](const Look& look) { return isOffer(look) && look.drawn.contains(*finger); })))
+            if (press(find([&](const Look& look) { return isRefillOffer(look) && look.drawn.contains(*finger); })))
                 return true;
         const Shown* close = find([](const Look& look) { return look.shows("ui/icons/close"); });
         // Too few gems for what was tried: the offer of a video is turned down.
-        if (close && wordsShown("Not enough gems")) return press(close);
+        if (close && wordsShown(session, "Not enough gems")) return press(close);
         // The refill offered fills the bar, at the price that it shows.
-        if (const Shown* full = find([](const Look& look) { return isOffer(look) && look.says("Full"); }))
-            if (const auto price = full->look.number()) return press(gemsSeen && *gemsSeen >= *price ? full : close);
-        if (close && (wordsShown("Thirsty?") || wordsShown("Hungry?"))) return press(close);
+        if (const Shown* full = find([](const Look& look) { return isRefillOffer(look) && look.says("Full"); }))
+            if (const auto price = full->look.price()) return press(gemsSeen && *gemsSeen >= *price ? full : close);
+        if (close && (wordsShown(session, "Thirsty?") || wordsShown(session, "Hungry?"))) return press(close);
         for (const char* icon : {"ui/icons/drop", "ui/icons/apple"}) {
-            const Shown* bar = find([&](const Look& look) { return needsBar(look, icon); });
+            const Shown* bar =
+                find([&](const Look& look) { return isNeedsBar(look, icon, session.input().screenSize()); });
             if (bar && *bar->look.filled < lowShare && gemsSeen && *gemsSeen >= gemsWorthTrying && press(bar))
                 return true;
         }
@@ -57,17 +58,6 @@ private:
         Look look;
     };
 
-    static bool isWallet(const Look& look) { return look.shows("ui/gem") && look.shows("ui/icons/plus"); }
-    // An offer of a refill: a card with the need's picture, what it gives and its price in gems.
-    static bool isOffer(const Look& look) {
-        return look.shows("ui/gem") && !look.shows("ui/icons/plus") &&
-               (look.shows("ui/icons/drop") || look.shows("ui/icons/apple"));
-    }
-    bool needsBar(const Look& look, std::string_view icon) const {
-        return look.shows(icon) && look.filled.has_value() &&
-               look.drawn.centre().y > session.input().screenSize().y * 0.6F;
-    }
-
     // Where the fingertip of a pointing hand shows: the golden ring that it taps in.
     std::optional<vec2> pointedAt() const {
         constexpr Colour gold = Colour::hex(0xffd97a);
@@ -81,13 +71,6 @@ private:
                 ring = item.placement.onScreen().centre();
         }
         return hand ? ring : std::nullopt;
-    }
-
-    bool wordsShown(std::string_view text) const {
-        return std::ranges::any_of(session.canvases().shown(), [&](const ShownWidget& item) {
-            const auto* words = dynamic_cast<const Text*>(item.widget);
-            return words && words->text == text && item.alpha * words->colour.a > 0.3F;
-        });
     }
 
     std::optional<int> gemsSeen;  // the counter is not always on the screen

@@ -1,4 +1,3 @@
-#include "core/services/reference_manager.h"
 #include "engine/ui/image.h"
 #include "playtest/steering.h"
 #include "playtest/strategy.h"
@@ -15,9 +14,7 @@ public:
         if (!steering.hasControls() || !barFilling()) return false;
         constexpr float stride = 3;
         const vec3 ways[] = {{stride, 0, 0}, {0, 0, stride}, {-stride, 0, 0}, {0, 0, -stride}};
-        const auto refs = world.instance<ReferenceManager>();
-        if (!refs || !refs->thirdPerson) return false;
-        const vec3 goal = refs->thirdPerson->position() + ways[turn++ % std::size(ways)];
+        const vec3 goal = steering.standing() + ways[turn++ % std::size(ways)];
         steering.walkTo(goal, [this] { return !barFilling(); });
         return true;
     }
