@@ -22,6 +22,7 @@
 #include "engine/render/rooms.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "playtest/doorways.h"
 #include "playtest/glance.h"
 #include "playtest/looks.h"
 
@@ -34,64 +35,6 @@ constexpr float turnRate = 240;  // degrees a second
 vec3 flat(vec3 offset) { return {offset.x, 0, offset.z}; }
 float heading(vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 std::string written(vec3 place) { return fmt::format("({:.2f}, {:.2f})", place.x, place.z); }
-
-// Where the thing itself is drawn, else what is drawn below it, else its box.
-Bounds seenBounds(const Object& thing) {
-    if (const auto* renderer = thing.tryGet<MeshRenderer>(); renderer && renderer->mesh()) return renderer->bounds();
-    if (const Bounds drawn = drawnBounds(thing); !drawn.empty()) return drawn;
-    if (const auto* collider = thing.tryGet<Collider>()) return collider->bounds();
-    return Bounds{thing.position(), thing.position()};
-}
-
-// A leaf, as a player reads one: a single rigid slab about a door's height, standing on the floor.
-struct Slab {
-    vec3 middle{0}, along{0};  // half its width, flat
-    float height = 0;
-};
-
-std::optional<Slab> leafShape(const MeshRenderer& renderer, float floorHeight) {
-    constexpr float thinnest = 0.25F;                                        // its handles stand out of it
-    if (!renderer.mesh() || !renderer.bones().empty()) return std::nullopt;  // a person bends; a leaf does not
-    const mat4& placed = renderer.toWorld();
-    const Bounds& shape = renderer.mesh()->bounds;
-    std::array<vec3, 3> sides{};
-    for (int axis = 0; axis < 3; ++axis)
-        sides.at(static_cast<std::size_t>(axis)) = vec3(placed[axis]) * shape.size()[axis];
-    std::ranges::sort(sides, {}, [](vec3 side) { return std::abs(side.y); });
-    if (glm::length(sides[0]) < glm::length(sides[1])) std::swap(sides[0], sides[1]);
-    const Slab slab{vec3(placed * vec4(shape.centre(), 1)), flat(sides[0]) / 2.F, glm::length(sides[2])};
-    const float width = glm::length(sides[0]), bottom = slab.middle.y - slab.height / 2;
-    if (slab.height < 1.2F || slab.height > 2.6F || glm::length(sides[1]) > thinnest || width < 0.3F || width > 1.4F ||
-        std::abs(bottom - floorHeight) > 0.6F || width > slab.height)
-        return std::nullopt;
-    return slab;
-}
-
-// Whether the leaf hangs in the doorway: about the opening's height and no wider than it, with one of its ends at a
-// side of the opening.
-bool hangsIn(const Doorway& doorway, const Slab& leaf) {
-    constexpr float near = 0.2F;
-    const Object& opening = doorway.object();
-    if (leaf.height < doorway.size.y * 0.85F || leaf.height > doorway.size.y + 0.15F ||
-        glm::length(leaf.along) * 2 > doorway.size.x + 0.05F ||
-        std::abs(leaf.middle.y - leaf.height / 2 - opening.position().y) > 0.25F)
-        return false;
-    return std::ranges::any_of(std::array{-0.5F, 0.5F}, [&](float side) {
-        const vec3 jamb = flat(opening.toWorld({side * doorway.size.x, 0, 0}));
-        return std::ranges::any_of(std::array{-1.F, 1.F}, [&](float end) {
-            return glm::distance(flat(leaf.middle) + end * leaf.along, jamb) < near;
-        });
-    });
-}
-
-// What she would bump into where the leaf is drawn.
-const Collider* solidOf(const Object& leaf) {
-    for (const Object* part : std::array<const Object*, 2>{&leaf, leaf.parent()})
-        if (const auto* collider = part ? part->tryGet<Collider>() : nullptr;
-            collider && collider->enabled() && !collider->trigger)
-            return collider;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -197,9 +140,10 @@ bool Steering::lookAtDoors() {
     };
     bool changed = false;
     for (const MeshRenderer* renderer : glance.seen()) {
-        const auto slab = leafShape(*renderer, feet().y);
-        if (!slab) continue;
-        const auto doorway = std::ranges::find_if(doorways, [&](const Doorway* each) { return hangsIn(*each, *slab); });
+        const auto leafDrawn = leafShape(*renderer, feet().y);
+        if (!leafDrawn) continue;
+        const auto doorway =
+            std::ranges::find_if(doorways, [&](const Doorway* each) { return hangsIn(*each, *leafDrawn); });
         Object& leaf = const_cast<Object&>(renderer->object());
         const auto known =
             std::ranges::find_if(openLeaves_, [&](const SeenLeaf& seen) { return seen.leaf.get() == &leaf; });
@@ -209,7 +153,8 @@ bool Steering::lookAtDoors() {
             openLeaves_.erase(known);
         } else if (known == openLeaves_.end()) {
             openLeaves_.push_back({leaf, renderer->toWorld()});
-            log::info("playtest: she sees a door's leaf standing at {}, and walks round it", written(slab->middle));
+            log::info("playtest: she sees a door's leaf standing at {}, and walks round it",
+                      written(leafDrawn->middle));
         } else if (moved(known->placed, renderer->toWorld())) {
             known->placed = renderer->toWorld();
         } else {
@@ -378,7 +323,7 @@ bool Steering::openDoorAhead(vec3 direction) {
         // A door that stands open is not what stops her: a press would only swing it shut on her. She sees it open
         // when the next room shows through the doorway, or when what she ran into is not drawn across it.
         if (const Doorway* doorway = doorwayAt(hit->point)) {
-            const bool through = showsThrough(*doorway);
+            const bool through = showsThrough(Glance(world_, camera().target.get()), *doorway, feet());
             if (through || !drawnAcross(*doorway, hit->object())) {
                 log::info("playtest: {} at {}, so she leaves its door alone",
                           through ? "the next room shows through the doorway" : "the door stands aside",
@@ -412,32 +357,6 @@ const Doorway* Steering::doorwayAt(vec3 point) const {
     return nearest;
 }
 
-// Whether what lies beyond the doorway shows through it, as it does past a leaf that has swung aside; a shut leaf
-// hides all of it.
-bool Steering::showsThrough(const Doorway& doorway) const {
-    constexpr float beyond = 0.3F;
-    constexpr int enough = 2;
-    const Object& opening = doorway.object();
-    const float side = glm::dot(feet() - opening.position(), opening.forward()) > 0 ? -1.F : 1.F;
-    const Glance glance(world_, camera().target.get());
-    int shown = 0;
-    for (const float across : {-0.3F, 0.F, 0.3F})
-        for (const float up : {0.5F, 1.F, 1.5F})
-            if (glance.showsPoint(opening.toWorld({across * doorway.size.x, up, side * beyond}))) ++shown;
-    return shown >= enough;
-}
-
-// Whether the thing is drawn over the middle of the doorway, as a shut leaf is; one swung open stands beside it.
-bool Steering::drawnAcross(const Doorway& doorway, const Object& thing) const {
-    constexpr float margin = 0.05F;
-    Bounds drawn = seenBounds(thing);
-    drawn.low -= vec3(margin);
-    drawn.high += vec3(margin);
-    return std::ranges::any_of(std::array{0.8F, 1.2F}, [&](float up) {
-        return drawn.contains(doorway.object().toWorld({0, up, 0}));
-    });
-}
-
 // A name that reads as a door's: a room that she knows from walking the place, or a door.
 bool Steering::readsAsDoor(const std::string& label) const {
     return names(label, "door") || std::ranges::any_of(world_.findAll<Room>(), [&](const Room* room) {
@@ -447,10 +366,8 @@ bool Steering::readsAsDoor(const std::string& label) const {
 
 // The big hand on the green disc under her right thumb, where it shows.
 Ref<Object> Steering::actionButton() const {
-    for (const Pressable& pressable : session_.pressables())
-        if (dynamic_cast<Button*>(pressable.handler) && isActionButton(lookOf(session_, pressable.handler->object())))
-            return pressable.handler->object();
-    return {};
+    const auto button = shownButton(session_, isActionButton);
+    return button ? Ref<Object>(button->handler->object()) : Ref<Object>();
 }
 
 bool Steering::calledFor(const Object& cupboard) const {
@@ -572,13 +489,33 @@ bool Steering::aimAndPress(Object& thing) {
     }
     // The name that shows is a door's: the button would swing the door that stands in front of what she aims at. A
     // player who reads it steps elsewhere rather than press.
-    if (const std::string label = shownLabel(session_); readsAsDoor(label)) {
+    const std::string label = shownLabel(session_);
+    if (readsAsDoor(label)) {
         trouble = fmt::format("aiming from {}, the name \"{}\" shows", written(feet()), label);
+        return false;
+    }
+    // Something else is drawn before it under the dot, and a name shows: the button would use that, such as a
+    // cupboard's door in front of what lies in it. She presses only if that one glows or the instruction names it.
+    if (const Object* front = drawnBefore(thing);
+        front && !label.empty() && !calledFor(*front) && !names(shownInstruction(session_), label)) {
+        trouble = fmt::format("aiming from {}, {} stands before it, and the name \"{}\" shows", written(feet()),
+                              front->path(), label);
         return false;
     }
     trouble = "the action button cannot be pressed";
     pressedAt = session_.clock();
     return session_.tryPress(button);
+}
+
+// What is drawn under the dot in front of the thing, hiding it there, if anything is: the thing shows at the dot once
+// that is out of the way.
+const Object* Steering::drawnBefore(const Object& thing) const {
+    const auto dot = dotOnScreen();
+    if (!dot) return nullptr;
+    const Glance glance(world_, camera().target.get());
+    const MeshRenderer* front = glance.at(*dot);
+    if (!front || glance.shows(thing, *dot) || front->object().isWithin(thing)) return nullptr;
+    return Glance(world_, &front->object()).shows(thing, *dot) ? &front->object() : nullptr;
 }
 
 // The nearest places first, and of those the ones at arm's length.

@@ -77,9 +77,8 @@ private:
     bool dotOn(const Object& thing) const;  // whether the centre dot shows on it
     bool openDoorAhead(vec3 direction);
     const Doorway* doorwayAt(vec3 point) const;
-    bool showsThrough(const Doorway& doorway) const;
-    bool drawnAcross(const Doorway& doorway, const Object& thing) const;
     bool readsAsDoor(const std::string& label) const;
+    const Object* drawnBefore(const Object& thing) const;
     Ref<Object> actionButton() const;
     bool calledFor(const Object& cupboard) const;  // whether a player would open it: it glows, or is named
     void readLabel();                              // remembers the name that shows on what the dot is on
@@ -92,7 +91,7 @@ private:
     // The door leaves that she has seen standing open, as they stood: the floors are made round them.
     struct SeenLeaf {
         Ref<Object> leaf;
-        mat4 placed;
+        mat4 placed{1};
     };
     std::vector<SeenLeaf> openLeaves_;
     bool replan_ = false;  // a leaf seen on the way changes it
