@@ -1,5 +1,6 @@
 #include "bake/people/figure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -38,14 +39,18 @@ Mesh neck(const Person& person) {
 
 // Jewellery is modelled round the y axis with its face to +z.
 void addJewelleryAnchors(Model& figure, const Build& build) {
-    const auto anchor = [&](int bone, const char* name, float side, vec3 position) {
-        boneNode(figure, onSide(bone, side)).spot(name, position).pose.rotation =
-            engine::lookRotation(-palmNormal(side), -armDirection(side));
+    const auto anchor = [&](int bone, const char* name, float side, vec3 position, vec3 along) {
+        // Its face to the back of the hand, square to what it goes round.
+        const vec3 face = glm::normalize(-palmNormal(side) - along * glm::dot(-palmNormal(side), along));
+        boneNode(figure, onSide(bone, side)).spot(name, position).pose.rotation = engine::lookRotation(face, along);
     };
-    anchor(RightForearm, "WatchAnchor", -1, build.joint(LeftHand) - armDirection(-1) * 0.018F);
-    anchor(RightForearm, "BraceletAnchor", 1, build.joint(RightHand) - armDirection(1) * 0.018F);
-    const vec3 finger = engine::rotationBetween(-axisUp, armDirection(1)) * ringFingerBase * build.handSize;
-    anchor(RightHand, "RingAnchor", -1, build.joint(LeftHand) + finger * vec3(-1, 1, 1));
+    anchor(RightForearm, "WatchAnchor", -1, build.joint(LeftHand) - armDirection(-1) * 0.018F, -armDirection(-1));
+    anchor(RightForearm, "BraceletAnchor", 1, build.joint(RightHand) - armDirection(1) * 0.018F, -armDirection(1));
+    // The ring, on the left hand, goes round the ring finger's first bone, which bends away from the arm.
+    const quat toArm = engine::rotationBetween(-axisUp, armDirection(1));
+    const vec3 mirror(-1, 1, 1), finger = toArm * ringFingerBase(Fingers::holding) * build.handSize * mirror;
+    anchor(RightHand, "RingAnchor", -1, build.joint(LeftHand) + finger,
+           -glm::normalize(toArm * ringFingerWay(Fingers::holding) * mirror));
 }
 
 Model& skinnedPart(Model& parent, const std::string& name) {
@@ -135,25 +140,91 @@ Mesh cuff(const Person& person, int bone, float along, float radius, float thick
         .each([&](Vertex& vertex) { blendBones(vertex, bone, bone + 1, smoothStep(0.38F, 0.62F, along)); });
 }
 
-Mesh handShape(int triangleBudget, float plumpness) {
+namespace {
+
+// A point on a circle round the grasp, which lies along z; 0 is towards the back of the hand and a quarter turn is on
+// along the fingers.
+vec3 roundTheGrasp(float radius, float turn, float z) {
+    const vec2 middle{-(palmHalfThickness + graspRadius), -gripAlong};
+    return {middle.x + radius * std::cos(turn), middle.y - radius * std::sin(turn), z};
+}
+
+// How far round the grasp a point lies, and how far from its middle, seen along z.
+vec2 turnAndReach(vec3 point) {
+    const vec2 off{point.x + palmHalfThickness + graspRadius, -(point.y + gripAlong)};
+    return {std::atan2(off.y, off.x), glm::length(off)};
+}
+
+// From a joint off the circle, or on it, to the next on it `length` further round (`way` is +1 or -1).
+float nextTurn(vec3 from, float radius, float length, float way) {
+    const vec2 at = turnAndReach(from);
+    const float turn = at.x, reach = at.y;
+    const float cosine = (reach * reach + radius * radius - length * length) / (2 * reach * radius);
+    return turn + way * std::acos(std::clamp(cosine, -1.F, 1.F));
+}
+
+// The knuckle, the two middle joints and the tip of each finger, the first finger next to the thumb.
+std::array<vec3, 4> fingerJoints(int finger, float plumpness, Fingers fingers) {
+    const float z = 0.0235F - float(finger) * 0.0158F;
+    const vec3 knuckle{0, -0.06F, z};
+    if (fingers == Fingers::atEase) {
+        // Loosely curled, as a hand hangs at ease.
+        const float length = std::array{0.05F, 0.054F, 0.05F, 0.04F}[std::size_t(finger)] / plumpness;
+        const vec3 middle = knuckle + vec3(-0.21F, -0.55F, z * 3.5F) * length;
+        const vec3 tip = middle + vec3(-0.42F - float(finger) * 0.03F, -0.24F, z * 1.5F) * length;
+        return {knuckle, middle, middle, tip};
+    }
+    // Closed round the grasp, each bone a chord of the circle that the middle of the finger follows.
+    const float length = std::array{0.062F, 0.068F, 0.064F, 0.05F}[std::size_t(finger)] / plumpness;
+    const float radius = graspRadius + 0.009F;
+    std::array<vec3, 4> joints{knuckle};
+    float turn = nextTurn(knuckle, radius, length * 0.45F, 1);
+    joints[1] = roundTheGrasp(radius, turn, z);
+    for (const auto& [joint, share] : {std::pair{2, 0.3F}, std::pair{3, 0.25F}}) {
+        turn += 2 * std::asin(std::min(1.F, length * share / (2 * radius)));
+        joints[std::size_t(joint)] = roundTheGrasp(radius, turn, z);
+    }
+    return joints;
+}
+
+}  // namespace
+
+Mesh handShape(int triangleBudget, float plumpness, Fingers fingers) {
     Sculpt clay;
     clay.limb({0, 0.001F, 0}, {0, -0.01F, 0}, 0.020F * plumpness, 0.019F * plumpness)
-        .egg({0, -0.04F, 0}, {0.017F * plumpness, 0.038F, 0.034F}, 0.015F);
-    const std::array lengths{0.05F, 0.054F, 0.05F, 0.04F};
+        .egg({0, -0.04F, 0}, {palmHalfThickness * plumpness, 0.038F, 0.034F}, 0.015F);
     const float melt = triangleBudget < 300 ? 0.012F : 0.004F;  // too few triangles for fingers make a mitten
     for (int finger = 0; finger < 4; ++finger) {
-        const float z = 0.0235F - float(finger) * 0.0158F, length = lengths[finger] / plumpness;
-        // Curled as a hand at ease, so that whatever lies at the grip has fingers round its front.
-        const vec3 knuckle{0, -0.06F, z}, middle = knuckle + vec3(-0.21F, -0.55F, z * 3.5F) * length;
-        const vec3 tip = middle + vec3(-0.42F - float(finger) * 0.03F, -0.24F, z * 1.5F) * length;
-        clay.limb(knuckle, middle, 0.0098F, 0.009F, melt).limb(middle, tip, 0.009F, 0.008F, melt / 4);
+        const auto joints = fingerJoints(finger, plumpness, fingers);
+        const float bent = fingers == Fingers::holding ? 0.0087F : 0.009F;
+        clay.limb(joints[0], joints[1], 0.0098F, 0.009F, melt);
+        if (joints[2] != joints[1]) clay.limb(joints[1], joints[2], 0.009F, bent, melt / 4);
+        clay.limb(joints[2], joints[3], bent, 0.008F, melt / 4);
     }
-    const vec3 thumbJoint{-0.012F, -0.044F, 0.038F};
-    clay.limb({-0.004F, -0.022F, 0.016F}, thumbJoint, 0.014F, 0.0105F, 0.01F)
-        .limb(thumbJoint, {-0.026F, -0.066F, 0.04F}, 0.0105F, 0.009F, 0.002F);
+    // The thumb comes from the heel of the palm and, holding, closes round the grasp from the other side, beside
+    // the first finger: round the outside of a glass, not into it.
+    const vec3 thumbRoot{-0.004F, -0.022F, 0.016F};
+    vec3 thumbJoint{-0.012F, -0.044F, 0.038F}, thumbTip{-0.026F, -0.066F, 0.04F};
+    if (fingers == Fingers::holding) {
+        const float radius = graspRadius + 0.0105F;
+        const float joint = nextTurn(thumbRoot, radius, 0.026F, -1);
+        thumbJoint = roundTheGrasp(radius, joint, 0.036F);
+        thumbTip = roundTheGrasp(radius, joint - 2 * std::asin(0.026F / (2 * radius)), 0.038F);
+    }
+    clay.limb(thumbRoot, thumbJoint, 0.014F, 0.0105F, 0.01F).limb(thumbJoint, thumbTip, 0.0105F, 0.009F, 0.002F);
     return clay.mesh(triangleBudget > 1000 ? 0.0015F : 0.0024F, triangleBudget).each([](Vertex& vertex) {
         vertex.colour = mixClamped(vec3(1), vec3(1, 0.92F, 0.9F), smoothStep(-0.06F, -0.12F, vertex.position.y));
     });
+}
+
+vec3 ringFingerBase(Fingers fingers) {
+    const auto joints = fingerJoints(2, 1, fingers);
+    return glm::mix(joints[0], joints[1], 0.55F);
+}
+
+vec3 ringFingerWay(Fingers fingers) {
+    const auto joints = fingerJoints(2, 1, fingers);
+    return glm::normalize(joints[1] - joints[0]);
 }
 
 Mesh hand(const Person& person, float side, const Mesh& shape) {
@@ -185,7 +256,7 @@ Model personModel(const Person& person) {
     dress(head, headMeshes(person));
     dress(body, {asSkin(neck(person), person)});
 
-    const Mesh handClay = handShape(person.detail < 1 ? 110 : 560), oneShoe = shoe(person);
+    const Mesh handClay = handShape(person.detail < 1 ? 110 : 560, 1, Fingers::holding), oneShoe = shoe(person);
     for (const float side : bothSides) {
         const int foot = onSide(RightFoot, side);
         const vec3 sole{build.joint(foot).x, 0, 0};
@@ -204,7 +275,7 @@ Model personModel(const Person& person) {
 
 Model armsModel(const Person& person) {
     Model figure = bareSkeleton(person.build);
-    const Mesh handClay = handShape(1400);
+    const Mesh handClay = handShape(1400, 1, Fingers::holding);
     for (const float side : bothSides) dress(figure["Body"], {hand(person, side, handClay)});
     if (person.expecting) addJewelleryAnchors(figure, person.build);
     addOutfits(figure, person, {&figure["Body"]}, sleeveMeshes);

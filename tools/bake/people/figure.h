@@ -22,9 +22,13 @@ void blendBones(Vertex& vertex, int from, int to, float amount);
 Mesh limb(const Person& person, int bone, const std::vector<float>& radii, float from, float to);
 Mesh cuff(const Person& person, int bone, float along, float radius, float thickness, float halfHeight);
 
-// A right hand at life size, curled at ease: the wrist at the origin, fingers down, palm to -x and thumb to +z.
-Mesh handShape(int triangleBudget, float plumpness = 1);
-inline constexpr vec3 ringFingerBase{-0.0058F, -0.0755F, -0.0089F};
+// A right hand at life size: the wrist at the origin, fingers down, palm to -x and thumb to +z. At ease the fingers
+// hang loosely curled; holding, they and the thumb close round the grasp from either side (see `graspRadius`).
+enum class Fingers { atEase, holding };
+Mesh handShape(int triangleBudget, float plumpness = 1, Fingers fingers = Fingers::atEase);
+// Where a ring sits on the ring finger of that hand, and the way that the finger's first bone runs from the knuckle.
+vec3 ringFingerBase(Fingers fingers);
+vec3 ringFingerWay(Fingers fingers);
 Mesh hand(const Person& person, float side, const Mesh& shape);
 
 // Head units (its radius is 1) to the model's space.

@@ -40,6 +40,11 @@ constexpr int onSide(int rightBone, float side) { return side > 0 ? rightBone : 
 inline engine::vec3 armDirection(float side) { return {0.6225F * side, -0.7826F, 0}; }
 inline engine::vec3 palmNormal(float side) { return {-0.7826F * side, -0.6225F, 0}; }
 
+// A hand closes round a bar that lies across the palm, along the knuckles, `gripAlong` from the wrist, where a glass or
+// a bottle sits in a hand; the fingers and the thumb curl round it from either side. In the hand's own measure, which
+// `handSize` scales.
+inline constexpr float gripAlong = 0.05F, palmHalfThickness = 0.017F, graspRadius = 0.037F;
+
 struct Build {
     float hipY, hipX;
     float shoulderY, shoulderX;
@@ -66,9 +71,10 @@ struct Build {
         }
     }
 
-    // From the wrist to the empty nodes RightGrip and LeftGrip, just off the palms: +z along the fingers, +y the thumb.
+    // From the wrist to the empty nodes RightGrip and LeftGrip, the middle of what the hands close round: +z along
+    // the fingers, +y the thumb.
     engine::vec3 gripOffset(float side) const {
-        return (armDirection(side) * 0.06F + palmNormal(side) * 0.035F) * handSize;
+        return (armDirection(side) * gripAlong + palmNormal(side) * (palmHalfThickness + graspRadius)) * handSize;
     }
 };
 

@@ -16,7 +16,7 @@ MODEL("store/hand") {
                  cushion(0.13F, 0.042F, 0.11F, 24).paint(lilac).at(0, -0.128F, 0)});
     hand.spot("WatchAnchor", {0, -0.018F, 0});
     hand.spot("BraceletAnchor", {0, -0.058F, 0});
-    hand.spot("RingAnchor", raised * ringFingerBase * size);
+    hand.spot("RingAnchor", raised * ringFingerBase(Fingers::atEase) * size);
     hand.occlude({.voxel = 0.002F, .reach = 0.02F, .blurPasses = 2, .strength = 0.6F});
     return hand;
 }
