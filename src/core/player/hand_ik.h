@@ -83,8 +83,8 @@ private:
 // that the wrist, and the cuff or bracelet round it, stays out of what it holds.
 class CarryingHold : public Component {
 public:
-    static constexpr float palmDepth = 0.02F;   // a grip goal lies this far in front of the palm
-    static constexpr float palmBehind = 0.03F;  // the goal is at the knuckles, this far ahead of the palm's middle
+    static constexpr float palmDepth = 0.04F;   // a grip goal lies this far in front of the palm
+    static constexpr float palmBehind = 0.02F;  // the goal is this far ahead of the palm's middle
     Ref<Object> right, left;
     SCENE_FIELDS(right, left)
 
