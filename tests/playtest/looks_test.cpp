@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "playtest/looks.h"
@@ -96,6 +97,17 @@ TEST_F(Looks, APriceIsTheGemsAskedAndABarShowsHowFullItIs) {
     EXPECT_FALSE(look("Water").price());
     EXPECT_NEAR(look("Water").filled.value_or(-1), 0.4F, 0.01F);
     EXPECT_FALSE(look("Action").filled);
+}
+
+// Only what a finger can press is a button: the same look drawn on a plate that takes no touch is a picture of one.
+TEST_F(Looks, OnlyAButtonThatCanBePressedIsFoundByItsLook) {
+    const auto found = shownButton(session, isActionButton);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(&found->handler->object(), &screen->below("Action"));
+    screen->below("Action").get<Button>().disable();
+    session.step();
+    EXPECT_TRUE(isActionButton(look("Action"))) << "it looks the same";
+    EXPECT_FALSE(shownButton(session, isActionButton)) << "but nothing there takes a press";
 }
 
 // A look is what is drawn: words in a colour that cannot be seen, and pictures off the screen, are not part of it.

@@ -76,6 +76,13 @@ std::string shownLabel(Session& session) {
     return nearest;
 }
 
+const Object* drawnBefore(World& world, const Object& thing, vec2 point, const Object* leftOut) {
+    const Glance glance(world, leftOut);
+    const MeshRenderer* front = glance.at(point);
+    if (!front || glance.shows(thing, point) || front->object().isWithin(thing)) return nullptr;
+    return Glance(world, &front->object()).shows(thing, point) ? &front->object() : nullptr;
+}
+
 bool names(std::string_view words, std::string_view name) {
     const auto lower = [](std::string_view text) {
         std::string low(text);
@@ -496,7 +503,8 @@ bool Steering::aimAndPress(Object& thing) {
     }
     // Something else is drawn before it under the dot, and a name shows: the button would use that, such as a
     // cupboard's door in front of what lies in it. She presses only if that one glows or the instruction names it.
-    if (const Object* front = drawnBefore(thing);
+    const auto dot = dotOnScreen();
+    if (const Object* front = dot ? drawnBefore(world_, thing, *dot, camera().target.get()) : nullptr;
         front && !label.empty() && !calledFor(*front) && !names(shownInstruction(session_), label)) {
         trouble = fmt::format("aiming from {}, {} stands before it, and the name \"{}\" shows", written(feet()),
                               front->path(), label);
@@ -505,17 +513,6 @@ bool Steering::aimAndPress(Object& thing) {
     trouble = "the action button cannot be pressed";
     pressedAt = session_.clock();
     return session_.tryPress(button);
-}
-
-// What is drawn under the dot in front of the thing, hiding it there, if anything is: the thing shows at the dot once
-// that is out of the way.
-const Object* Steering::drawnBefore(const Object& thing) const {
-    const auto dot = dotOnScreen();
-    if (!dot) return nullptr;
-    const Glance glance(world_, camera().target.get());
-    const MeshRenderer* front = glance.at(*dot);
-    if (!front || glance.shows(thing, *dot) || front->object().isWithin(thing)) return nullptr;
-    return Glance(world_, &front->object()).shows(thing, *dot) ? &front->object() : nullptr;
 }
 
 // The nearest places first, and of those the ones at arm's length.

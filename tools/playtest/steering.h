@@ -20,6 +20,9 @@ std::string shownInstruction(Session& session);
 std::optional<vec2> centreDot(Session& session);
 // The name that shows just under the centre dot while it is on something that has one; empty if none shows.
 std::string shownLabel(Session& session);
+// What is drawn at the point of the screen in front of the thing, hiding it there, if anything is: the thing shows
+// there once that is out of the way. What is at or below `leftOut` is not looked at.
+const Object* drawnBefore(World& world, const Object& thing, vec2 point, const Object* leftOut = nullptr);
 // Whether `words` holds `name` as whole words, whatever the letters' case: "Go to the Kitchen" holds "kitchen".
 bool names(std::string_view words, std::string_view name);
 
@@ -78,7 +81,6 @@ private:
     bool openDoorAhead(vec3 direction);
     const Doorway* doorwayAt(vec3 point) const;
     bool readsAsDoor(const std::string& label) const;
-    const Object* drawnBefore(const Object& thing) const;
     Ref<Object> actionButton() const;
     bool calledFor(const Object& cupboard) const;  // whether a player would open it: it glows, or is named
     void readLabel();                              // remembers the name that shows on what the dot is on
