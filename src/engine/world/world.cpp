@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/base/errors.h"
+#include "engine/base/files.h"
+#include "engine/base/parallel.h"
 #include "engine/world/component.h"
 #include "engine/world/scene_builder.h"
 #include "engine/world/scheduler.h"
@@ -178,11 +180,53 @@ const RefBase& World::instanceOf(const std::type_info& type, bool (*matches)(Com
     return known = found == active.end() ? nullptr : *found;
 }
 
+namespace {
+
+// The templates that a description uses anywhere within it, each of which building it reads.
+void addTemplatesUsed(const Data& description, std::vector<std::string>& names) {
+    for (const Data& item : description.items) {
+        if (item.key == "use")
+            for (const Data& name : item.isScalar() ? std::vector<Data>{item} : item.items)
+                if (name.isScalar()) names.push_back("templates/" + name.scalar);
+        addTemplatesUsed(item, names);
+    }
+}
+
+}  // namespace
+
 const Data& World::contentFile(const std::string& name) {
     const auto known = files_.find(name);
     if (known != files_.end()) return known->second;
     Data parsed = Data::load(fmt::format("{}/{}.yaml", folders_.content, name), fmt::format("content/{}.yaml", name));
-    return files_[name] = std::move(parsed);
+    const Data& file = files_[name] = std::move(parsed);
+    readTemplatesAhead(file);
+    return file;
+}
+
+// A scene uses a hundred templates or more, and reading them is most of building it: those that it and they use in
+// turn are read side by side before it is built. One that cannot be read is left for building it to find and report.
+void World::readTemplatesAhead(const Data& file) {
+    std::vector<const Data*> wave{&file};
+    while (!wave.empty()) {
+        std::vector<std::string> names;
+        for (const Data* read : wave) addTemplatesUsed(*read, names);
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        std::erase_if(names, [&](const std::string& name) { return files_.contains(name); });
+        std::vector<std::optional<Data>> parsed(names.size());
+        parallelFor(names.size(), [&](std::size_t item) {
+            const std::string& name = names[item];
+            const std::string path = fmt::format("{}/{}.yaml", folders_.content, name);
+            if (!fileExists(path)) return;
+            try {
+                parsed[item] = Data::load(path, fmt::format("content/{}.yaml", name));
+            } catch (const ContentError&) {
+            }
+        });
+        wave.clear();
+        for (std::size_t item = 0; item < names.size(); ++item)
+            if (parsed[item]) wave.push_back(&(files_[names[item]] = std::move(*parsed[item])));
+    }
 }
 
 int World::layer(std::string_view name) const {

@@ -183,6 +183,7 @@ private:
 
     Folders folders_;
     Random random_;
+    void readTemplatesAhead(const Data& file);
     std::map<std::string, Data> files_;
     std::vector<std::string> layerNames_;
     std::vector<std::pair<const std::type_info*, void*>> services_;

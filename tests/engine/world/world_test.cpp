@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/base/errors.h"
 #include "engine/world/component.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -252,6 +256,34 @@ TEST_F(WorldTest, AWrongFileSaysWhereAndWhy) {
             << yaml;
     run(1);
     EXPECT_EQ(world.top().childCount(), 0);
+}
+
+// Templates are read ahead of building, several at a time; one that cannot be read is still reported where it is used.
+TEST(WorldFiles, TemplatesUsedWithinTemplatesAreBuiltAndABrokenOneIsReportedWhereUsed) {
+    TemporaryFolder content;
+    std::filesystem::create_directories(content / "templates/parts");
+    std::filesystem::copy_file(Folders::besideProgram().content + "/layers.yaml", content / "layers.yaml");
+    const std::pair<const char*, const char*> files[] = {
+        {"templates/room.yaml",
+         "children: [{name: Lamp, use: parts/lamp}, {name: Chairs, use: [parts/chair, parts/pair]}]"},
+        {"templates/parts/lamp.yaml", "children: [{name: Bulb}]"},
+        {"templates/parts/chair.yaml", "children: [{name: Seat, use: parts/leg}]"},
+        {"templates/parts/pair.yaml", "children: [{name: Other}]"},
+        {"templates/parts/leg.yaml", "tag: Leg"},
+        {"templates/hall.yaml", "children: [{name: Rug, use: parts/torn}]"},
+        {"templates/parts/torn.yaml", "a: b\n c: ["},
+    };
+    for (const auto& [name, yaml] : files) std::ofstream(content / name) << yaml;
+    Folders folders = Folders::besideProgram();
+    folders.content = content.path;
+    World world(folders);
+
+    Object& room = world.load("templates/room");
+    EXPECT_TRUE(room.find("Lamp/Bulb"));
+    EXPECT_EQ(room.below("Chairs/Seat").tag, "Leg");
+    EXPECT_TRUE(room.find("Chairs/Other"));
+    EXPECT_THAT([&] { world.load("templates/hall"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("content/templates/parts/torn.yaml:2")));
 }
 
 }  // namespace
