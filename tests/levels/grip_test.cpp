@@ -66,7 +66,8 @@ Drum drum(vec3 centre, float radius, float low, float high) {
     const int rings = std::max(2, static_cast<int>((high - low) / 0.004F));
     const auto at = [&](int side, int ring) {
         const float turn = 2 * pi * static_cast<float>(side) / sides;
-        return centre + vec3(radius * std::cos(turn), glm::mix(low, high, static_cast<float>(ring) / rings),
+        return centre + vec3(radius * std::cos(turn),
+                             glm::mix(low, high, static_cast<float>(ring) / static_cast<float>(rings)),
                              radius * std::sin(turn));
     };
     const auto add = [&](vec3 a, vec3 b, vec3 c, vec3 outwards) {
@@ -83,7 +84,8 @@ Drum drum(vec3 centre, float radius, float low, float high) {
             add(a, c, d, out);
         }
     for (const auto& [ring, outwards] : {std::pair{0, -axisUp}, std::pair{rings, axisUp}}) {
-        const vec3 middle(centre.x, glm::mix(low, high, static_cast<float>(ring) / rings), centre.z);
+        const vec3 middle(centre.x, glm::mix(low, high, static_cast<float>(ring) / static_cast<float>(rings)),
+                          centre.z);
         for (float inner = 0.25F; inner < 1; inner += 0.25F)
             for (int side = 0; side < sides; ++side) made.points.push_back(glm::mix(middle, at(side, ring), inner));
         for (int side = 0; side < sides; ++side) add(middle, at(side, ring), at(side + 1, ring), outwards);
