@@ -18,20 +18,25 @@ constexpr float faintest = 0.05F;
 constexpr float haloReach = 0.015F, haloLeast = 0.01F;  // how far an outline stands out of its thing, in metres
 
 // Cuts off what lies behind the eye.
-std::vector<vec4> inFront(const std::array<vec4, 3>& corners) {
-    std::vector<vec4> kept;
+template <typename Corner>
+std::vector<Corner> inFront(const std::array<Corner, 3>& corners) {
+    std::vector<Corner> kept;
     for (std::size_t index = 0; index < corners.size(); ++index) {
-        const vec4 here = corners[index], next = corners[(index + 1) % corners.size()];
-        if (here.w >= nearest) kept.push_back(here);
-        if ((here.w >= nearest) != (next.w >= nearest))
-            kept.push_back(glm::mix(here, next, (nearest - here.w) / (next.w - here.w)));
+        const Corner here = corners[index], next = corners[(index + 1) % corners.size()];
+        if (here.clip.w >= nearest) kept.push_back(here);
+        if ((here.clip.w >= nearest) != (next.clip.w >= nearest)) {
+            const float share = (nearest - here.clip.w) / (next.clip.w - here.clip.w);
+            kept.push_back({glm::mix(here.clip, next.clip, share), glm::mix(here.uv, next.uv, share)});
+        }
     }
     return kept;
 }
 
 }  // namespace
 
-Glance::Glance(World& world, const Object* leftOut) {
+Glance::Glance(World& world, const Object* leftOut) : Glance(world, leftOut, false) {}
+
+Glance::Glance(World& world, const Object* leftOut, bool colours) : colours_(colours) {
     const Ref<Camera> camera = Camera::main(world);
     if (!camera) return;
     camera_ = camera.get();
@@ -41,6 +46,12 @@ Glance::Glance(World& world, const Object* leftOut) {
     height_ = std::max(1, static_cast<int>(std::lround(coarseWidth * rect_.w / std::max(rect_.z, 1.F))));
     depth_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 2);
     owner_.assign(depth_.size(), -1);
+    if (colours_) {
+        colour_.assign(depth_.size(), camera->background.rgba());
+        front_.assign(depth_.size(), -1);
+        frontDepth_.assign(depth_.size(), 2);
+        frontUv_.assign(depth_.size(), vec2(0));
+    }
     const Sight sight(world, view_);
     for (const MeshRenderer* renderer : Running<MeshRenderer>::in(world)) {
         if (!renderer->mesh() || !camera->layers.has(renderer->object().layer())) continue;
@@ -129,27 +140,28 @@ void Glance::raster(const MeshRenderer& renderer, int owner, bool seeThrough) {
         if (opacity < faintest || (material->transparent || opacity < 1) != seeThrough) continue;
         const SurfaceData& surface = *mesh.surfaces[slot];
         place(mesh, slot, toClip, !renderer.bones().empty(), corners);
+        std::optional<Paint> paint;
+        if (colours_) paint = paintOf(renderer, *material);
+        const Paint* painting = paint ? &*paint : nullptr;
+        const auto cornerOf = [&](std::uint32_t vertex) {
+            return Corner{corners[vertex], painting ? surface.vertices[vertex].uv : vec2(0)};
+        };
         const std::vector<std::uint32_t>& indices = surface.farIndices.empty() ? surface.indices : surface.farIndices;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-            const std::array<vec4, 3> triangle{corners[indices[first]], corners[indices[first + 1]],
-                                               corners[indices[first + 2]]};
-            if (triangle[0].w < nearest && triangle[1].w < nearest && triangle[2].w < nearest) continue;
-            if (triangle[0].w >= nearest && triangle[1].w >= nearest && triangle[2].w >= nearest) {
-                // The back of a one-sided surface is not drawn.
-                const vec2 a = vec2(triangle[0]) / triangle[0].w, b = vec2(triangle[1]) / triangle[1].w,
-                           c = vec2(triangle[2]) / triangle[2].w;
-                const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-                if (!material->twoSided && (area < 0) == mirrored) continue;
-                this->triangle(triangle[0], triangle[1], triangle[2], owner, seeThrough);
-                continue;
-            }
-            const std::vector<vec4> kept = inFront(triangle);
+            const std::array<Corner, 3> triangle{cornerOf(indices[first]), cornerOf(indices[first + 1]),
+                                                 cornerOf(indices[first + 2])};
+            const auto w = [&](std::size_t k) { return triangle[k].clip.w; };
+            if (w(0) < nearest && w(1) < nearest && w(2) < nearest) continue;
+            const std::vector<Corner> kept = w(0) >= nearest && w(1) >= nearest && w(2) >= nearest
+                                                 ? std::vector<Corner>(triangle.begin(), triangle.end())
+                                                 : inFront(triangle);
             for (std::size_t corner = 2; corner < kept.size(); ++corner) {
-                const vec2 a = vec2(kept[0]) / kept[0].w, b = vec2(kept[corner - 1]) / kept[corner - 1].w,
-                           c = vec2(kept[corner]) / kept[corner].w;
+                // The back of a one-sided surface is not drawn.
+                const vec4 &one = kept[0].clip, &two = kept[corner - 1].clip, &three = kept[corner].clip;
+                const vec2 a = vec2(one) / one.w, b = vec2(two) / two.w, c = vec2(three) / three.w;
                 const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
                 if (!material->twoSided && (area < 0) == mirrored) continue;
-                this->triangle(kept[0], kept[corner - 1], kept[corner], owner, seeThrough);
+                this->triangle(kept[0], kept[corner - 1], kept[corner], owner, seeThrough, painting);
             }
         }
     }
@@ -173,21 +185,22 @@ void Glance::halo(const MeshRenderer& renderer, int owner) {
         }
         const std::vector<std::uint32_t>& indices = surface.farIndices.empty() ? surface.indices : surface.farIndices;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-            const std::array<vec4, 3> triangle{corners[indices[first]], corners[indices[first + 1]],
-                                               corners[indices[first + 2]]};
-            const std::vector<vec4> kept = inFront(triangle);
+            const std::array<Corner, 3> triangle{Corner{corners[indices[first]]}, Corner{corners[indices[first + 1]]},
+                                                 Corner{corners[indices[first + 2]]}};
+            const std::vector<Corner> kept = inFront(triangle);
             for (std::size_t corner = 2; corner < kept.size(); ++corner)
-                this->triangle(kept[0], kept[corner - 1], kept[corner], owner, true);
+                this->triangle(kept[0], kept[corner - 1], kept[corner], owner, true, nullptr);
         }
     }
 }
 
-void Glance::triangle(const vec4& a, const vec4& b, const vec4& c, int owner, bool seeThrough) {
+void Glance::triangle(const Corner& a, const Corner& b, const Corner& c, int owner, bool seeThrough,
+                      const Paint* paint) {
     const vec2 size(static_cast<float>(width_), static_cast<float>(height_));
     const auto toPixels = [&](const vec4& clip) {
         return vec3((vec2(clip) / clip.w * 0.5F + 0.5F) * size, clip.z / clip.w);
     };
-    const vec3 p = toPixels(a), q = toPixels(b), r = toPixels(c);
+    const vec3 p = toPixels(a.clip), q = toPixels(b.clip), r = toPixels(c.clip);
     const float area = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
     if (std::abs(area) < 1e-8F) return;
     const int left = std::max(0, static_cast<int>(std::floor(std::min({p.x, q.x, r.x}))));
@@ -204,6 +217,22 @@ void Glance::triangle(const vec4& a, const vec4& b, const vec4& c, int owner, bo
             const float depth = u * p.z + v * q.z + w * r.z;
             const auto pixel = index(x, y);
             if (depth < -1 || depth >= depth_[pixel]) continue;
+            if (paint) {
+                // The picture is stretched as the eye sees it, not evenly across the screen.
+                const vec3 weights = vec3(u / a.clip.w, v / b.clip.w, w / c.clip.w);
+                const vec2 uv =
+                    (weights.x * a.uv + weights.y * b.uv + weights.z * c.uv) / (weights.x + weights.y + weights.z);
+                const vec4 colour = paint->at(uv);
+                if (seeThrough)
+                    colour_[pixel] = vec4(glm::mix(vec3(colour_[pixel]), vec3(colour), colour.a), 1);
+                else
+                    colour_[pixel] = vec4(vec3(colour), 1);
+                if (!seeThrough || depth < frontDepth_[pixel]) {
+                    frontDepth_[pixel] = depth;
+                    front_[pixel] = owner;
+                    frontUv_[pixel] = uv;
+                }
+            }
             if (seeThrough) {
                 Owned& shows = seeThrough_[static_cast<std::size_t>(owner)];
                 ++shows.pixels;
@@ -213,6 +242,58 @@ void Glance::triangle(const vec4& a, const vec4& b, const vec4& c, int owner, bo
             depth_[pixel] = depth;
             owner_[pixel] = owner;
         }
+}
+
+Glance::Paint Glance::paintOf(const MeshRenderer& renderer, const Material& material) {
+    const Restyle& style = restyle(const_cast<World&>(renderer.world()), material.name);
+    Paint paint{.tint = style.tint.value_or(material.tint).rgba(),
+                .offset = material.pictureOffset,
+                .scale = material.pictureScale};
+    const Picture& picture = style.picture.value_or(material.picture);
+    if (!picture) return paint;
+    auto known = std::ranges::find(pictures_, picture, &std::pair<Picture, Bitmap>::first);
+    if (known == pictures_.end()) known = pictures_.insert(pictures_.end(), {picture, picture.pixels()});
+    if (known->second.width > 0 && known->second.height > 0) paint.picture = &known->second;
+    return paint;
+}
+
+vec4 Glance::Paint::at(vec2 uv) const {
+    if (!picture) return tint;
+    const vec2 repeated = glm::fract(uv * scale + offset);
+    const int x = std::clamp(static_cast<int>(repeated.x * static_cast<float>(picture->width)), 0, picture->width - 1);
+    const int y =
+        std::clamp(static_cast<int>(repeated.y * static_cast<float>(picture->height)), 0, picture->height - 1);
+    const Bitmap::Pixel& pixel = picture->at(x, y);
+    return tint * vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.F;
+}
+
+vec2 Glance::screenPointOf(std::size_t pixel) const {
+    const auto across = static_cast<std::size_t>(width_);
+    const std::size_t row = pixel / across, column = pixel % across;
+    const vec2 centre(static_cast<float>(column) + 0.5F, static_cast<float>(row) + 0.5F);
+    return vec2(rect_) +
+           centre / vec2(static_cast<float>(width_), static_cast<float>(height_)) * vec2(rect_.z, rect_.w);
+}
+
+std::optional<Glance::Spot> Glance::spotAt(vec2 screenPoint) const {
+    if (!camera_ || !colours_) return std::nullopt;
+    const vec2 share = (screenPoint - vec2(rect_)) / vec2(rect_.z, rect_.w);
+    const int x = static_cast<int>(share.x * static_cast<float>(width_));
+    const int y = static_cast<int>(share.y * static_cast<float>(height_));
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+    const std::size_t pixel = index(x, y);
+    const int front = front_[pixel];
+    return Spot{screenPoint, front < 0 ? nullptr : renderers_[static_cast<std::size_t>(front)], frontUv_[pixel],
+                colour_[pixel]};
+}
+
+std::vector<Glance::Spot> Glance::spots() const {
+    std::vector<Spot> spots;
+    for (std::size_t pixel = 0; pixel < front_.size(); ++pixel)
+        if (const int front = front_[pixel]; front >= 0)
+            spots.push_back(
+                {screenPointOf(pixel), renderers_[static_cast<std::size_t>(front)], frontUv_[pixel], colour_[pixel]});
+    return spots;
 }
 
 int Glance::pixelsOf(const MeshRenderer& renderer) const {

@@ -2,10 +2,13 @@
 
 #include <map>
 
+#include "engine/assets/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 
 namespace engine {
 class MeshRenderer;
+struct Material;
 struct Mesh;
 }  // namespace engine
 
@@ -19,6 +22,9 @@ class Glance {
 public:
     // What is at or below `leftOut`, such as her own body and what she holds, is not looked at.
     explicit Glance(World& world, const Object* leftOut = nullptr);
+    // With `colours`, each pixel also knows the colour drawn there, unlit, with glass and coats laid over what is
+    // behind them; and what is drawn nearest there, see-through or not, and where in its picture.
+    Glance(World& world, const Object* leftOut, bool colours);
 
     bool valid() const { return camera_ != nullptr; }
 
@@ -43,6 +49,16 @@ public:
     // Whether this point of the room is in the view and nothing solid stands before it.
     bool showsPoint(vec3 place) const;
 
+    // A pixel of a glance taken with colours.
+    struct Spot {
+        vec2 point;                           // on the screen, in screen pixels
+        const MeshRenderer* front = nullptr;  // drawn nearest there, see-through or not
+        vec2 uv{0};                           // of the front one's picture there
+        vec4 colour{0};                       // as drawn, all layers together
+    };
+    std::optional<Spot> spotAt(vec2 screenPoint) const;
+    std::vector<Spot> spots() const;  // every pixel where anything is drawn
+
 private:
     struct Owned {
         int pixels = 0;
@@ -51,12 +67,28 @@ private:
 
     // Of a rigid mesh one matrix into `into`'s space; of a skinned one, one for each bone.
     static std::vector<mat4> placing(const MeshRenderer& renderer, const mat4& into);
+    // A corner of a triangle: where it is in the clip's space, and where in the picture.
+    struct Corner {
+        vec4 clip;
+        vec2 uv{0};
+    };
+    // How a surface is coloured: its picture, if it has one, under its tint.
+    struct Paint {
+        const Bitmap* picture = nullptr;
+        vec4 tint{1};
+        vec2 offset{0}, scale{1};
+
+        vec4 at(vec2 uv) const;
+    };
+
     static void place(const Mesh& mesh, std::size_t slot, const std::vector<mat4>& placing, bool skinned,
                       std::vector<vec4>& corners);
     void raster(const MeshRenderer& renderer, int owner, bool seeThrough);
     void halo(const MeshRenderer& renderer, int owner);
-    void triangle(const vec4& a, const vec4& b, const vec4& c, int owner, bool seeThrough);
+    void triangle(const Corner& a, const Corner& b, const Corner& c, int owner, bool seeThrough, const Paint* paint);
+    Paint paintOf(const MeshRenderer& renderer, const Material& material);
     std::size_t index(int x, int y) const;  // of a coarse pixel
+    vec2 screenPointOf(std::size_t pixel) const;
 
     const Camera* camera_ = nullptr;
     View view_;
@@ -67,6 +99,13 @@ private:
     std::vector<const MeshRenderer*> renderers_;
     std::vector<Owned> seeThrough_;
     std::map<const MeshRenderer*, Owned> shown_;
+
+    bool colours_ = false;
+    std::vector<vec4> colour_;
+    std::vector<int> front_;
+    std::vector<float> frontDepth_;
+    std::vector<vec2> frontUv_;
+    std::vector<std::pair<Picture, Bitmap>> pictures_;  // each read once in a glance
 };
 
 }  // namespace bloom

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/base/log.h"
-#include "engine/paint/paintable_surface.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -16,9 +15,10 @@
 
 namespace bloom {
 
-// Rubs to and fro over whatever still looks bare, once a hand on the screen has shown her how: a place looks bare while
-// its colour as drawn is still what it was when she first saw it. A surface that a round of rubbing left as it was
-// takes nothing just now, and is left alone until something else has changed.
+// Rubs to and fro where a hand on the screen showed her to rub, and then ever farther around it, wherever it still
+// looks bare: a place looks bare while its colour as drawn is still what it was when she first saw that place of what
+// is drawn there. A place that rubbing left as it was is left for others, and tried again only once all have been
+// rubbed and the rubbing still changed something, or filled a bar.
 class Swiping : public Strategy {
 public:
     using Strategy::Strategy;
@@ -26,69 +26,79 @@ public:
     bool act() override {
         if (!Camera::main(world)) return false;
         if (newView()) {
-            firstSeen.clear();
-            unmoved.clear();
-            sawHand = false;
+            firstLooks.clear();
+            spent.clear();
+            shownAt.reset();
+            shown.clear();
         }
-        sawHand = sawHand || handShown();
-        if (!sawHand) return false;
-        // In this view; whether a place of it shows is asked of each place. One that takes paint unseen lies on the
-        // body that is drawn, and only the bar tells how it goes.
-        const Ref<Camera> camera = Camera::main(world);
-        std::vector<Ref<PaintableSurface>> shown;
-        for (PaintableSurface* surface : world.findAll<PaintableSurface>())
-            if (const auto* renderer = surface->tryGet<MeshRenderer>();
-                renderer && camera->layers.has(renderer->object().layer()) && surface->total() > 0 &&
-                !renderer->materials.empty() && renderer->materials[0] && renderer->materials[0]->picture)
-                shown.emplace_back(*surface);
-        std::erase_if(shown, [&](const Ref<PaintableSurface>& surface) {
-            return unmoved.contains(surface->object().path()) && unmoved[surface->object().path()] == changes(*surface);
-        });
-        if (shown.empty()) return false;
-        session.run(0.6F);
+        if (handPoint()) {
+            session.run(0.6F);  // as the view settles
+            if (const auto tip = handPoint()) {
+                // What is drawn in front under the fingertip and its ring is what the hand shows.
+                const float reach = ringReach * session.input().screenSize().y;
+                std::set<const MeshRenderer*> under;
+                for (const Glance::Spot& spot : Glance(world, nullptr, true).spots())
+                    if (glm::distance(spot.point, *tip) < reach) under.insert(spot.front);
+                if (!shownAt || glm::distance(*shownAt, *tip) > handDrift) {
+                    spent.clear();  // a new task
+                    std::string names;
+                    for (const MeshRenderer* renderer : under) names += " " + renderer->object().path();
+                    log::info("playtest: a hand on the screen showed where to rub, over{}", names);
+                }
+                shown = std::move(under);
+                shownAt = tip;
+            }
+        }
+        if (!shownAt) return false;
         const std::vector<float> barsBefore = barsShown();
         std::optional<vec2> finger;
-        std::map<std::string, int> rubbed;  // how much had changed on each surface rubbed, before
+        std::vector<Place> rubbed;
         for (int stroke = 0; stroke < 12; ++stroke) {
-            const auto next = barePlace(shown);
+            const auto next = barePlace(rubbed);
             if (!next) break;
-            if (!rubbed.contains(next->second->object().path()))
-                rubbed[next->second->object().path()] = changes(*next->second);
             if (finger)
-                session.slide(*finger, next->first, 0.35F);
+                session.slide(*finger, next->point, 0.35F);
             else
-                session.input().press(Session::forefinger, next->first);
-            finger = next->first;
+                session.input().press(Session::forefinger, next->point);
+            finger = next->point;
+            rubbed.push_back(placeOf(*next));
         }
         session.liftFingers();
         session.run(0.2F);
+        if (!finger) return false;
         // Where the paint does not show, a bar that fills as she rubs says how it goes.
         const bool barMoved = barsShown() != barsBefore;
-        for (const Ref<PaintableSurface>& surface : shown)
-            if (const auto before = surface ? rubbed.find(surface->object().path()) : rubbed.end();
-                before != rubbed.end()) {
-                const int now = changes(*surface);
-                const bool still = now == before->second && !barMoved;
-                if (still) unmoved[before->first] = now;
-                log::info("playtest: rubbed {} where it still looked as it first did{}", before->first,
-                          still                               ? ", and nothing changed"
-                          : barMoved && now == before->second ? ", and a bar filled"
-                                                              : "");
-            }
-        return finger.has_value();
+        std::set<Place> changed;
+        for (const auto& [spot, bare] : placesShown())
+            if (!bare) changed.insert(placeOf(spot));
+        int took = 0;
+        for (const Place& place : rubbed)
+            if (changed.contains(place))
+                ++took;
+            else
+                spent.insert(place);
+        progress = took > 0 || barMoved;
+        log::info("playtest: rubbed around where the hand showed, where it still looked as it first did{}",
+                  took > 0   ? fmt::format(", and {} of {} places changed", took, rubbed.size())
+                  : barMoved ? std::string(", and a bar filled")
+                             : std::string(", and nothing changed"));
+        return true;
     }
 
 private:
-    static constexpr int looks = 200;  // tries at finding a bare place
-    static constexpr int alike = 48;   // colour apart, over the four channels
+    static constexpr float alike = 0.06F;      // colour apart, over red, green and blue
+    static constexpr int fineness = 128;       // places of a picture told apart, along each side
+    static constexpr std::size_t choice = 60;  // of the bare places nearest the hand, one is rubbed at random
+    static constexpr float ringReach = 0.04F;  // of the screen's height, around the fingertip
+    static constexpr float handDrift = 150;    // in screen pixels; farther, the hand shows another place
 
-    // The hand that shows how to rub, or to tap.
-    bool handShown() const {
+    // Where the fingertip of the hand that shows how to rub, or to tap, is on the screen.
+    std::optional<vec2> handPoint() const {
         for (const ShownWidget& item : session.canvases().shown())
             if (const auto* image = dynamic_cast<const Image*>(item.widget);
                 image && image->picture.name() == "ui/hint_hand" && item.alpha * image->tint.a > 0.3F)
-                return true;
-        return false;
+                return item.placement.origin;
+        return std::nullopt;
     }
 
     // How far each bar that shows is filled.
@@ -101,74 +111,59 @@ private:
         return bars;
     }
 
-    // What the surface looked like when she first saw it, or when it was given a new picture; and now.
-    std::pair<const Bitmap*, Bitmap> looksOf(const PaintableSurface& surface) {
-        const Picture& drawn = surface.get<MeshRenderer>().materials[0]->picture;
-        auto& first = firstSeen[surface.object().path()];
-        Bitmap now = drawn.pixels();
-        if (!(first.first == drawn)) first = {drawn, now};
-        return {&first.second, std::move(now)};
+    using Place = std::tuple<const MeshRenderer*, int, int>;  // a place of the picture of what is drawn
+    static Place placeOf(const Glance::Spot& spot) {
+        const vec2 cell = glm::floor(glm::fract(spot.uv) * static_cast<float>(fineness));
+        return {spot.front, static_cast<int>(cell.x), static_cast<int>(cell.y)};
+    }
+    static bool looksAlike(vec4 one, vec4 other) {
+        const vec3 apart = glm::abs(vec3(one) - vec3(other));
+        return apart.x + apart.y + apart.z < alike;
     }
 
-    // How many of its pixels look other than at first; none, while it is not drawn.
-    int changes(const PaintableSurface& surface) {
-        if (!surface.get<MeshRenderer>().running()) return 0;
-        const auto [first, now] = looksOf(surface);
-        int changed = 0;
-        if (now.width != first->width || now.height != first->height) return -1;
-        for (std::size_t pixel = 0; pixel < now.pixels.size() && pixel < first->pixels.size(); ++pixel)
-            changed += !looksAlike(now.pixels[pixel], first->pixels[pixel]);
-        return changed;
-    }
-
-    std::optional<std::pair<vec2, Ref<PaintableSurface>>> barePlace(
-        const std::vector<Ref<PaintableSurface>>& surfaces) {
-        const Ref<Camera> camera = Camera::main(world);
-        const Glance glance(world);
+    // The places that show on the screen within reach of a finger, and whether each still looks as it first did.
+    std::vector<std::pair<Glance::Spot, bool>> placesShown() {
+        const Glance glance(world, nullptr, true);
         const vec2 screen = session.input().screenSize();
-        for (const Ref<PaintableSurface>& surface : surfaces) {
-            if (!surface || !camera) continue;
-            const MeshRenderer& renderer = surface->get<MeshRenderer>();
-            const bool drawn = renderer.running();
-            const auto [first, now] = looksOf(*surface);
-            for (int look = 0; look < looks; ++look) {
-                const auto& texel = surface->texels()[std::size_t(random.range(0, surface->total()))];
-                // Until it is given a picture of its own, it shows one of another size.
-                if (texel.x >= std::min(now.width, first->width) || texel.y >= std::min(now.height, first->height))
-                    continue;
-                const vec3 place = surface->toWorld(texel.bone) * vec4(texel.position, 1);
-                const vec3 facing = mat3(surface->toWorld(texel.bone)) * texel.normal;
-                const vec2 point = camera->worldToScreen(place);
-                if (!Area{vec2(0), screen}.contains(point) || session.canvases().covers(point) ||
-                    glm::dot(facing, camera->object().position() - place) <= 0 ||
-                    !(drawn ? showsThere(glance, renderer, point, place) : glance.showsPoint(place)) ||
-                    (drawn && !looksAlike(now.at(texel.x, texel.y), first->at(texel.x, texel.y))))
-                    continue;
-                return std::pair(point, surface);
-            }
+        std::vector<std::pair<Glance::Spot, bool>> places;
+        for (const Glance::Spot& spot : glance.spots()) {
+            const vec4 first = firstLooks.try_emplace(placeOf(spot), spot.colour).first->second;
+            if (Area{vec2(0), screen}.contains(spot.point) && !session.canvases().covers(spot.point))
+                places.emplace_back(spot, looksAlike(spot.colour, first));
         }
-        return {};
+        return places;
     }
 
-    // Nothing solid stands before this point of the surface: on top there is the surface itself or what it coats, or,
-    // for one that bends with a body or lets what is below show through, nothing nearer than the point.
-    static bool showsThere(const Glance& glance, const MeshRenderer& surface, vec2 point, vec3 place) {
-        const MeshRenderer* top = glance.at(point);
-        if (!top || top->object().isWithin(surface.object())) return true;
-        const Material& material = *surface.materials[0];
-        return (!surface.bones().empty() || material.transparent || material.tint.a < 1) && glance.showsPoint(place);
+    // A bare place of what the hand showed, anywhere; else one of those nearest to where it showed. Not one already
+    // rubbed in this round.
+    std::optional<Glance::Spot> barePlace(const std::vector<Place>& rubbed) {
+        std::vector<Glance::Spot> bare, onShown;
+        for (const auto& [spot, looksBare] : placesShown())
+            if (const Place place = placeOf(spot);
+                looksBare && !spent.contains(place) && std::ranges::find(rubbed, place) == rubbed.end()) {
+                bare.push_back(spot);
+                if (shown.contains(spot.front)) onShown.push_back(spot);
+            }
+        if (bare.empty() && progress && !spent.empty()) {
+            // Rubbing somewhere still helped: the places rubbed once may take more.
+            spent.clear();
+            progress = false;
+            return barePlace(rubbed);
+        }
+        if (!onShown.empty())
+            return onShown[static_cast<std::size_t>(random.range(0, static_cast<int>(onShown.size())))];
+        if (bare.empty()) return std::nullopt;
+        const auto away = [&](const Glance::Spot& spot) { return glm::distance(spot.point, *shownAt); };
+        const std::size_t nearest = std::min(choice, bare.size());
+        std::ranges::partial_sort(bare, bare.begin() + static_cast<std::ptrdiff_t>(nearest), {}, away);
+        return bare[static_cast<std::size_t>(random.range(0, static_cast<int>(nearest)))];
     }
 
-    static bool looksAlike(const Bitmap::Pixel& one, const Bitmap::Pixel& other) {
-        int apart = 0;
-        for (std::size_t channel = 0; channel < one.size(); ++channel)
-            apart += std::abs(int(one[channel]) - int(other[channel]));
-        return apart < alike;
-    }
-
-    bool sawHand = false;
-    std::map<std::string, std::pair<Picture, Bitmap>> firstSeen;
-    std::map<std::string, int> unmoved;  // surfaces that a round did not change, with how much had changed then
+    std::optional<vec2> shownAt;          // where the hand showed
+    std::set<const MeshRenderer*> shown;  // what it showed
+    std::map<Place, vec4> firstLooks;
+    std::set<Place> spent;  // rubbed, and it looks as it did
+    bool progress = false;  // the last round changed how something looks, or filled a bar
     Random random{1};
 };
 REGISTER_STRATEGY(Swiping, puzzle)
