@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "blocks/minigames/drag_piece.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -43,21 +42,52 @@ std::vector<Object*> thingsShown(const Glance& glance) {
     return things;
 }
 
+namespace {
+
+// Until the thing stays where it shows, or goes from sight; at most for `seconds`.
+void settle(Session& session, const Ref<Object>& thing, float seconds) {
+    std::optional<vec2> last;
+    int still = 0;
+    session.runUntil(
+        [&] {
+            const auto now = thing ? Glance(session.world()).seenAt(*thing) : std::nullopt;
+            still = now && last && glm::distance(*now, *last) < 0.5F ? still + 1 : 0;
+            last = now;
+            return !now || still >= 8;
+        },
+        seconds);
+}
+
+}  // namespace
+
 bool carry(Session& session, Object& piece, const std::function<Object*()>& findTarget) {
-    const Ref<DragPiece> drag = piece.get<DragPiece>();
-    const auto finger = pointToTouch(session, piece);
-    if (!finger || !drag->atRest()) return false;
+    const Ref<Object> thing = piece;
+    const Glance before(session.world());
+    const auto finger = pointToTouch(session, before, piece);
+    const auto pieceAt = before.seenAt(piece);
+    if (!finger || !pieceAt) return false;
+    const vec2 screen = session.input().screenSize();
     session.input().press(Session::forefinger, *finger);
     session.run(0.25F);
-    const bool taken = drag && drag->held();
+    // A piece that has been taken goes with the finger: first a little way towards the middle of the screen.
+    const vec2 inwards = screen * 0.5F - *finger;
+    const vec2 aside = *finger + (glm::length(inwards) > 1 ? glm::normalize(inwards) : vec2(0, 1)) * screen.y * 0.08F;
+    session.slide(*finger, aside, 0.2F);
+    session.run(0.1F);
+    const Glance held(session.world());
+    const vec2 heldAt = (thing ? held.seenAt(*thing) : std::nullopt).value_or(vec2(-screen));
+    // It may lift as it is taken, and so go farther than the finger; a piece left behind does not go with it at all.
+    const vec2 moved = aside - *finger;
+    const bool taken = glm::dot(heldAt - *pieceAt, moved) > glm::dot(moved, moved) * 0.5F;
     if (const Object* target = taken ? findTarget() : nullptr) {
         // A place on the interface takes the finger itself; one in the room takes the piece that the finger holds.
-        const vec2 to = target->tryGet<Rect>() ? seenAt(*target) : *finger + seenAt(*target) - seenAt(piece);
-        session.slide(*finger, to, 0.6F);
+        const vec2 to =
+            target->tryGet<Rect>() ? seenAt(*target) : aside + held.seenAt(*target).value_or(seenAt(*target)) - heldAt;
+        session.slide(aside, glm::clamp(to, vec2(1), screen - vec2(1)), 0.6F);
         session.run(0.1F);
     }
     session.liftFingers();
-    session.runUntil([&] { return !drag || drag->atRest(); }, 3);
+    settle(session, thing, 3);
     return taken;
 }
 

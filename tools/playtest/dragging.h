@@ -25,8 +25,9 @@ struct Place {
     bool forFinger = false;
 };
 
-// For a test that knows the piece and its target: takes the piece, asks for the target once it is held, carries it
-// there and waits for it to land. False if it could not be taken.
+// For a test that knows the piece and its target: presses on the piece where it shows, and once it is seen to follow
+// the finger asks for the target and carries it there, to where the target shows (or, if it draws nothing, where it
+// is); then lets go and waits until the piece stays where it shows. False if it did not show or did not follow.
 bool carry(Session& session, Object& piece, const std::function<Object*()>& findTarget);
 
 // Presses on the thing where it shows, and once the finger is down asks where to take it, from what shows then; slides
