@@ -66,7 +66,9 @@ std::string shownLabel(Session& session) {
     float gap = std::numeric_limits<float>::infinity();
     for (const ShownWidget& item : session.canvases().shown()) {
         const auto* words = dynamic_cast<const Text*>(item.widget);
-        if (!words || item.alpha < 0.05F || words->text.empty() || (line && words->object().isWithin(line->object())))
+        // Words in a see-through colour are not read, however solid what holds them.
+        if (!words || item.alpha * words->colour.a < 0.05F || words->text.empty() ||
+            (line && words->object().isWithin(line->object())))
             continue;
         const vec2 away = glm::abs(item.placement.onScreen().centre() - *dot);
         if (away.x > screen.x * 0.12F || away.y > screen.y * 0.25F) continue;
