@@ -58,14 +58,18 @@ std::string wordsOf(const Text& text) {
 }  // namespace
 
 bool Strategy::asked(std::initializer_list<std::string_view> words) {
+    return std::ranges::any_of(words,
+                               [&](std::string_view word) { return instruction().find(word) != std::string::npos; });
+}
+
+const std::string& Strategy::instruction() {
     const Object* line = world.top().find("Overlay/InstructionLine");
     const vec2 screen = session.input().screenSize();
     for (const ShownWidget& item : session.canvases().shown())
         if (const auto* text = dynamic_cast<const Text*>(item.widget);
             text && line && item.widget->object().isWithin(*line) && readable(item, text->colour.a, screen))
             if (std::string shown = wordsOf(*text); !shown.empty()) instruction_ = std::move(shown);
-    return std::ranges::any_of(words,
-                               [&](std::string_view word) { return instruction_.find(word) != std::string::npos; });
+    return instruction_;
 }
 
 std::vector<std::unique_ptr<Strategy>> Strategy::makeAll(Session& session) {

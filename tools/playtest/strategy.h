@@ -37,6 +37,7 @@ protected:
     // Whether the instruction line asks in any of these words: what it shows now, or what it showed last, since a
     // close-up puts the line away. How a player knows which puzzle lies before her.
     bool asked(std::initializer_list<std::string_view> words);
+    const std::string& instruction();  // what the line shows now, or what it showed last
 
     Session& session;
     World& world;

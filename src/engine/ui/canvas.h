@@ -65,6 +65,7 @@ public:
 
     bool acceptsInput() const { return !gate_ || gate_->running(); }
     bool covers(vec2 screenPoint) const;  // whether a finger there lands on the interface, not on the scene
+    static bool covers(const std::vector<ShownWidget>& shown, vec2 screenPoint);  // among widgets already gathered
     TouchHandler* handlerAt(vec2 screenPoint) const;
     // The same, among widgets already gathered by shown(), for asking of many points at once.
     static TouchHandler* handlerAt(const std::vector<ShownWidget>& shown, vec2 screenPoint);

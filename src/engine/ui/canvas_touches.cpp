@@ -39,7 +39,11 @@ std::optional<vec2> freePoint(const std::vector<ShownWidget>& widgets, const Are
 
 }  // namespace
 
-bool Canvases::covers(vec2 screenPoint) const { return topmostAt(shown(), screenPoint) != nullptr; }
+bool Canvases::covers(vec2 screenPoint) const { return covers(shown(), screenPoint); }
+
+bool Canvases::covers(const std::vector<ShownWidget>& shown, vec2 screenPoint) {
+    return topmostAt(shown, screenPoint) != nullptr;
+}
 
 TouchHandler* Canvases::handlerAt(vec2 screenPoint) const { return handlerFor(topmostAt(shown(), screenPoint)); }
 

@@ -15,10 +15,11 @@
 
 namespace bloom {
 
-// Rubs to and fro where a hand on the screen showed her to rub, and then ever farther around it, wherever it still
-// looks bare: a place looks bare while its colour as drawn is still what it was when she first saw that place of what
-// is drawn there. A place that rubbing left as it was is left for others, and tried again only once all have been
-// rubbed and the rubbing still changed something, or filled a bar.
+// Rubs where a hand on the screen showed her to rub, as a player does: across the whole of what the hand showed, stroke
+// by stroke from side to side, wherever it still looks bare; then across what lies ever farther round it. A place looks
+// bare while its colour as drawn is still what it was when she first saw that place of what is drawn there; what
+// first comes to sight once she has begun is what the rubbing laid bare. A place that rubbing left as it was is left
+// for others, and tried again only once all have been rubbed and the rubbing still changed something, or filled a bar.
 class Swiping : public Strategy {
 public:
     using Strategy::Strategy;
@@ -27,70 +28,85 @@ public:
         if (!Camera::main(world)) return false;
         if (newView()) {
             firstLooks.clear();
+            changed.clear();
             spent.clear();
             shownAt.reset();
-            shown.clear();
+            figure.clear();
+            begun = false;
         }
         if (handPoint()) {
             session.run(0.6F);  // as the view settles
             if (const auto tip = handPoint()) {
-                // What is drawn in front under the fingertip and its ring is what the hand shows.
-                const float reach = ringReach * session.input().screenSize().y;
-                std::set<const MeshRenderer*> under;
-                for (const Glance::Spot& spot : Glance(world, nullptr, true).spots())
-                    if (glm::distance(spot.point, *tip) < reach) under.insert(spot.front);
+                const Glance glance(world, nullptr, true);
                 if (!shownAt || glm::distance(*shownAt, *tip) > handDrift) {
                     spent.clear();  // a new task
-                    std::string names;
-                    for (const MeshRenderer* renderer : under) names += " " + renderer->object().path();
-                    log::info("playtest: a hand on the screen showed where to rub, over{}", names);
+                    begun = false;
                 }
-                shown = std::move(under);
                 shownAt = tip;
+                figure = figureUnder(glance, *tip);
+                std::set<std::string> names;
+                for (const MeshRenderer* renderer : figure) names.insert(renderer->object().path());
+                std::string listed;
+                for (const std::string& name : names) listed += " " + name;
+                log::info("playtest: a hand on the screen showed where to rub, over{}", listed);
             }
         }
+        // Once the line asks for something else than while her rubbing went well, she does that.
+        if (shownAt && begun && instruction() != askedWhileRubbing) shownAt.reset();
         if (!shownAt) return false;
         const std::vector<float> barsBefore = barsShown();
-        std::optional<vec2> finger;
-        std::vector<Place> rubbed;
-        for (int stroke = 0; stroke < 12; ++stroke) {
-            const auto next = barePlace(rubbed);
-            if (!next) break;
-            if (finger)
-                session.slide(*finger, next->point, 0.35F);
-            else
-                session.input().press(Session::forefinger, next->point);
-            finger = next->point;
-            rubbed.push_back(placeOf(*next));
+        bool onFigure = false;
+        again = false;
+        const std::vector<Glance::Spot> targets = bareTargets(onFigure);
+        if (targets.empty()) return false;
+        begun = true;
+        const std::vector<vec2> path = strokesOver(targets);
+        session.input().press(Session::forefinger, path.front());
+        for (std::size_t leg = 1; leg < path.size(); ++leg) {
+            const float length = glm::distance(path[leg - 1], path[leg]) / session.input().screenSize().y;
+            session.slide(path[leg - 1], path[leg], std::clamp(length * strokePace, 0.1F, 0.6F));
         }
         session.liftFingers();
         session.run(0.2F);
-        if (!finger) return false;
-        // Where the paint does not show, a bar that fills as she rubs says how it goes.
-        const bool barMoved = barsShown() != barsBefore;
-        std::set<Place> changed;
-        for (const auto& [spot, bare] : placesShown())
-            if (!bare) changed.insert(placeOf(spot));
+        // Where the paint does not show, a bar that fills as she rubs says how it goes; once it has gone, it is done.
+        const std::vector<float> barsAfter = barsShown();
+        const bool barMoved = barsAfter != barsBefore, barGone = !barsBefore.empty() && barsAfter.empty();
+        const Glance after(world, nullptr, true);
         int took = 0;
-        for (const Place& place : rubbed)
-            if (changed.contains(place))
+        for (const Glance::Spot& spot : targets) {
+            const std::optional<Glance::Spot> now = after.spotAt(spot.point);
+            // What went from sight of what the hand showed, a heap of foam say, went as she rubbed it.
+            if (now && now->front == spot.front
+                    ? placeOf(*now) == placeOf(spot) && !looksAlike(now->colour, firstLooks[placeOf(spot)])
+                    : figure.contains(spot.front)) {
                 ++took;
-            else
-                spent.insert(place);
-        progress = took > 0 || barMoved;
-        log::info("playtest: rubbed around where the hand showed, where it still looked as it first did{}",
-                  took > 0   ? fmt::format(", and {} of {} places changed", took, rubbed.size())
+                changed.insert(placeOf(spot));
+            } else if (!again)
+                spent.insert(placeOf(spot));
+        }
+        // Where a bar shows, it is what tells her whether rubbing still helps.
+        progress = barsBefore.empty() ? took > 0 : barMoved;
+        if (progress) askedWhileRubbing = instruction();
+        log::info("playtest: rubbed in {} stroke{} across {}, {}{}{}", path.size() / 2, path.size() == 2 ? "" : "s",
+                  onFigure ? "what the hand showed" : "what lies round where the hand showed",
+                  again ? "all of it again" : "where it still looked as it first did",
+                  took > 0   ? fmt::format(", and {} of {} places changed", took, targets.size())
                   : barMoved ? std::string(", and a bar filled")
-                             : std::string(", and nothing changed"));
+                             : std::string(", and nothing changed"),
+                  barGone ? ", and the bar has gone" : "");
+        if (barGone) shownAt.reset();
         return true;
     }
 
 private:
-    static constexpr float alike = 0.06F;      // colour apart, over red, green and blue
-    static constexpr int fineness = 128;       // places of a picture told apart, along each side
-    static constexpr std::size_t choice = 60;  // of the bare places nearest the hand, one is rubbed at random
-    static constexpr float ringReach = 0.04F;  // of the screen's height, around the fingertip
-    static constexpr float handDrift = 150;    // in screen pixels; farther, the hand shows another place
+    static constexpr float alike = 0.06F;        // colour apart, over red, green and blue
+    static constexpr int fineness = 128;         // places of a picture told apart, along each side
+    static constexpr float ringReach = 0.04F;    // of the screen's height, around the fingertip
+    static constexpr float handDrift = 150;      // in screen pixels; farther, the hand shows another place
+    static constexpr float strokeGap = 0.05F;    // between two strokes, of the screen's height
+    static constexpr float strokePace = 0.9F;    // seconds for a stroke the screen's height long
+    static constexpr float spreadStep = 0.12F;   // of the screen's height: how much farther round each time
+    static constexpr std::size_t mostRows = 14;  // in one go
 
     // Where the fingertip of the hand that shows how to rub, or to tap, is on the screen.
     std::optional<vec2> handPoint() const {
@@ -111,9 +127,28 @@ private:
         return bars;
     }
 
+    // What is drawn in front under the fingertip and its ring, and whatever else shows that looks just like it: each
+    // heap of foam on her face, say.
+    std::set<const MeshRenderer*> figureUnder(const Glance& glance, vec2 tip) const {
+        const float reach = ringReach * session.input().screenSize().y;
+        std::set<const MeshRenderer*> under;
+        for (const Glance::Spot& spot : glance.spots())
+            if (glm::distance(spot.point, tip) < reach) under.insert(spot.front);
+        std::set<const MeshRenderer*> alikeShown = under;
+        for (const MeshRenderer* renderer : glance.seen())
+            if (std::ranges::any_of(under, [&](const MeshRenderer* one) { return looksSame(*one, *renderer); }))
+                alikeShown.insert(renderer);
+        return alikeShown;
+    }
+    static bool looksSame(const MeshRenderer& one, const MeshRenderer& other) {
+        return !one.mesh()->file.empty() && one.mesh()->file == other.mesh()->file &&
+               one.mesh()->node == other.mesh()->node && one.materials == other.materials;
+    }
+
     using Place = std::tuple<const MeshRenderer*, int, int>;  // a place of the picture of what is drawn
     static Place placeOf(const Glance::Spot& spot) {
-        const vec2 cell = glm::floor(glm::fract(spot.uv) * static_cast<float>(fineness));
+        // Not folded into one picture's span: a picture repeated over a wall is a new place at each repeat.
+        const vec2 cell = glm::floor(spot.uv * static_cast<float>(fineness));
         return {spot.front, static_cast<int>(cell.x), static_cast<int>(cell.y)};
     }
     static bool looksAlike(vec4 one, vec4 other) {
@@ -122,49 +157,110 @@ private:
     }
 
     // The places that show on the screen within reach of a finger, and whether each still looks as it first did.
-    std::vector<std::pair<Glance::Spot, bool>> placesShown() {
-        const Glance glance(world, nullptr, true);
+    std::vector<std::pair<Glance::Spot, bool>> placesShown(const Glance& glance) {
         const vec2 screen = session.input().screenSize();
+        const std::vector<ShownWidget> widgets = session.canvases().shown();
         std::vector<std::pair<Glance::Spot, bool>> places;
         for (const Glance::Spot& spot : glance.spots()) {
-            const vec4 first = firstLooks.try_emplace(placeOf(spot), spot.colour).first->second;
-            if (Area{vec2(0), screen}.contains(spot.point) && !session.canvases().covers(spot.point))
-                places.emplace_back(spot, looksAlike(spot.colour, first));
+            // Once she has begun, what comes to sight was laid bare by her rubbing; it never looks as at first. Nor
+            // does what rubbing changed once, if it looks as it was again: that is water shining, not her doing.
+            const vec4 first = firstLooks.try_emplace(placeOf(spot), begun ? vec4(-1) : spot.colour).first->second;
+            if (Area{vec2(0), screen}.contains(spot.point) && !Canvases::covers(widgets, spot.point))
+                places.emplace_back(spot, looksAlike(spot.colour, first) && !changed.contains(placeOf(spot)));
         }
         return places;
     }
 
-    // A bare place of what the hand showed, anywhere; else one of those nearest to where it showed. Not one already
-    // rubbed in this round.
-    std::optional<Glance::Spot> barePlace(const std::vector<Place>& rubbed) {
-        std::vector<Glance::Spot> bare, onShown;
-        for (const auto& [spot, looksBare] : placesShown())
-            if (const Place place = placeOf(spot);
-                looksBare && !spent.contains(place) && std::ranges::find(rubbed, place) == rubbed.end()) {
-                bare.push_back(spot);
-                if (shown.contains(spot.front)) onShown.push_back(spot);
-            }
-        if (bare.empty() && progress && !spent.empty()) {
-            // Rubbing somewhere still helped: the places rubbed once may take more.
+    // The bare places of what the hand showed; once none is left, those of what lies nearest round where it showed.
+    // Not those put aside, unless the last rubbing still changed something and nothing else is left to rub.
+    std::vector<Glance::Spot> bareTargets(bool& onFigure) {
+        std::vector<Glance::Spot> bare, onShown, allShown;
+        bool putAsideOnShown = false;
+        for (const auto& [spot, looksBare] : placesShown(Glance(world, nullptr, true))) {
+            if (figure.contains(spot.front)) allShown.push_back(spot);
+            if (!looksBare) continue;
+            const bool aside = spent.contains(placeOf(spot)), shown = figure.contains(spot.front);
+            putAsideOnShown = putAsideOnShown || (aside && shown);
+            if (aside) continue;
+            bare.push_back(spot);
+            if (shown) onShown.push_back(spot);
+        }
+        // Rubbing still helped: the places rubbed once may take more, those of what the hand showed first.
+        if (progress && ((onShown.empty() && putAsideOnShown) || (bare.empty() && !spent.empty()))) {
             spent.clear();
             progress = false;
-            return barePlace(rubbed);
+            return bareTargets(onFigure);
         }
-        if (!onShown.empty())
-            return onShown[static_cast<std::size_t>(random.range(0, static_cast<int>(onShown.size())))];
-        if (bare.empty()) return std::nullopt;
+        onFigure = !onShown.empty();
+        if (onFigure) return onShown;
+        // Nothing of it looks bare any more, but the last rubbing filled the bar: she rubs it all over again.
+        if (progress && !barsShown().empty()) {
+            onFigure = again = true;
+            return allShown;
+        }
+        if (bare.empty()) return bare;
         const auto away = [&](const Glance::Spot& spot) { return glm::distance(spot.point, *shownAt); };
-        const std::size_t nearest = std::min(choice, bare.size());
-        std::ranges::partial_sort(bare, bare.begin() + static_cast<std::ptrdiff_t>(nearest), {}, away);
-        return bare[static_cast<std::size_t>(random.range(0, static_cast<int>(nearest)))];
+        const float nearest = away(*std::ranges::min_element(bare, {}, away));
+        std::erase_if(bare, [&](const Glance::Spot& spot) {
+            return away(spot) > nearest + spreadStep * session.input().screenSize().y;
+        });
+        return bare;
     }
 
-    std::optional<vec2> shownAt;          // where the hand showed
-    std::set<const MeshRenderer*> shown;  // what it showed
+    // Strokes from side to side over these places, one row under the other, going back and forth: where the finger
+    // goes down, and each point it slides on to.
+    std::vector<vec2> strokesOver(const std::vector<Glance::Spot>& targets) {
+        const float gap = strokeGap * session.input().screenSize().y;
+        // Each time a little lower, so that what lay between two strokes is rubbed in its turn.
+        const float offset = (++rounds % 2 == 0) ? gap / 2 : 0;
+        struct Row {
+            float left = 0, right = 0, ySum = 0;
+            int count = 0;
+        };
+        std::map<int, Row> rows;
+        for (const Glance::Spot& spot : targets) {
+            const int band = static_cast<int>(std::floor((spot.point.y + offset) / gap));
+            Row& row = rows[band];
+            row.left = row.count == 0 ? spot.point.x : std::min(row.left, spot.point.x);
+            row.right = row.count == 0 ? spot.point.x : std::max(row.right, spot.point.x);
+            row.ySum += spot.point.y;
+            ++row.count;
+        }
+        // The rows nearest to where the hand showed come first, if there are too many for one go.
+        std::vector<std::pair<int, Row>> chosen(rows.begin(), rows.end());
+        if (chosen.size() > mostRows) {
+            const auto away = [&](const std::pair<int, Row>& row) {
+                return std::abs(row.second.ySum / static_cast<float>(row.second.count) - shownAt->y);
+            };
+            std::ranges::partial_sort(chosen, chosen.begin() + mostRows, {}, away);
+            chosen.resize(mostRows);
+            std::ranges::sort(chosen, {}, &std::pair<int, Row>::first);
+        }
+        std::vector<vec2> path;
+        bool rightwards = rounds % 2 == 0;
+        for (const auto& [band, row] : chosen) {
+            const float y = row.ySum / static_cast<float>(row.count);
+            // A stroke at least a finger's breadth long, even over a single place.
+            const float middle = (row.left + row.right) / 2, half = std::max((row.right - row.left) / 2, gap / 2);
+            vec2 from(middle - half, y), to(middle + half, y);
+            if (!rightwards) std::swap(from, to);
+            path.push_back(from);
+            path.push_back(to);
+            rightwards = !rightwards;
+        }
+        return path;
+    }
+
+    std::optional<vec2> shownAt;           // where the hand showed
+    std::string askedWhileRubbing;         // what the instruction line asked when rubbing last changed something
+    std::set<const MeshRenderer*> figure;  // what it showed
     std::map<Place, vec4> firstLooks;
-    std::set<Place> spent;  // rubbed, and it looks as it did
-    bool progress = false;  // the last round changed how something looks, or filled a bar
-    Random random{1};
+    std::set<Place> changed;  // since she first saw it
+    std::set<Place> spent;    // rubbed, and it looks as it did
+    bool progress = false;    // the last round changed how something looks, or filled a bar
+    bool begun = false;       // she has rubbed since the hand last showed a new place
+    bool again = false;       // this round goes over what the hand showed, bare or not
+    int rounds = 0;
 };
 REGISTER_STRATEGY(Swiping, puzzle)
 
