@@ -19,7 +19,8 @@ namespace bloom {
 // by stroke from side to side, wherever it still looks bare; then across what lies ever farther round it. A place looks
 // bare while its colour as drawn is still what it was when she first saw that place of what is drawn there; what
 // first comes to sight once she has begun is what the rubbing laid bare. A place that rubbing left as it was is left
-// for others, and tried again only once all have been rubbed and the rubbing still changed something, or filled a bar.
+// for others, and tried again only once all have been rubbed and the rubbing still helped: where a bar shows, that it
+// filled; else that something changed. Once the bar has filled and gone, or the line asks for more, she stops.
 class Swiping : public Strategy {
 public:
     using Strategy::Strategy;
@@ -273,6 +274,7 @@ public:
         for (const Pressable& pressable : session.pressables()) {
             const Ref<Object> button = pressable.handler->object();
             if (!pressable.handler->tryGet<Button>() || !isHoldButton(lookOf(session, *button))) continue;
+            log::info("playtest: a button on the screen says \"Hold\", and she holds it");
             session.input().press(Session::forefinger, pressable.point);
             // Held until the button goes from the screen.
             int frames = 0;
