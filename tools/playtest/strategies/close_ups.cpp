@@ -243,7 +243,9 @@ private:
             const float y = row.ySum / static_cast<float>(row.count);
             // A stroke at least a finger's breadth long, even over a single place.
             const float middle = (row.left + row.right) / 2, half = std::max((row.right - row.left) / 2, gap / 2);
-            vec2 from(middle - half, y), to(middle + half, y);
+            // Inside the screen, where a finger can be.
+            const float least = 1, most = session.input().screenSize().x - 1;
+            vec2 from(std::max(middle - half, least), y), to(std::min(middle + half, most), y);
             if (!rightwards) std::swap(from, to);
             path.push_back(from);
             path.push_back(to);
