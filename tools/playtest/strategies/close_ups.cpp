@@ -26,18 +26,24 @@ public:
     using Strategy::Strategy;
 
     bool act() override {
-        if (!Camera::main(world)) return false;
+        // While she can walk, a hand that sweeps over the room shows her how to look round, not where to rub.
+        if (!Camera::main(world) || Steering(session).hasControls()) return false;
         if (newView()) {
             firstLooks.clear();
             changed.clear();
             spent.clear();
             shownAt.reset();
+            tapping.reset();
             figure.clear();
             begun = false;
         }
-        if (handPoint()) {
-            session.run(0.6F);  // as the view settles
-            if (const auto tip = handPoint()) {
+        // A hand already watched where it is now is not watched again.
+        const auto hand = handPoint();
+        const auto near = [&](const std::optional<vec2>& seen, float reach) {
+            return seen && glm::distance(*seen, *hand) < handDrift + reach;
+        };
+        if (hand && !near(tapping, 0) && !near(shownAt, sweepHalf)) {
+            if (const auto tip = sweepShown()) {
                 const Glance glance(world, nullptr, true);
                 if (!shownAt || glm::distance(*shownAt, *tip) > handDrift) {
                     spent.clear();  // a new task
@@ -108,14 +114,39 @@ private:
     static constexpr float strokePace = 0.9F;    // seconds for a stroke the screen's height long
     static constexpr float spreadStep = 0.12F;   // of the screen's height: how much farther round each time
     static constexpr std::size_t mostRows = 14;  // in one go
+    static constexpr float sweepWatch = 1.4F;    // seconds, a whole sweep there and back
+    static constexpr float sweepLeast = 0.05F;   // of the screen's height, from one end of a sweep to the other
 
-    // Where the fingertip of the hand that shows how to rub, or to tap, is on the screen.
+    // Where the fingertip of a hand that shows how to rub, or to tap, is on the screen.
     std::optional<vec2> handPoint() const {
         for (const ShownWidget& item : session.canvases().shown())
             if (const auto* image = dynamic_cast<const Image*>(item.widget);
                 image && image->picture.name() == "ui/hint_hand" && item.alpha * image->tint.a > 0.3F)
                 return item.placement.origin;
         return std::nullopt;
+    }
+
+    // The middle of where the hand sweeps to and fro, watched for a while as the view settles. A hand that only taps
+    // in place shows no rubbing.
+    std::optional<vec2> sweepShown() {
+        std::optional<vec2> least, most;
+        session.runUntil(
+            [&] {
+                if (const auto tip = handPoint()) {
+                    least = least ? glm::min(*least, *tip) : *tip;
+                    most = most ? glm::max(*most, *tip) : *tip;
+                }
+                return false;
+            },
+            sweepWatch);
+        if (!least) return std::nullopt;
+        if (glm::distance(*least, *most) < sweepLeast * session.input().screenSize().y) {
+            tapping = (*least + *most) / 2.F;
+            return std::nullopt;
+        }
+        tapping.reset();
+        sweepHalf = glm::distance(*least, *most) / 2;
+        return (*least + *most) / 2.F;
     }
 
     // How far each bar that shows is filled.
@@ -255,6 +286,8 @@ private:
     }
 
     std::optional<vec2> shownAt;           // where the hand showed
+    std::optional<vec2> tapping;           // where a hand was last seen tapping, not sweeping
+    float sweepHalf = 0;                   // how far the hand that showed where to rub swept to either side
     std::string askedWhileRubbing;         // what the instruction line asked when rubbing last changed something
     std::set<const MeshRenderer*> figure;  // what it showed
     std::map<Place, vec4> firstLooks;
