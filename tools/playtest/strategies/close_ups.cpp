@@ -48,6 +48,7 @@ public:
                 if (!shownAt || glm::distance(*shownAt, *tip) > handDrift) {
                     spent.clear();  // a new task
                     begun = false;
+                    vainAgain = 0;
                 }
                 shownAt = tip;
                 figure = figureUnder(glance, *tip);
@@ -58,6 +59,17 @@ public:
                 log::info("playtest: a hand on the screen showed where to rub, over{}", listed);
             }
         }
+        // A hand that went as she first touched the screen by chance showed nothing; she rubs over the middle of the
+        // close-up, once, as the line asks her to swipe.
+        if (!shownAt && !hand && asked({"Swipe"}) && instruction() != guessedFor) {
+            guessedFor = instruction();
+            shownAt = session.input().screenSize() / 2.F;
+            figure = figureUnder(Glance(world, nullptr, true), *shownAt);
+            spent.clear();
+            begun = false;
+            vainAgain = 0;
+            log::info("playtest: the line asks her to swipe, and no hand shows where: she rubs the middle of the view");
+        }
         // Once the line asks for something else than while her rubbing went well, she does that.
         if (shownAt && begun && instruction() != askedWhileRubbing) shownAt.reset();
         if (!shownAt) return false;
@@ -66,7 +78,7 @@ public:
         again = false;
         const std::vector<Glance::Spot> targets = bareTargets(onFigure);
         if (targets.empty()) return false;
-        begun = true;
+        if (!std::exchange(begun, true)) askedWhileRubbing = instruction();
         const std::vector<vec2> path = strokesOver(targets);
         session.input().press(Session::forefinger, path.front());
         for (std::size_t leg = 1; leg < path.size(); ++leg) {
@@ -93,6 +105,7 @@ public:
         }
         // Where a bar shows, it is what tells her whether rubbing still helps.
         progress = barsBefore.empty() ? took > 0 : barMoved;
+        if (again) vainAgain = barMoved ? 0 : vainAgain + 1;
         if (progress) askedWhileRubbing = instruction();
         log::info("playtest: rubbed in {} stroke{} across {}, {}{}{}", path.size() / 2, path.size() == 2 ? "" : "s",
                   onFigure ? "what the hand showed" : "what lies round where the hand showed",
@@ -114,8 +127,9 @@ private:
     static constexpr float strokePace = 0.9F;    // seconds for a stroke the screen's height long
     static constexpr float spreadStep = 0.12F;   // of the screen's height: how much farther round each time
     static constexpr std::size_t mostRows = 14;  // in one go
-    static constexpr float sweepWatch = 1.4F;    // seconds, a whole sweep there and back
-    static constexpr float sweepLeast = 0.05F;   // of the screen's height, from one end of a sweep to the other
+    static constexpr int mostVainAgain = 2;
+    static constexpr float sweepWatch = 1.4F;   // seconds, a whole sweep there and back
+    static constexpr float sweepLeast = 0.05F;  // of the screen's height, from one end of a sweep to the other
 
     // Where the fingertip of a hand that shows how to rub, or to tap, is on the screen.
     std::optional<vec2> handPoint() const {
@@ -225,8 +239,9 @@ private:
         }
         onFigure = !onShown.empty();
         if (onFigure) return onShown;
-        // Nothing of it looks bare any more, but the last rubbing filled the bar: she rubs it all over again.
-        if (progress && !barsShown().empty()) {
+        // Nothing of it looks bare any more, but the bar has not filled: she rubs it all over again, as long as that
+        // still fills the bar.
+        if (!barsShown().empty() && vainAgain < mostVainAgain) {
             onFigure = again = true;
             return allShown;
         }
@@ -288,6 +303,7 @@ private:
     std::optional<vec2> shownAt;           // where the hand showed
     std::optional<vec2> tapping;           // where a hand was last seen tapping, not sweeping
     float sweepHalf = 0;                   // how far the hand that showed where to rub swept to either side
+    std::string guessedFor;                // the line that asked her to swipe with no hand to show where
     std::string askedWhileRubbing;         // what the instruction line asked when rubbing last changed something
     std::set<const MeshRenderer*> figure;  // what it showed
     std::map<Place, vec4> firstLooks;
@@ -295,6 +311,7 @@ private:
     std::set<Place> spent;    // rubbed, and it looks as it did
     bool progress = false;    // the last round changed how something looks, or filled a bar
     bool begun = false;       // she has rubbed since the hand last showed a new place
+    int vainAgain = 0;        // rounds all over again that did not fill the bar, one after the other
     bool again = false;       // this round goes over what the hand showed, bare or not
     int rounds = 0;
 };
