@@ -51,6 +51,7 @@ public:
                     vainAgain = 0;
                 }
                 shownAt = tip;
+                guessedFor = instruction();  // the hand showed where, for what the line asks
                 figure = figureUnder(glance, *tip);
                 std::set<std::string> names;
                 for (const MeshRenderer* renderer : figure) names.insert(renderer->object().path());
@@ -114,7 +115,10 @@ public:
                   : barMoved ? std::string(", and a bar filled")
                              : std::string(", and nothing changed"),
                   barGone ? ", and the bar has gone" : "");
-        if (barGone) shownAt.reset();
+        if (barGone) {
+            shownAt.reset();
+            guessedFor = instruction();  // done with what the line asked
+        }
         return true;
     }
 
