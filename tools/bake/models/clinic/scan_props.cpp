@@ -4,16 +4,21 @@ namespace bake {
 
 using namespace palette;
 
-// Held by its middle, with its head downwards.
+// Held by its middle, with its head downwards; its cable rises from the top, arcs away behind and falls to the floor.
 MODEL("clinic/probe") {
     Model probe(
         lathe({{0.02F, -0.07F}, {0.019F, -0.02F}, {0.022F, 0.03F}, {0.008F, 0.075F}}, 10).paint(white.glossy()));
     probe.add(ball({0.05F, 0.032F, 0.026F}).paint(lilac.glossy()).at(0, -0.075F, 0));
-    return probe.add(
-        tube(
-            {{0, 0.07F, 0}, {0, 0.11F, -0.02F}, {0.01F, 0.09F, -0.09F}, {0.03F, -0.1F, -0.16F}, {0.08F, -0.4F, -0.18F}},
-            {0.006F}, 5, 12)
-            .paint(lilac));
+    return probe.add(tube({{0, 0.07F, 0},
+                           {0, 0.11F, -0.02F},
+                           {0, 0.13F, -0.1F},
+                           {0, 0.09F, -0.26F},
+                           {0, 0, -0.42F},
+                           {0, -0.15F, -0.5F},
+                           {0, -0.45F, -0.56F},
+                           {0, -0.8F, -0.58F}},
+                          {0.006F}, 5, 12)
+                         .paint(lilac));
 }
 
 // Hers, left beside the bed.
