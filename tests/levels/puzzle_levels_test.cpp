@@ -6,6 +6,7 @@
 #include "blocks/minigames/tidying.h"
 #include "core/flow/level_conductor.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "playtest/dragging.h"
 #include "playtest/tester.h"
 
@@ -26,7 +27,14 @@ protected:
     // Once the level has slid in and nothing covers the thing.
     void tap(const Object& thing) {
         std::optional<vec2> point;
-        session.runUntil([&] { return (point = pointToTouch(session, thing)).has_value(); }, 5);
+        // Where it shows on top, and where a tap takes it rather than something passing close in front of it.
+        session.runUntil(
+            [&] {
+                point = pointToTouch(session, thing);
+                const auto hit = point ? world.system<Physics>().pick(*point) : std::nullopt;
+                return hit && &hit->object() == &thing;
+            },
+            5);
         ASSERT_TRUE(point) << thing.name << " cannot be reached";
         session.tap(*point);
     }

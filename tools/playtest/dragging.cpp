@@ -2,28 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace bloom {
 
-vec2 seenAt(const Object& thing) {
+std::optional<vec2> seenAt(Session& session, const Object& thing) {
     if (thing.tryGet<Rect>()) return placementOf(thing).onScreen().centre();
-    const auto* box = thing.tryGet<Collider>();
-    return Camera::main(thing.world())->worldToScreen(box ? box->worldCentre() : thing.position());
+    return Glance(session.world()).seenAt(thing);
 }
 
 std::optional<vec2> pointToTouch(Session& session, const Object& thing) {
-    if (!Camera::main(session.world())) return {};
-    const vec2 screen = session.input().screenSize();
-    for (const vec2 aside : {vec2(0), vec2(0, 1), vec2(1, 0), vec2(-1, 0), vec2(0, -1)}) {
-        const vec2 point = seenAt(thing) + aside * screen.y * 0.03F;
-        if (!Area{vec2(0), screen}.contains(point) || session.canvases().covers(point)) continue;
-        if (const auto hit = session.world().system<Physics>().pick(point); hit && &hit->object() == &thing)
-            return point;
-    }
-    return {};
+    return pointToTouch(session, Glance(session.world()), thing);
 }
 
 std::optional<vec2> pointToTouch(Session& session, const Glance& glance, const Object& thing) {
@@ -79,16 +69,19 @@ bool carry(Session& session, Object& piece, const std::function<Object*()>& find
     // It may lift as it is taken, and so go farther than the finger; a piece left behind does not go with it at all.
     const vec2 moved = aside - *finger;
     const bool taken = glm::dot(heldAt - *pieceAt, moved) > glm::dot(moved, moved) * 0.5F;
-    if (const Object* target = taken ? findTarget() : nullptr) {
-        // A place on the interface takes the finger itself; one in the room takes the piece that the finger holds.
-        const vec2 to =
-            target->tryGet<Rect>() ? seenAt(*target) : aside + held.seenAt(*target).value_or(seenAt(*target)) - heldAt;
+    // A place on the interface takes the finger itself; one in the room takes the piece that the finger holds.
+    const Object* target = taken ? findTarget() : nullptr;
+    const auto targetAt = !target                  ? std::nullopt
+                          : target->tryGet<Rect>() ? seenAt(session, *target)
+                                                   : held.seenAt(*target);
+    if (targetAt) {
+        const vec2 to = target->tryGet<Rect>() ? *targetAt : aside + *targetAt - heldAt;
         session.slide(aside, glm::clamp(to, vec2(1), screen - vec2(1)), 0.6F);
         session.run(0.1F);
     }
     session.liftFingers();
     settle(session, thing, 3);
-    return taken;
+    return targetAt.has_value();
 }
 
 bool carry(Session& session, Object& thing, const std::function<std::optional<Place>(const Glance& held)>& findPlace) {

@@ -8,9 +8,9 @@
 
 namespace bloom {
 
-// Where the middle of a thing's box is seen, or its origin if it has none; for a widget, the widget.
-vec2 seenAt(const Object& thing);
-// A point on the screen where a finger lands on this thing and on nothing before it, if there is one.
+// Where a thing shows on the screen now: the middle of what is drawn of it, or, for a widget, the widget itself.
+std::optional<vec2> seenAt(Session& session, const Object& thing);
+// A point where the thing shows on top now, inside the screen and clear of the interface.
 std::optional<vec2> pointToTouch(Session& session, const Object& thing);
 // A point where the thing shows in this glance, inside the screen and clear of the interface.
 std::optional<vec2> pointToTouch(Session& session, const Glance& glance, const Object& thing);
@@ -26,8 +26,8 @@ struct Place {
 };
 
 // For a test that knows the piece and its target: presses on the piece where it shows, and once it is seen to follow
-// the finger asks for the target and carries it there, to where the target shows (or, if it draws nothing, where it
-// is); then lets go and waits until the piece stays where it shows. False if it did not show or did not follow.
+// the finger asks for the target and carries it there, to where the target shows; then lets go and waits until the
+// piece stays where it shows. False if it did not show, did not follow, or the target showed nowhere.
 bool carry(Session& session, Object& piece, const std::function<Object*()>& findTarget);
 
 // Presses on the thing where it shows, and once the finger is down asks where to take it, from what shows then; slides

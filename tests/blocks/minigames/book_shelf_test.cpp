@@ -66,7 +66,7 @@ TEST_F(BookShelf, ABookWhoseDragIsCutShortGoesToASlotAndCanBeTakenAgain) {
         session.input().press(Session::forefinger, from);
         session.run(0.2F);
         ASSERT_TRUE(drag.held());
-        session.slide(from, from + (seenAt(free) - seenAt(book)) * 0.5F, 0.3F);
+        session.slide(from, from + (seenAt(session, free).value() - seenAt(session, book).value()) * 0.5F, 0.3F);
         interruption.cut(session);
         session.run(0.5F);
         EXPECT_FALSE(drag.held());

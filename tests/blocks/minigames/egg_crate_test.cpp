@@ -22,7 +22,10 @@ protected:
 
     DragEggs& egg(int number) { return session.at(fmt::format("Egg{}", number)).get<DragEggs>(); }
     vec2 seen(int number) { return pointToTouch(session, egg(number).object()).value(); }
-    vec2 cup(int number) { return seenAt(session.at(fmt::format("Cup{}", number))); }
+    // An empty cup is a hollow of the carton, where the test knows it lies.
+    vec2 cup(int number) {
+        return Camera::main(world)->worldToScreen(session.at(fmt::format("Cup{}", number)).position());
+    }
     bool won() { return world.instance<GamePlayManager>()->levelEnded(); }
 
     Session session;
@@ -108,7 +111,7 @@ TEST(BrokenEggs, TheCrateShutsOnlyOnceItIsFullAndTheBrokenOnesAreInTheBinInEithe
         // Let go anywhere else, a broken egg goes back where it lay.
         Object& broken = session.at("Broken1");
         const vec3 home = broken.position();
-        ASSERT_TRUE(carry(session, broken, [&] { return &session.at("Counter/Middle"); }));
+        ASSERT_TRUE(carry(session, broken, [&] { return &session.at("Counter/Cloth"); }));
         EXPECT_TRUE(broken.activeSelf());
         EXPECT_LT(glm::distance(broken.position(), home), 0.001F);
 

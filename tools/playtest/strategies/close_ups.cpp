@@ -39,13 +39,14 @@ public:
         }
         // A hand already watched where it is now is not watched again.
         const auto hand = handPoint();
+        const float drift = handDrift * session.input().screenSize().y;
         const auto near = [&](const std::optional<vec2>& seen, float reach) {
-            return seen && glm::distance(*seen, *hand) < handDrift + reach;
+            return seen && glm::distance(*seen, *hand) < drift + reach;
         };
         if (hand && !near(tapping, 0) && !near(shownAt, sweepHalf)) {
             if (const auto tip = sweepShown()) {
                 const Glance glance(world, nullptr, true);
-                if (!shownAt || glm::distance(*shownAt, *tip) > handDrift) {
+                if (!shownAt || glm::distance(*shownAt, *tip) > drift) {
                     spent.clear();  // a new task
                     begun = false;
                     vainAgain = 0;
@@ -126,7 +127,7 @@ private:
     static constexpr float alike = 0.06F;        // colour apart, over red, green and blue
     static constexpr int fineness = 128;         // places of a picture told apart, along each side
     static constexpr float ringReach = 0.04F;    // of the screen's height, around the fingertip
-    static constexpr float handDrift = 150;      // in screen pixels; farther, the hand shows another place
+    static constexpr float handDrift = 0.21F;    // of the screen's height; farther, the hand shows another place
     static constexpr float strokeGap = 0.05F;    // between two strokes, of the screen's height
     static constexpr float strokePace = 0.9F;    // seconds for a stroke the screen's height long
     static constexpr float spreadStep = 0.12F;   // of the screen's height: how much farther round each time
