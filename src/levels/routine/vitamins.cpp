@@ -126,7 +126,8 @@ private:
         momModel->hide();
         roomCam->hide();
         thirdPersonCam->show();
-        waterGlass->show();  // empty now
+        waterGlass->show();  // empty now, on the table and no longer in her hand
+        _po3->handChildObject->hide();
         waterGlass->tag = "Untagged";
         waterGlass->get<GlowingMaterial_Setting>().Remove_Glowing();
         glassHand->hide();
