@@ -243,10 +243,15 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
     constexpr float walking = 0.3F;  // metres a second; slower is turning on the spot or being set down
     for (const int level : levels) {
         Session session({.window = true});
+        auto& notes = session.world().service<Drawing>().notes;
+        notes.emplace();
         // The intervals, and the same without what the playtest worked out between the two frames, which a player's
         // game does not spend.
         std::vector<float> intervals, walked, work, playtest, intervalsOwn, walkedOwn;
         float walkedFor = 0;
+        // Of the frames whose own work took longer than 17.5 ms: those in which the renderer compiled, and those in
+        // which a picture or a surface was first handed over to it.
+        int lateCompiling = 0, lateFirstDrawn = 0;
         for (int round = 0; walkedFor < seconds && round < 6; ++round) {
             session.game().openLevel(level);
             session.step();
@@ -264,11 +269,25 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
                 playtest.push_back(played);
                 work.push_back(session.lastFrameCost);
                 const vec3 at = refs->thirdPerson->position();
-                if (glm::distance(at, std::exchange(was, at)) > walking * interval / 1000) {
+                const bool moving = glm::distance(at, std::exchange(was, at)) > walking * interval / 1000;
+                if (moving) {
                     walked.push_back(interval);
                     walkedOwn.push_back(interval - played);
                     walkedFor += interval / 1000;
                 }
+                if (interval - played > 17.5F) {
+                    lateCompiling += notes->compilerPagesRead > 0 ? 1 : 0;
+                    lateFirstDrawn += notes->pictures + notes->surfaces > 0 ? 1 : 0;
+                }
+                if (interval > 17.5F)
+                    log::info(
+                        "level {} at {:.1f} s{}: {:.1f} ms since the frame before; its own work {:.1f} ms, {:.1f} of "
+                        "them this thread's processor time; the playtest's {:.1f} ms; first handed over {} "
+                        "pictures and {} surfaces; {} pages of the compiler read back; memory given back in {:.1f} "
+                        "ms; the compiler let go in {:.1f} ms",
+                        level, session.clock(), moving ? ", walking" : "", interval, session.lastFrameCost,
+                        session.lastFrameProcessor, played, notes->pictures, notes->surfaces, notes->compilerPagesRead,
+                        notes->gaveBackMs, notes->letCompilerGoMs);
                 watch();
             };
             tester.finishLevel();
@@ -295,6 +314,8 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
         print(name + "_playtest_ms_max", longest(playtest), "ms");
         print(name + "_swaps_over_17_5_ms_without_playtest", over(intervalsOwn), "frames");
         print(name + "_walking_swaps_over_17_5_ms_without_playtest", over(walkedOwn), "frames");
+        print(name + "_late_compiling", static_cast<float>(lateCompiling), "frames");
+        print(name + "_late_first_drawn", static_cast<float>(lateFirstDrawn), "frames");
         std::fflush(stdout);
     }
 }
@@ -415,6 +436,11 @@ void measureLogic() {
 
 int main(int argc, char** argv) try {
     using namespace bloom;
+    const bool verbose = argc > 1 && std::string_view(argv[argc - 1]) == "--verbose";
+    if (verbose) {
+        log::setLevel(log::Level::info);
+        --argc;
+    }
     if (argc == 2 && argv[1] == firstFrameOnly) {
         DrawnSession session;
         session.game().openMenu();
@@ -441,12 +467,10 @@ int main(int argc, char** argv) try {
         measureWindow(levels, argc == 4 ? std::stof(argv[3]) : 20);
         return 0;
     }
-    if (argc == 2 && std::string_view(argv[1]) == "--verbose")
-        log::setLevel(log::Level::info);
-    else if (argc > 1)
+    if (argc > 1)
         throw std::invalid_argument(
-            "usage: bench [--verbose | --loads N | --view LEVEL X Z YAW FRAMES [PICTURE] | --window LEVEL,... "
-            "[SECONDS]]");
+            "usage: bench [--loads N | --view LEVEL X Z YAW FRAMES [PICTURE] | --window LEVEL,... [SECONDS]] "
+            "[--verbose]");
     print("start_ms", percentile({startTime(), startTime(), startTime()}, 0.5F), "ms");
     measureColdLoads();
     measureLogic();

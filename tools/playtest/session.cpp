@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/assets/bitmap.h"
 #include "engine/audio/audio.h"
@@ -12,6 +13,15 @@
 #include "playtest/shown_buttons.h"
 
 namespace bloom {
+namespace {
+
+double threadProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 Session::Session(const Options& options) : frameSeconds_(1 / static_cast<float>(options.fps)) {
     if (options.window)
@@ -42,11 +52,13 @@ Session::~Session() = default;
 void Session::step() {
     if (pacer_) frameSeconds_ = pacer_->seconds();
     const auto began = std::chrono::steady_clock::now();
+    const double processor = threadProcessorMilliseconds();
     if (world().faults().empty()) game_->frame(frameSeconds_);
     if (pacer_) pacer_->endFrame();
     lastWaited = pacer_ ? pacer_->waited() : 0;
     lastFrameCost =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count() - lastWaited;
+    lastFrameProcessor = static_cast<float>(threadProcessorMilliseconds() - processor);
     if (!world().faults().empty()) throw Failure(world().takeFaults().front().message);
     if (afterFrame) afterFrame();
 }

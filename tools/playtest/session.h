@@ -53,8 +53,9 @@ public:
     std::vector<Heard> heard;  // every sound that began, by the clock
 
     std::function<void()> afterFrame;
-    float lastFrameCost = 0;  // milliseconds of real time, without the waiting
-    float lastWaited = 0;     // milliseconds that a paced frame waited for its moment to be shown
+    float lastFrameCost = 0;       // milliseconds of real time, without the waiting
+    float lastWaited = 0;          // milliseconds that a paced frame waited for its moment to be shown
+    float lastFrameProcessor = 0;  // milliseconds of this thread's processor time in the last frame
     void step();
     void run(float seconds);
     bool runUntil(const std::function<bool()>& condition, float atMost = 20);

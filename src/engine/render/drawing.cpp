@@ -1,6 +1,7 @@
 #include "engine/render/drawing.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -92,15 +93,32 @@ int Drawing::trianglesDrawn() const { return passes_->surfaces.trianglesDrawn; }
 
 void Drawing::onDraw() {
     if (!everyFrame || window_.minimised()) return;
+    if (notes) {
+        *notes = {};
+        notes->pictures = -passes_->textures.filesUploaded();
+        notes->surfaces = -passes_->surfaces.surfacesUploaded();
+        notes->compilerPagesRead = -static_cast<long>(window_.compilerPagesHeld());
+    }
     draw();
     window_.present();
+    if (notes) {
+        notes->pictures += passes_->textures.filesUploaded();
+        notes->surfaces += passes_->surfaces.surfacesUploaded();
+        notes->compilerPagesRead += static_cast<long>(window_.compilerPagesHeld());
+    }
     // Once the frame is shown. The renderer compiles its programs for what is new as it first draws it, so its
     // compiler is let go only after a frame that brought nothing new, and not between the frames of a load.
+    const auto began = std::chrono::steady_clock::now();
+    const auto took = [&] {
+        return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
+    };
     if (std::exchange(giveBack_, false)) {
         giveBackFreedMemory();
+        if (notes) notes->gaveBackMs = took();
         settling_ = true;
     } else if (std::exchange(settling_, false)) {
         window_.letCompilerGo();
+        if (notes) notes->letCompilerGoMs = took();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/world/world.h"
 
 namespace engine {
@@ -29,6 +31,13 @@ public:
     void draw();
     Bitmap screenshot();  // of the world as it is now
     int trianglesDrawn() const;
+    // What the last frame did besides drawing what was drawn before, kept only when asked for.
+    struct Notes {
+        int pictures = 0, surfaces = 0;  // first handed to the renderer
+        long compilerPagesRead = 0;      // of the software renderer's compiler's code, read back to compile
+        float gaveBackMs = 0, letCompilerGoMs = 0;
+    };
+    std::optional<Notes> notes;
 
     void onDraw() override;
     void onSceneLoaded() override;

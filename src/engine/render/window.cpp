@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -188,6 +189,27 @@ void Window::letCompilerGo() {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives where a library lies as a number
         madvise(reinterpret_cast<void*>(pages.start), pages.length, MADV_DONTNEED);
 #endif
+}
+
+std::size_t Window::compilerPagesHeld() const {
+    std::size_t held = 0;
+#if defined(__linux__)
+    // The system's map of this process's pages says of each whether it is in memory, in the top bit of its entry.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::ifstream map("/proc/self/pagemap", std::ios::binary);
+    std::vector<std::uint64_t> entries;
+    for (const CodePages& pages : state_->compiler) {
+        entries.resize(pages.length / page);
+        map.seekg(static_cast<std::streamoff>(pages.start / page * sizeof(std::uint64_t)));
+        map.read(reinterpret_cast<char*>(entries.data()),
+                 static_cast<std::streamsize>(entries.size() * sizeof(std::uint64_t)));
+        if (map)
+            held += static_cast<std::size_t>(
+                std::ranges::count_if(entries, [](std::uint64_t entry) { return entry >> 63; }));
+        map.clear();
+    }
+#endif
+    return held;
 }
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN) != 0; }

@@ -38,6 +38,7 @@ public:
     // On a software renderer, lets go of the pages of its shader compiler's code that are in memory: a program
     // compiled later reads in again, from the system's file cache, what it uses.
     void letCompilerGo();
+    std::size_t compilerPagesHeld() const;  // of that code, as of now: more than before means it has compiled
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
     void setIcon(const Bitmap& icon);
