@@ -71,9 +71,14 @@ public:
         for (int frame = 0; frame < count; ++frame) {
             step();
             costs.push_back(lastFrameCost);
+            gameThread += lastFrameProcessor;
         }
         return costs;
     }
+    // Milliseconds of the game thread's processor time over every frame run by `frames`. It sets up the triangles of
+    // a view and hands them over, and on a software renderer the setting up is done there, while the renderer's
+    // threads fill them in.
+    double gameThread = 0;
 };
 
 // Runs this program again with `options` and returns what it printed, so that nothing that this one has read, built or
@@ -135,14 +140,6 @@ double processorMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// The processor time of this thread alone: the game's own, which also hands every triangle to the renderer and sets
-// it up there, while the renderer's threads fill them in.
-double gameThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 struct Costs {
     std::vector<float> frames;  // milliseconds of real time each
     float processor = 0;        // milliseconds of all threads' time, on average, a frame
@@ -150,10 +147,11 @@ struct Costs {
 };
 
 Costs measuredFrames(DrawnSession& session, int count) {
-    const double before = processorMilliseconds(), gameBefore = gameThreadMilliseconds();
+    const double before = processorMilliseconds();
+    const double gameBefore = session.gameThread;
     Costs costs{session.frames(count)};
     costs.processor = static_cast<float>((processorMilliseconds() - before) / count);
-    costs.gameThread = static_cast<float>((gameThreadMilliseconds() - gameBefore) / count);
+    costs.gameThread = static_cast<float>((session.gameThread - gameBefore) / count);
     return costs;
 }
 
@@ -238,13 +236,14 @@ void measureView(int level, const Pose& pose, int count, const std::string& pict
 
 // In a window on the display, paced as the game paces itself, the tester plays each level from its beginning, again
 // if need be, until she has walked for `seconds`; every interval between two frames shown is counted, from when her
-// camera first shows until the level's success panel.
-void measureWindow(const std::vector<int>& levels, float seconds) {
+// camera first shows until the level's success panel. `noted`, it says what each interval over 17.5 ms held: reading
+// what the renderer's compiler holds takes a few tenths of a millisecond a frame, so it is not done otherwise.
+void measureWindow(const std::vector<int>& levels, float seconds, bool noted) {
     constexpr float walking = 0.3F;  // metres a second; slower is turning on the spot or being set down
     for (const int level : levels) {
         Session session({.window = true});
         auto& notes = session.world().service<Drawing>().notes;
-        notes.emplace();
+        if (noted) notes.emplace();
         // The intervals, and the same without what the playtest worked out between the two frames, which a player's
         // game does not spend.
         std::vector<float> intervals, walked, work, playtest, intervalsOwn, walkedOwn;
@@ -275,6 +274,7 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
                     walkedOwn.push_back(interval - played);
                     walkedFor += interval / 1000;
                 }
+                if (!notes) return watch();
                 if (interval - played > 17.5F) {
                     lateCompiling += notes->compilerPagesRead > 0 ? 1 : 0;
                     lateFirstDrawn += notes->pictures + notes->surfaces > 0 ? 1 : 0;
@@ -314,8 +314,10 @@ void measureWindow(const std::vector<int>& levels, float seconds) {
         print(name + "_playtest_ms_max", longest(playtest), "ms");
         print(name + "_swaps_over_17_5_ms_without_playtest", over(intervalsOwn), "frames");
         print(name + "_walking_swaps_over_17_5_ms_without_playtest", over(walkedOwn), "frames");
-        print(name + "_late_compiling", static_cast<float>(lateCompiling), "frames");
-        print(name + "_late_first_drawn", static_cast<float>(lateFirstDrawn), "frames");
+        if (noted) {
+            print(name + "_late_compiling", static_cast<float>(lateCompiling), "frames");
+            print(name + "_late_first_drawn", static_cast<float>(lateFirstDrawn), "frames");
+        }
         std::fflush(stdout);
     }
 }
@@ -464,7 +466,7 @@ int main(int argc, char** argv) try {
         std::vector<int> levels;
         std::istringstream list(argv[2]);
         for (std::string level; std::getline(list, level, ',');) levels.push_back(std::stoi(level));
-        measureWindow(levels, argc == 4 ? std::stof(argv[3]) : 20);
+        measureWindow(levels, argc == 4 ? std::stof(argv[3]) : 20, verbose);
         return 0;
     }
     if (argc > 1)

@@ -5,6 +5,9 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__linux__)
 #include <link.h>
 #include <sys/mman.h>
@@ -37,6 +40,16 @@ void keepLibrariesLoaded() {
             return 0;
         },
         nullptr);
+#endif
+}
+
+// The renderer's threads, and the helpers that make a load's pictures and models ready, would each be given a pool of
+// the allocator's own, and keep there what they free, where no other thread can use it again: what a helper decoded
+// and the game's thread let go of after handing it over stays in the helper's pool. Set before the renderer's threads
+// begin, so that every thread shares the one pool.
+void shareOneMemoryPool() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -96,6 +109,7 @@ struct Window::State {
     std::vector<CodePages> compiler;
 
     explicit State(bool withoutDisplay) {
+        shareOneMemoryPool();
         if (withoutDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DisplayError(std::string("no display: ") + SDL_GetError());
     }
