@@ -6,14 +6,14 @@ using namespace palette;
 
 MODEL("props/body_spray") {
     Model spray;
-    spray.add(lathe({{0, 0}, {0.04F, 0.003F}, {0.052F, 0.05F}, {0.042F, 0.11F}, {0.02F, 0.135F}})
+    spray.add(lathe({{0, 0}, {0.036F, 0.003F}, {0.046F, 0.05F}, {0.038F, 0.11F}, {0.02F, 0.135F}})
                   .gradient(lilac.glossy(), blush.glossy()));
     spray.add(puck(0.023F, 0.025F, 0.006F).paint(brass).at(0, 0.13F, 0));
     spray.add(puck(0.016F, 0.028F, 0.007F).paint(white).at(0, 0.153F, 0));
     spray.add(rod({0, 0.17F, 0}, {0, 0.17F, 0.022F}, 0.005F).paint(coral));
     Mesh flower = ball({0.011F, 0.004F, 0.011F}, 6).paint(white).at(0, 0, 0.015F).around(5);
     flower.add(ball({0.009F, 0.007F, 0.009F}, 6).paint(butter));
-    spray.add(flower.turnX(90).at(0, 0.06F, 0.051F).pairZ());
+    spray.add(flower.turnX(90).at(0, 0.06F, 0.043F).pairZ());
     spray.spot("Nozzle", {0, 0.17F, 0.025F});
     return spray;
 }
