@@ -10,6 +10,13 @@ class Camera;
 class Window;
 struct Bitmap;
 
+// What a frame did besides drawing what was drawn before.
+struct FrameNotes {
+    int pictures = 0, surfaces = 0;  // first handed to the renderer
+    long compilerPagesRead = 0;      // of the software renderer's compiler's code, read back to compile
+    float gaveBackMs = 0, letCompilerGoMs = 0;
+};
+
 // Draws a world in a window: camera targets, the screen's cameras, then the interface. All use of the graphics card is
 // in here, so a world without this system plays just the same. The window must outlive the world.
 //
@@ -31,13 +38,7 @@ public:
     void draw();
     Bitmap screenshot();  // of the world as it is now
     int trianglesDrawn() const;
-    // What the last frame did besides drawing what was drawn before, kept only when asked for.
-    struct Notes {
-        int pictures = 0, surfaces = 0;  // first handed to the renderer
-        long compilerPagesRead = 0;      // of the software renderer's compiler's code, read back to compile
-        float gaveBackMs = 0, letCompilerGoMs = 0;
-    };
-    std::optional<Notes> notes;
+    std::optional<FrameNotes> notes;  // of the last frame, kept only when asked for
 
     void onDraw() override;
     void onSceneLoaded() override;
