@@ -18,7 +18,8 @@ std::optional<vec2> pointToTouch(Session& session, const Object& thing) {
 
 std::optional<vec2> pointToTouch(Session& session, const Glance& glance, const Object& thing) {
     const auto point = glance.pointOn(thing);
-    if (!point || !Area{vec2(0), session.input().screenSize()}.contains(*point) || session.canvases().covers(*point))
+    if (!point || !Area{vec2(0), session.input().screenSize()}.contains(*point) ||
+        Canvases::covers(session.shown(), *point))
         return std::nullopt;
     return point;
 }

@@ -34,14 +34,14 @@ void Fumbling::slip() {
     if (finger_ && now >= liftAt_) {
         input.release(Session::strayFinger);
         const vec2 point = *std::exchange(finger_, std::nullopt);
-        if (--tapsLeft_ > 0 && !leavesLevel(session_.canvases().handlerAt(point)))
+        if (--tapsLeft_ > 0 && !leavesLevel(Canvases::handlerAt(session_.shown(), point)))
             input.press(Session::strayFinger, *(finger_ = point));
     } else if (finger_) {
         input.move(Session::strayFinger, *finger_ += velocity_ * session_.frameSeconds());
     } else if (now >= nextSlip_) {
         nextSlip_ = now + luck_.range(0.3F, 5.F);
         const vec2 point = anywhere();
-        if (leavesLevel(session_.canvases().handlerAt(point))) return;
+        if (leavesLevel(Canvases::handlerAt(session_.shown(), point))) return;
         const bool drags = luck_.unit() < 0.35F;
         velocity_ = drags ? anywhere() - point : vec2(0);
         liftAt_ = now + (drags ? luck_.range(0.2F, 0.9F) : 0);

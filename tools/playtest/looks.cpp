@@ -38,7 +38,7 @@ Look lookOf(Session& session, const Object& thing) {
     constexpr float faintest = 0.05F;
     Look look;
     const Area screen{vec2(0), session.input().screenSize()};
-    for (const ShownWidget& item : session.canvases().shown()) {
+    for (const ShownWidget& item : session.shown()) {
         if (!item.widget->object().isWithin(thing)) continue;
         const Area area = item.placement.onScreen().overlap(item.clip).overlap(screen);
         if (area.size().x < 1 || area.size().y < 1) continue;
@@ -58,7 +58,7 @@ Look lookOf(Session& session, const Object& thing) {
 }
 
 bool wordsShown(Session& session, std::string_view text) {
-    return std::ranges::any_of(session.canvases().shown(), [&](const ShownWidget& item) {
+    return std::ranges::any_of(session.shown(), [&](const ShownWidget& item) {
         const auto* words = dynamic_cast<const Text*>(item.widget);
         return words && words->text == text && item.alpha * words->colour.a > 0.3F;
     });

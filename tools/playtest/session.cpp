@@ -73,9 +73,30 @@ bool Session::runUntil(const std::function<bool()>& condition, float atMost) {
     return true;
 }
 
-std::vector<Pressable> Session::pressables() { return shownPressables(world()); }
+Session::Gathered& Session::gathered() {
+    if (gathered_.moment != moment()) gathered_ = {.moment = moment()};
+    return gathered_;
+}
 
-std::optional<vec2> Session::pointToPress(const Object& object) { return shownPointToPress(world(), object); }
+const std::vector<ShownWidget>& Session::shown() {
+    Gathered& now = gathered();
+    if (!now.shown) now.shown = canvases().shown();
+    return *now.shown;
+}
+
+std::vector<Pressable> Session::pressables() {
+    const std::vector<ShownWidget>& widgets = shown();
+    Gathered& now = gathered();
+    if (!now.pressables) now.pressables = shownPressables(world(), widgets);
+    return *now.pressables;
+}
+
+std::optional<vec2> Session::pointToPress(const Object& object) {
+    std::optional<vec2> point;
+    for (const Pressable& pressable : pressables())
+        if (pressable.handler->object().isWithin(object)) point = pressable.point;
+    return point;
+}
 
 void Session::tap(vec2 point, Finger finger) {
     if (!Area{vec2(0), input().screenSize()}.contains(point))

@@ -60,9 +60,15 @@ public:
     void run(float seconds);
     bool runUntil(const std::function<bool()>& condition, float atMost = 20);
 
-    // What a player can see and press just now, of the canvases' handlers: see shown_buttons.h.
+    // Which frame the screen is in, and how often anything has been switched on or off: what was read of the screen
+    // holds while this stays the same.
+    std::pair<long, long> moment() { return {world().frameCount(), world().activations()}; }
+    // What the canvases show just now, from the back to the front: see Canvases::shown. It is gathered once a moment,
+    // and holds until the next.
+    const std::vector<ShownWidget>& shown();
+    // What a player can see and press just now, of the canvases' handlers: see shown_buttons.h. Gathered as shown() is.
     std::vector<Pressable> pressables();
-    std::optional<vec2> pointToPress(const Object& object);
+    std::optional<vec2> pointToPress(const Object& object);  // of a handler on it or below it
 
     void tap(vec2 point, Finger finger = forefinger);          // inside the screen
     bool tryPress(const Object& button);                       // false if no finger can reach it just now
@@ -74,6 +80,15 @@ public:
     void savePicture(const std::string& file);
 
 private:
+    // What was gathered of the screen in one frame, while nothing has been switched on or off since.
+    struct Gathered {
+        std::pair<long, long> moment{-1, -1};
+        std::optional<std::vector<ShownWidget>> shown;
+        std::optional<std::vector<Pressable>> pressables;
+    };
+    Gathered& gathered();
+
+    Gathered gathered_;
     std::unique_ptr<FramePacer> pacer_;  // outlives the window, which waits on it
     std::unique_ptr<Window> window_;
     std::unique_ptr<Game> game_;

@@ -42,13 +42,12 @@ bool hidden(const std::vector<ShownWidget>& widgets, std::size_t below, vec2 poi
 
 }  // namespace
 
-std::vector<Pressable> shownPressables(World& world) {
+std::vector<Pressable> shownPressables(World& world, const std::vector<ShownWidget>& widgets) {
     const Canvases& canvases = world.system<Canvases>();
     std::vector<Pressable> found;
     if (!canvases.acceptsInput()) return found;
-    const std::vector<ShownWidget> widgets = canvases.shown();
     const vec2 screen = world.system<Input>().screenSize();
-    for (Pressable pressable : canvases.pressables()) {
+    for (Pressable pressable : canvases.pressables(widgets)) {
         const Object& button = pressable.handler->object();
         // The look area and a list that scrolls are the screen itself, to a player.
         if (dynamic_cast<const FixedTouchField*>(pressable.handler) ||
@@ -77,13 +76,6 @@ std::vector<Pressable> shownPressables(World& world) {
         found.push_back(pressable);
     }
     return found;
-}
-
-std::optional<vec2> shownPointToPress(World& world, const Object& object) {
-    std::optional<vec2> point;
-    for (const Pressable& pressable : shownPressables(world))
-        if (pressable.handler->object().isWithin(object)) point = pressable.point;
-    return point;
 }
 
 }  // namespace bloom

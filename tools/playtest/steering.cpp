@@ -41,7 +41,7 @@ std::string written(vec3 place) { return fmt::format("({:.2f}, {:.2f})", place.x
 std::string shownInstruction(Session& session) {
     const auto line = session.world().instance<InstructionsController>();
     if (!line) return "";
-    for (const ShownWidget& item : session.canvases().shown())
+    for (const ShownWidget& item : session.shown())
         if (const auto* words = dynamic_cast<const Text*>(item.widget);
             words && item.alpha > 0.05F && words->object().isWithin(line->object()))
             return words->text;
@@ -49,7 +49,7 @@ std::string shownInstruction(Session& session) {
 }
 
 std::optional<vec2> centreDot(Session& session) {
-    for (const ShownWidget& item : session.canvases().shown())
+    for (const ShownWidget& item : session.shown())
         if (item.widget->object().name == "Dot" && item.alpha > 0.05F) return item.placement.onScreen().centre();
     const auto camera = Camera::main(session.world());
     if (!camera) return std::nullopt;
@@ -64,7 +64,7 @@ std::string shownLabel(Session& session) {
     const vec2 screen = session.input().screenSize();
     std::string nearest;
     float gap = std::numeric_limits<float>::infinity();
-    for (const ShownWidget& item : session.canvases().shown()) {
+    for (const ShownWidget& item : session.shown()) {
         const auto* words = dynamic_cast<const Text*>(item.widget);
         // Words in a see-through colour are not read, however solid what holds them.
         if (!words || item.alpha * words->colour.a < 0.05F || words->text.empty() ||
@@ -302,7 +302,7 @@ void Steering::dragView(vec2 degrees) {
     const vec2 screen = session_.input().screenSize();
     if (!lookFinger_) {
         const vec2 start = screen * vec2(0.55F, 0.55F);
-        if (!dynamic_cast<FixedTouchField*>(session_.canvases().handlerAt(start))) return;
+        if (!dynamic_cast<FixedTouchField*>(Canvases::handlerAt(session_.shown(), start))) return;
         session_.input().press(Session::forefinger, *(lookFinger_ = start));
         return;
     }

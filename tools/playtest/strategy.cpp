@@ -63,9 +63,10 @@ bool Strategy::asked(std::initializer_list<std::string_view> words) {
 }
 
 const std::string& Strategy::instruction() {
+    if (std::exchange(instructionRead_, session.moment()) == session.moment()) return instruction_;
     const Object* line = world.top().find("Overlay/InstructionLine");
     const vec2 screen = session.input().screenSize();
-    for (const ShownWidget& item : session.canvases().shown())
+    for (const ShownWidget& item : session.shown())
         if (const auto* text = dynamic_cast<const Text*>(item.widget);
             text && line && item.widget->object().isWithin(*line) && readable(item, text->colour.a, screen))
             if (std::string shown = wordsOf(*text); !shown.empty()) instruction_ = std::move(shown);

@@ -45,6 +45,7 @@ protected:
 private:
     Ref<Object> lastView_;
     std::string instruction_;  // the last that the line showed
+    std::pair<long, long> instructionRead_{-1, -1};
 };
 
 }  // namespace bloom

@@ -51,10 +51,11 @@ TouchHandler* Canvases::handlerAt(const std::vector<ShownWidget>& shown, vec2 sc
     return handlerFor(topmostAt(shown, screenPoint));
 }
 
-std::vector<Pressable> Canvases::pressables() const {
+std::vector<Pressable> Canvases::pressables() const { return pressables(shown()); }
+
+std::vector<Pressable> Canvases::pressables(const std::vector<ShownWidget>& widgets) const {
     std::vector<Pressable> found;
     if (!acceptsInput()) return found;
-    const std::vector<ShownWidget> widgets = shown();
     for (auto item = widgets.rbegin(); item != widgets.rend(); ++item) {
         auto* handler = dynamic_cast<TouchHandler*>(item->widget);
         if (!handler || item->alpha < faintestSeen) continue;

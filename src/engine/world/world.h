@@ -76,6 +76,9 @@ public:
     double time() const { return time_; }
     double realTime() const { return realTime_; }
     long frameCount() const { return frameCount_; }
+    // Goes up whenever anything is switched on or off, added or loaded: what was found among the active still holds
+    // while it stays the same within a frame.
+    long activations() const { return activations_; }
     Random& random() { return random_; }
     bool quitRequested = false;
 

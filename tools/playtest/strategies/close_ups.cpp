@@ -138,7 +138,7 @@ private:
 
     // Where the fingertip of a hand that shows how to rub, or to tap, is on the screen.
     std::optional<vec2> handPoint() const {
-        for (const ShownWidget& item : session.canvases().shown())
+        for (const ShownWidget& item : session.shown())
             if (const auto* image = dynamic_cast<const Image*>(item.widget);
                 image && image->picture.name() == "ui/hint_hand" && item.alpha * image->tint.a > 0.3F)
                 return item.placement.origin;
@@ -171,7 +171,7 @@ private:
     // How far each bar that shows is filled.
     std::vector<float> barsShown() const {
         std::vector<float> bars;
-        for (const ShownWidget& item : session.canvases().shown())
+        for (const ShownWidget& item : session.shown())
             if (const auto* image = dynamic_cast<const Image*>(item.widget);
                 image && image->fill != Fill::whole && item.alpha * image->tint.a > 0.3F)
                 bars.push_back(image->fillAmount);
@@ -210,7 +210,7 @@ private:
     // The places that show on the screen within reach of a finger, and whether each still looks as it first did.
     std::vector<std::pair<Glance::Spot, bool>> placesShown(const Glance& glance) {
         const vec2 screen = session.input().screenSize();
-        const std::vector<ShownWidget> widgets = session.canvases().shown();
+        const std::vector<ShownWidget>& widgets = session.shown();
         std::vector<std::pair<Glance::Spot, bool>> places;
         for (const Glance::Spot& spot : glance.spots()) {
             // Once she has begun, what comes to sight was laid bare by her rubbing; it never looks as at first. Nor

@@ -265,7 +265,7 @@ private:
 
     // The round button with a bin on it, where it shows.
     std::optional<vec2> binShown() {
-        for (const ShownWidget& item : session.canvases().shown()) {
+        for (const ShownWidget& item : session.shown()) {
             const auto* image = dynamic_cast<const Image*>(item.widget);
             if (image && image->picture.name() == "ui/icons/bin" && item.alpha > 0.5F)
                 return item.placement.onScreen().centre();

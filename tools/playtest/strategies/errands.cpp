@@ -212,7 +212,7 @@ private:
 
     // The nearest pin on a minimap that shows, of those where she has not looked yet.
     std::optional<vec3> nextPin() {
-        const bool mapShown = std::ranges::any_of(session.canvases().shown(), [&](const ShownWidget& item) {
+        const bool mapShown = std::ranges::any_of(session.shown(), [&](const ShownWidget& item) {
             return dynamic_cast<const Minimap*>(item.widget) && item.alpha > 0.05F &&
                    item.placement.onScreen().overlap({vec2(0), session.input().screenSize()}).size().x > 1;
         });

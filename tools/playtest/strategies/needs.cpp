@@ -63,7 +63,7 @@ private:
         constexpr Colour gold = Colour::hex(0xffd97a);
         bool hand = false;
         std::optional<vec2> ring;
-        for (const ShownWidget& item : session.canvases().shown()) {
+        for (const ShownWidget& item : session.shown()) {
             const auto* image = dynamic_cast<const Image*>(item.widget);
             if (!image || !image->picture || item.alpha * image->tint.a < 0.3F) continue;
             if (image->picture.name() == "ui/hint_hand") hand = true;

@@ -24,7 +24,7 @@ private:
     // the top, each with its percentage, and fill by eating and drinking, not by walking.
     bool barFilling() const {
         const Area screen{vec2(0), session.input().screenSize()};
-        for (const ShownWidget& item : session.canvases().shown()) {
+        for (const ShownWidget& item : session.shown()) {
             const auto* bar = dynamic_cast<const Image*>(item.widget);
             if (!bar || bar->fill != Fill::horizontal || bar->fillAmount >= 1 || item.alpha * bar->tint.a < 0.05F)
                 continue;
