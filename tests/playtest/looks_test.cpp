@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -118,6 +120,31 @@ TEST_F(Looks, WhatCannotBeSeenIsNoPartOfALook) {
     screen->below("Action").setLocalPosition({4000, 114, 0});
     session.step();
     EXPECT_FALSE(isActionButton(look("Action"))) << "it is beyond the screen's edge";
+}
+
+// On the map each chapter's medallion shows by its look whether it is locked, finished, or the one that holds the
+// story's next level.
+TEST(ChapterMap, EachMedallionShowsWhetherItIsLockedFinishedOrTheOneToPlay) {
+    Session session({.size = {2520, 1080}});  // wide enough for the first four at once
+    session.saved().removeAll();
+    session.saved().setInt("unlockedMax", 30);  // in the third chapter
+    session.game().openMenu();
+    session.run(2);
+    // The daily gift comes up on a fresh save.
+    if (const auto close = shownButton(session, isCloseButton)) session.tap(close->point);
+    const auto play = shownButton(session, isPlayButton);
+    ASSERT_TRUE(play);
+    session.tap(play->point);
+    session.run(3);
+    const Area screen{vec2(0), session.input().screenSize()};
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        const Look look =
+            lookOf(session, session.at(fmt::format("Menu/ChapterMap/Chapter{}/Swing/Medallion", chapter)));
+        ASSERT_TRUE(screen.contains(look.drawn.low) && screen.contains(look.drawn.high)) << "chapter " << chapter;
+        EXPECT_EQ(chapterShown(look), chapter);
+        EXPECT_EQ(isLockedChapter(look), chapter > 3) << "chapter " << chapter;
+        EXPECT_EQ(isFinishedChapter(look), chapter < 3) << "chapter " << chapter;
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ Look lookOf(Session& session, const Object& thing) {
         if (const auto* image = dynamic_cast<const Image*>(item.widget);
             image && image->tint.a * item.alpha >= faintest) {
             look.pictures.push_back({image->picture ? image->picture.name() : "", image->tint});
-            if (image->fill != Fill::whole && !look.filled) look.filled = image->fillAmount;
+            if (!look.filled) look.filled = shownFill(item, screen.size());
         } else if (const auto* text = dynamic_cast<const Text*>(item.widget);
                    text && !text->text.empty() && text->colour.a * item.alpha >= faintest) {
             look.words.push_back(text->text);
@@ -55,6 +55,21 @@ Look lookOf(Session& session, const Object& thing) {
         look.drawn = {glm::min(look.drawn.low, area.low), glm::max(look.drawn.high, area.high)};
     }
     return look;
+}
+
+std::optional<float> shownFill(const ShownWidget& item, vec2 screen) {
+    const auto* image = dynamic_cast<const Image*>(item.widget);
+    if (!image || image->fill == Fill::whole) return std::nullopt;
+    const float amount = clamp01(image->fillAmount);
+    if (image->fill == Fill::radial) return amount;
+    // The coloured part begins at the left or the bottom of its place, and is drawn as far as the amount reaches. A
+    // bar that shows nowhere on the screen shows nothing.
+    if (item.placement.onScreen().overlap(item.clip).overlap({vec2(0), screen}).size().x < 1) return std::nullopt;
+    const int along = image->fill == Fill::horizontal ? 0 : 1;
+    Placement part = item.placement;
+    part.area.high[along] = part.area.at(vec2(amount))[along];
+    const float whole = item.placement.onScreen().size()[along];
+    return whole > 0 ? std::clamp(part.onScreen().size()[along] / whole, 0.F, 1.F) : 0.F;
 }
 
 bool wordsShown(Session& session, std::string_view text) {
@@ -119,6 +134,26 @@ bool isNeedsBar(const Look& look, std::string_view icon, vec2 screen) {
 bool asksToGoOn(const Look& look) {
     return look.says("Tap to continue") || (look.shows("ui/icons/down") && !look.words.empty());
 }
+
+std::optional<int> chapterShown(const Look& look) {
+    const bool medallion = std::ranges::any_of(
+        look.pictures, [](const Look::Picture& each) { return each.name.starts_with("menu/chapter_"); });
+    if (!medallion) return std::nullopt;
+    for (const std::string& each : look.words)
+        if (!each.empty() && std::ranges::all_of(each, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::stoi(each);
+    return std::nullopt;
+}
+
+bool isLockedChapter(const Look& look) { return look.shows("ui/icons/lock"); }
+
+bool isFinishedChapter(const Look& look) { return look.shows("ui/gold_star"); }
+
+bool isPlayButton(const Look& look) {
+    return look.shows("ui/icons/play") && (look.says("Play") || look.says("Continue") || look.says("Play again"));
+}
+
+bool isCloseButton(const Look& look) { return look.shows("ui/icons/close"); }
 
 bool isStandingControl(const Look& look, vec2 screen) {
     const bool top = look.drawn.centre().y > screen.y * 0.6F;

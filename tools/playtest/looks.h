@@ -26,6 +26,10 @@ struct Look {
 };
 
 Look lookOf(Session& session, const Object& thing);
+// How much of a filled picture is drawn, along the way that it fills: of a bar, the length of its coloured part over
+// the length of its place; of a ring, the share of the circle. Nothing for a picture that is drawn whole, or that
+// shows nowhere on the screen.
+std::optional<float> shownFill(const ShownWidget& item, vec2 screen);
 // Whether these words show anywhere on the screen, plainly enough to be read.
 bool wordsShown(Session& session, std::string_view text);
 // The first button that shows with a look of this kind, where a finger can reach it.
@@ -56,6 +60,15 @@ bool isNeedsBar(const Look& look, std::string_view icon, vec2 screen);
 // What a player taps to hear the next line: the prompt that asks for it, or the narration's box of words with the
 // arrow that says more is to come.
 bool asksToGoOn(const Look& look);
+// A chapter's medallion on the map: its picture, with the chapter's number on a tag. Locked, it shows a padlock;
+// finished, a gold star.
+std::optional<int> chapterShown(const Look& look);
+bool isLockedChapter(const Look& look);
+bool isFinishedChapter(const Look& look);
+// What starts the story or a chapter, on the menu and on a chapter's panel: a play sign with words beside it.
+bool isPlayButton(const Look& look);
+// The cross that closes a card or a panel.
+bool isCloseButton(const Look& look);
 // The controls that stand on the screen through every level, as a player comes to know them by their look and their
 // place: the skip, the gems, the needs' meters at the top, the pause in the top right corner, and the green hand that
 // uses what the dot is on. None of them plays the level on.

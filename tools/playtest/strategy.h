@@ -29,7 +29,6 @@ public:
 protected:
     // Takes a moment over a button that a finger can reach, and presses it. False if there is none.
     bool pressShown(const Ref<Object>& button, float reading = 1.2F);
-    bool pressShown(const std::string& path) { return pressShown(world.top().find(path)); }
 
     // Whether the view is another than at the last call: a new scene, or the level begun again. What a strategy
     // remembers of a puzzle belongs to the view that it was seen in.

@@ -172,9 +172,8 @@ private:
     std::vector<float> barsShown() const {
         std::vector<float> bars;
         for (const ShownWidget& item : session.shown())
-            if (const auto* image = dynamic_cast<const Image*>(item.widget);
-                image && image->fill != Fill::whole && item.alpha * image->tint.a > 0.3F)
-                bars.push_back(image->fillAmount);
+            if (const auto* image = dynamic_cast<const Image*>(item.widget); image && item.alpha * image->tint.a > 0.3F)
+                if (const auto filled = shownFill(item, session.input().screenSize())) bars.push_back(*filled);
         return bars;
     }
 

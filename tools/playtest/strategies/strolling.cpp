@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "playtest/looks.h"
 #include "playtest/steering.h"
 #include "playtest/strategy.h"
 
@@ -26,8 +27,8 @@ private:
         const Area screen{vec2(0), session.input().screenSize()};
         for (const ShownWidget& item : session.shown()) {
             const auto* bar = dynamic_cast<const Image*>(item.widget);
-            if (!bar || bar->fill != Fill::horizontal || bar->fillAmount >= 1 || item.alpha * bar->tint.a < 0.05F)
-                continue;
+            if (!bar || bar->fill != Fill::horizontal || item.alpha * bar->tint.a < 0.05F) continue;
+            if (const auto filled = shownFill(item, screen.size()); !filled || *filled >= 1) continue;
             const Area drawn = item.placement.onScreen().overlap(item.clip).overlap(screen);
             if (drawn.size().x > 1 && drawn.centre().y < screen.size().y * 0.5F) return true;
         }
