@@ -70,8 +70,8 @@ public:
     // The same, among widgets already gathered by shown(), for asking of many points at once.
     static TouchHandler* handlerAt(const std::vector<ShownWidget>& shown, vec2 screenPoint);
     std::vector<Pressable> pressables() const;  // front first; buttons, sticks, fields and every other handler
-    std::vector<Pressable> pressables(const std::vector<ShownWidget>& shown) const;  // among widgets already gathered
-    std::optional<vec2> pointToPress(const Object& object) const;                    // of a handler on it or below it
+    std::vector<Pressable> pressables(const std::vector<ShownWidget>& widgets) const;  // among widgets already gathered
+    std::optional<vec2> pointToPress(const Object& object) const;                      // of a handler on it or below it
 
     int order() const override { return -900; }
     void onInput() override;
