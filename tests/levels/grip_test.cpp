@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/player/hand_ik.h"
 #include "engine/assets/model_data.h"
 #include "engine/base/files.h"
 #include "playtest/close_looks.h"
@@ -15,7 +16,8 @@ struct Hand {
     std::vector<vec3> points, triangles;
 };
 
-Hand rightHand(const std::string& person) {
+// The hand as it holds, or as a hidden shape of it, the node `shape`, shows it.
+Hand rightHand(const std::string& person, std::string_view shape = {}) {
     const ModelData model = readModel(Folders::besideProgram().assets + "/models/people/" + person + ".glb");
     std::vector<mat4> world(model.nodes.size());
     int hand = -1, grip = -1;
@@ -33,7 +35,7 @@ Hand rightHand(const std::string& person) {
     Hand found;
     for (const NodeData& node : model.nodes)
         for (const SurfaceData& surface : node.surfaces) {
-            if (!node.skinned) continue;
+            if (!node.skinned || (shape.empty() ? !node.active : node.name != shape)) continue;
             const auto follows = [&](std::uint32_t index) {
                 const Vertex& vertex = surface.vertices[index];
                 std::size_t heaviest = 0;
@@ -93,6 +95,35 @@ Drum drum(vec3 centre, float radius, float low, float high) {
     return made;
 }
 
+// A closed box, wound outwards, its surface a point every few millimetres.
+Drum board(vec3 low, vec3 high) {
+    Drum made;
+    constexpr float step = 0.004F;
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float face : {0.F, 1.F}) {
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            const auto at = [&](float a, float b) {
+                vec3 point;
+                point[axis] = glm::mix(low[axis], high[axis], face);
+                point[u] = glm::mix(low[u], high[u], a);
+                point[v] = glm::mix(low[v], high[v], b);
+                return point;
+            };
+            const int across = std::max(1, static_cast<int>((high[u] - low[u]) / step)),
+                      down = std::max(1, static_cast<int>((high[v] - low[v]) / step));
+            for (int a = 0; a <= across; ++a)
+                for (int b = 0; b <= down; ++b)
+                    made.points.push_back(at(static_cast<float>(a) / static_cast<float>(across),
+                                             static_cast<float>(b) / static_cast<float>(down)));
+            vec3 p = at(0, 0), q = at(1, 0), r = at(1, 1), t = at(0, 1);
+            vec3 outwards(0);
+            outwards[axis] = face > 0 ? 1.F : -1.F;
+            if (glm::dot(glm::cross(q - p, r - p), outwards) < 0) std::swap(q, t);
+            made.triangles.insert(made.triangles.end(), {p, q, r, p, r, t});
+        }
+    return made;
+}
+
 // Whatever a hand holds is centred on its grip. A bottle, a glass, a handset or a probe lies against the palm and
 // the curled fingers, and the thumb closes round its outside, in everyone's hand, whole or seen alone in a close-up.
 TEST(Grip, AHandClosesRoundWhatItHoldsWithoutGoingIntoIt) {
@@ -107,6 +138,21 @@ TEST(Grip, AHandClosesRoundWhatItHoldsWithoutGoingIntoIt) {
             EXPECT_LE(CloseLooks::sinking(prop.points, hand.triangles), CloseLooks::deepestSinking) << what;
             EXPECT_LE(CloseLooks::sinking(hand.points, prop.triangles), CloseLooks::deepestSinking) << what;
         }
+    }
+}
+
+// Carried flat, a tray on both palms or a parcel between them, a thing lies against open palms: the fingers on it
+// with the palm, none of them in it, in everyone who carries in both hands.
+TEST(Grip, AnOpenPalmLiesOnWhatItCarriesFlat) {
+    for (const char* person : {"mother_arms", "husband_arms", "mother", "husband"}) {
+        const Hand hand = rightHand(person, "OpenPalms");
+        ASSERT_FALSE(hand.triangles.empty()) << person;
+        // Where both-hand carrying puts the palm, as wide as the hand and longer: along the fingers and past the wrist.
+        const float face = CarryingHold::palmDepth;
+        const Drum flat = board(vec3(face - 0.03F, -0.06F, -0.08F), vec3(face, 0.06F, 0.14F));
+        EXPECT_LE(CloseLooks::nearest(hand.points, flat.triangles, 0.1F), CloseLooks::farthestGrip) << person;
+        EXPECT_LE(CloseLooks::sinking(flat.points, hand.triangles), CloseLooks::deepestSinking) << person;
+        EXPECT_LE(CloseLooks::sinking(hand.points, flat.triangles), CloseLooks::deepestSinking) << person;
     }
 }
 

@@ -10,9 +10,11 @@ constexpr float farthestLook = 4;
 
 // How both hands carry: what is no higher than `thinEnd` at both ends rides on the palms, which tip their fingers up
 // by `flatTilt` degrees and turn them inwards by `flatTurn`; round a taller thing the fingers turn inwards by
-// `sideTurn`. The tips of the curled fingers lie `fingersAhead` in front of the palm's middle and `fingersIn` past it.
-constexpr float thinEnd = 0.1F, flatTilt = 10, flatTurn = 15, sideTurn = 20, fingersAhead = 0.07F, fingersIn = 0.02F,
-                boxBack = 0.07F;
+// `sideTurn`, along a box's straight side by `openTurn`. The tips of the curled fingers lie `fingersAhead` in front of
+// the palm's middle and `fingersIn` past it; an open palm lies `openGap` off the side it carries, `flatGap` under what
+// it carries flat, so that with its fingertips on it the wrist and the bangle round it stand clear.
+constexpr float thinEnd = 0.1F, flatTilt = 5, flatTurn = 15, sideTurn = 20, openTurn = 5, fingersAhead = 0.07F,
+                fingersIn = 0.02F, openGap = 0.006F, flatGap = 0.003F, boxBack = 0.07F;
 
 // Goals are often set by routines, which run after the updates; this way they count in the same frame.
 struct IKDrivers : System {
@@ -57,6 +59,13 @@ std::vector<vec3> carriedPoints(const Object& hold) {
     return points;
 }
 
+// Whether both goals lie on one hold that carries something on open palms.
+bool onOpenPalms(const Object* right, const Object* left) {
+    if (!right || !left || right->parent() != left->parent() || !right->parent()) return false;
+    const auto* hold = right->parent()->tryGet<CarryingHold>();
+    return hold && hold->openPalms();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(IKControl)
@@ -95,6 +104,15 @@ void IKControl::apply() {
     driving = ikActive;
     animator->reach(Hand::right, ikActive ? rightHandObj.get() : nullptr, fixedRightAngle);
     animator->reach(Hand::left, ikActive ? LeftHandObj.get() : nullptr);
+    // A person baked with open palms shows them in place of the holding hands while carrying on them.
+    if (const bool open = ikActive && onOpenPalms(rightHandObj.get(), LeftHandObj.get()); open != openPalms_) {
+        Object &person = animator->object(), *holding = person.find("Body"), *palms = person.find("OpenPalms");
+        if (holding && palms) {
+            holding->setActive(!open);
+            palms->setActive(open);
+        }
+        openPalms_ = open;
+    }
     Object* look = ikActive ? lookObj.get() : nullptr;
     animator->lookAt(look, look ? 1 - clamp01(glm::distance(object().position(), look->position()) / farthestLook) : 0);
 }
@@ -146,31 +164,13 @@ void CarryingHold::seat() {
     };
     const bool flat =
         size.y < 0.3F * std::min(size.x, size.z) || (size.x > size.z && lowAt(box.low.x) && lowAt(box.high.x));
-    for (const float side : {1.F, -1.F}) {
-        const float end = side > 0 ? box.high.x : box.low.x;
-        Object& goal = side > 0 ? *right : *left;
-        // The palm's middle, with the goal in its place, lies off to the palm's side of the goal and behind it.
-        const vec3 palm{side * palmDepth, 0, -palmBehind};
-        // The hand turns about its palm: the wrist, and the cuff or bracelet round it, stand off what is held.
-        if (flat) {
-            // Under its end, as far in as the palm is wide: the lowest point of what lies on the palm. The fingers
-            // tip up, so the wrist drops below the tray.
-            const float x = end - side * palmHalfWidth;
-            float under = box.low.y;
-            bool found = false;
-            for (const vec3 point : points)
-                if (std::abs(point.x - x) < palmHalfWidth && std::abs(point.z - middle.z) < 2 * palmHalfWidth) {
-                    under = found ? std::min(under, point.y) : point.y;
-                    found = true;
-                }
-            const quat turned =
-                turn(-flatTurn * side, axisUp) * turn(-flatTilt, axisRight) * turn(-90 * side, axisForward);
-            goal.setLocalPose({vec3(x, under, middle.z) - turned * palm, turned});
-            continue;
-        }
-        // Against its side, at the height and depth of its middle: the outermost point that the palm meets there. Round
-        // a rounded side the fingers point a little inwards, so the wrist stands out from it; along a straight side
-        // they point ahead, and the palm stands off it by as much as the curled fingers reach in.
+    // Against a side, at the height and depth of its middle: the outermost point that the palm meets there, and
+    // whether the side is straight there, a box's, or rounded.
+    struct Side {
+        float outermost;
+        bool straight;
+    };
+    const auto sideAt = [&](float side) {
         const auto outermostAt = [&](float z) -> std::optional<float> {
             std::optional<float> outermost;
             for (const vec3 point : points)
@@ -182,12 +182,40 @@ void CarryingHold::seat() {
         };
         // No corner near either means one broad face: a box's side.
         const std::optional<float> atPalm = outermostAt(middle.z), atFingers = outermostAt(middle.z + fingersAhead);
-        const float outermost = atPalm.value_or(end);
-        const bool straight = !atPalm || !atFingers || side * (outermost - *atFingers) < fingersIn;
+        const float outermost = atPalm.value_or(side > 0 ? box.high.x : box.low.x);
+        return Side{outermost, !atPalm || !atFingers || side * (outermost - *atFingers) < fingersIn};
+    };
+    const std::array sides{sideAt(1), sideAt(-1)};
+    openPalms_ = flat || (sides[0].straight && sides[1].straight);
+    for (const float side : {1.F, -1.F}) {
+        const float end = side > 0 ? box.high.x : box.low.x;
+        Object& goal = side > 0 ? *right : *left;
+        // The palm's middle, with the goal in its place, lies off to the palm's side of the goal and behind it.
+        const vec3 palm{side * palmDepth, 0, -palmBehind};
+        // The hand turns about its palm: the wrist, and the cuff or bracelet round it, stand off what is held.
+        if (flat) {
+            // Under its end, as far in as the palm is wide: the lowest point of what lies on the palm.
+            const float x = end - side * palmHalfWidth;
+            float under = box.low.y;
+            bool found = false;
+            for (const vec3 point : points)
+                if (std::abs(point.x - x) < palmHalfWidth && std::abs(point.z - middle.z) < 2 * palmHalfWidth) {
+                    under = found ? std::min(under, point.y) : point.y;
+                    found = true;
+                }
+            const quat turned =
+                turn(-flatTurn * side, axisUp) * turn(-flatTilt, axisRight) * turn(-90 * side, axisForward);
+            goal.setLocalPose({vec3(x, under - flatGap, middle.z) - turned * palm, turned});
+            continue;
+        }
+        // Round a rounded side the fingers point a little inwards, so the wrist stands out from it; along a straight
+        // side they point ahead, and the palm lies on it, open, or stands off it by as much as curled fingers reach in.
+        const Side& at = sides[side > 0 ? 0 : 1];
         // A deep box is held near its back, so that the forearms run behind it rather than through its sides.
-        const float z = straight ? std::min(middle.z, box.low.z + boxBack) : middle.z;
-        const quat turned = turn(straight ? 0 : -sideTurn * side, axisUp);
-        goal.setLocalPose({vec3(outermost + (straight ? side * fingersIn : 0), middle.y, z) - turned * palm, turned});
+        const float z = at.straight ? std::min(middle.z, box.low.z + boxBack) : middle.z;
+        const quat turned = turn(-(!at.straight ? sideTurn : openPalms_ ? openTurn : 0) * side, axisUp);
+        const float off = !at.straight ? 0 : side * (openPalms_ ? openGap : fingersIn);
+        goal.setLocalPose({vec3(at.outermost + off, middle.y, z) - turned * palm, turned});
     }
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     bool driving = false;
+    bool openPalms_ = false;  // the person's body with open palms shows, not the one with holding hands
 };
 
 // For the walking models.
@@ -80,7 +81,9 @@ private:
 // On the hold between a person's two hands: whatever is shown below it, the goals of both hands meet its sides, so
 // that the palms lie on what they carry however wide it is. A flat thing, a plate or a tray, rides on the palms, which
 // turn up under its two ends; anything taller is held between them at its widest. Each hand turns about its palm so
-// that the wrist, and the cuff or bracelet round it, stays out of what it holds.
+// that the wrist, and the cuff or bracelet round it, stays out of what it holds. Under a flat thing, or against the
+// straight sides of a box, the hands are open palms (the person's "OpenPalms" body shows while they reach there);
+// round a rounded side they close as they do round anything held.
 class CarryingHold : public Component {
 public:
     static constexpr float palmDepth = 0.04F;   // a grip goal lies this far in front of the palm
@@ -89,11 +92,13 @@ public:
     SCENE_FIELDS(right, left)
 
     void seat();  // done whenever what is shown below the hold changes
+    bool openPalms() const { return openPalms_; }
 
 private:
     void onUpdate() override;
 
     std::vector<const Component*> carried_;  // what it was seated for
+    bool openPalms_ = false;
 };
 
 }  // namespace bloom

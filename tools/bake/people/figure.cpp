@@ -174,15 +174,28 @@ std::array<vec3, 4> fingerJoints(int finger, float plumpness, Fingers fingers) {
         const vec3 tip = middle + vec3(-0.42F - float(finger) * 0.03F, -0.24F, z * 1.5F) * length;
         return {knuckle, middle, middle, tip};
     }
-    // Closed round the grasp, each bone a chord of the circle that the middle of the finger follows.
     const float length = std::array{0.062F, 0.068F, 0.064F, 0.05F}[std::size_t(finger)] / plumpness;
+    constexpr std::array shares{0.45F, 0.3F, 0.25F};
+    if (fingers == Fingers::open) {
+        // Straight on from the palm and a little spread, each joint bent a few degrees towards the palm, so that the
+        // tips come down to what the palm lies on.
+        std::array<vec3, 4> joints{knuckle};
+        float curl = 0;
+        for (std::size_t joint = 1; joint < 4; ++joint) {
+            curl += glm::radians(5.F);
+            joints[joint] = joints[joint - 1] + glm::normalize(vec3(-std::sin(curl), -std::cos(curl), z * 1.2F)) *
+                                                    length * shares[joint - 1];
+        }
+        return joints;
+    }
+    // Closed round the grasp, each bone a chord of the circle that the middle of the finger follows.
     const float radius = graspRadius + 0.009F;
     std::array<vec3, 4> joints{knuckle};
-    float turn = nextTurn(knuckle, radius, length * 0.45F, 1);
+    float turn = nextTurn(knuckle, radius, length * shares[0], 1);
     joints[1] = roundTheGrasp(radius, turn, z);
-    for (const auto& [joint, share] : {std::pair{2, 0.3F}, std::pair{3, 0.25F}}) {
-        turn += 2 * std::asin(std::min(1.F, length * share / (2 * radius)));
-        joints[std::size_t(joint)] = roundTheGrasp(radius, turn, z);
+    for (std::size_t joint = 2; joint < 4; ++joint) {
+        turn += 2 * std::asin(std::min(1.F, length * shares[joint - 1] / (2 * radius)));
+        joints[joint] = roundTheGrasp(radius, turn, z);
     }
     return joints;
 }
@@ -196,7 +209,7 @@ Mesh handShape(int triangleBudget, float plumpness, Fingers fingers) {
     const float melt = triangleBudget < 300 ? 0.012F : 0.004F;  // too few triangles for fingers make a mitten
     for (int finger = 0; finger < 4; ++finger) {
         const auto joints = fingerJoints(finger, plumpness, fingers);
-        const float bent = fingers == Fingers::holding ? 0.0087F : 0.009F;
+        const float bent = fingers == Fingers::atEase ? 0.009F : 0.0087F;
         clay.limb(joints[0], joints[1], 0.0098F, 0.009F, melt);
         if (joints[2] != joints[1]) clay.limb(joints[1], joints[2], 0.009F, bent, melt / 4);
         clay.limb(joints[2], joints[3], bent, 0.008F, melt / 4);
@@ -210,6 +223,10 @@ Mesh handShape(int triangleBudget, float plumpness, Fingers fingers) {
         const float joint = nextTurn(thumbRoot, radius, 0.026F, -1);
         thumbJoint = roundTheGrasp(radius, joint, 0.036F);
         thumbTip = roundTheGrasp(radius, joint - 2 * std::asin(0.026F / (2 * radius)), 0.038F);
+    } else if (fingers == Fingers::open) {
+        // Along the side of the first finger, no deeper than the palm.
+        thumbJoint = {-0.006F, -0.045F, 0.034F};
+        thumbTip = {-0.008F, -0.068F, 0.043F};
     }
     clay.limb(thumbRoot, thumbJoint, 0.014F, 0.0105F, 0.01F).limb(thumbJoint, thumbTip, 0.0105F, 0.009F, 0.002F);
     return clay.mesh(triangleBudget > 1000 ? 0.0015F : 0.0024F, triangleBudget).each([](Vertex& vertex) {
@@ -248,37 +265,61 @@ void shadeFigure(const std::vector<Model*>& nodes, const std::vector<Model*>& ne
     joinSkinSeams(shaded);
 }
 
+namespace {
+
+// The body's skin with both hands holding; and a copy of it with open palms, hidden, which shows in its place while
+// the hands carry something flat between them.
+void addHands(Model& figure, const Person& person, int triangleBudget, const std::vector<Mesh>& skin) {
+    Model &body = figure["Body"], &openPalms = skinnedPart(figure, "OpenPalms");
+    openPalms.active = false;
+    for (const auto& [node, fingers] : {std::pair{&body, Fingers::holding}, std::pair{&openPalms, Fingers::open}}) {
+        const Mesh clay = handShape(triangleBudget, 1, fingers);
+        dress(*node, skin);
+        for (const float side : bothSides) dress(*node, {hand(person, side, clay)});
+    }
+}
+
+// The open palms are shaded as the body is, against whatever it is shaded against.
+void shadeOpenPalms(Model& figure, const std::vector<Model*>& neighbours) {
+    std::vector<Model*> near = neighbours;
+    std::erase(near, &figure["Body"]);
+    near.push_back(&figure["Outfits"].children.front());
+    shadeFigure({&figure["OpenPalms"]}, near);
+}
+
+}  // namespace
+
 Model personModel(const Person& person) {
     const Build& build = person.build;
     Model figure = bareSkeleton(build);
     Model &body = figure["Body"], &head = boneNode(figure, Head);
     std::vector<Model*> parts{&body, &head};
     dress(head, headMeshes(person));
-    dress(body, {asSkin(neck(person), person)});
+    addHands(figure, person, person.detail < 1 ? 110 : 560, {asSkin(neck(person), person)});
 
-    const Mesh handClay = handShape(person.detail < 1 ? 110 : 560, 1, Fingers::holding), oneShoe = shoe(person);
+    const Mesh oneShoe = shoe(person);
     for (const float side : bothSides) {
         const int foot = onSide(RightFoot, side);
         const vec3 sole{build.joint(foot).x, 0, 0};
         Model& worn = boneNode(figure, foot).part(side > 0 ? "RightShoe" : "LeftShoe", build.joint(foot));
         dress(worn, {Mesh(oneShoe).scale(person.broad() ? 1.15F : 0.97F).at(sole)});
         shadeFigure({&worn}, {});
-        dress(body, {hand(person, side, handClay)});
         if (!person.expecting) continue;
         dress(boneNode(figure, foot).part(side > 0 ? "RightBareFoot" : "LeftBareFoot", build.joint(foot)),
               {asSkin(bareFoot().scale(side, 1, 1).at(sole), person)});
     }
     if (person.expecting) addJewelleryAnchors(figure, build);
     addOutfits(figure, person, parts, outfitMeshes);
+    shadeOpenPalms(figure, parts);
     return figure;
 }
 
 Model armsModel(const Person& person) {
     Model figure = bareSkeleton(person.build);
-    const Mesh handClay = handShape(1400, 1, Fingers::holding);
-    for (const float side : bothSides) dress(figure["Body"], {hand(person, side, handClay)});
+    addHands(figure, person, 1400, {});
     if (person.expecting) addJewelleryAnchors(figure, person.build);
     addOutfits(figure, person, {&figure["Body"]}, sleeveMeshes);
+    shadeOpenPalms(figure, {});
     return figure;
 }
 

@@ -23,8 +23,9 @@ Mesh limb(const Person& person, int bone, const std::vector<float>& radii, float
 Mesh cuff(const Person& person, int bone, float along, float radius, float thickness, float halfHeight);
 
 // A right hand at life size: the wrist at the origin, fingers down, palm to -x and thumb to +z. At ease the fingers
-// hang loosely curled; holding, they and the thumb close round the grasp from either side (see `graspRadius`).
-enum class Fingers { atEase, holding };
+// hang loosely curled; holding, they and the thumb close round the grasp from either side (see `graspRadius`); open,
+// they lie nearly straight on from the palm, as under a tray or against the side of a box.
+enum class Fingers { atEase, holding, open };
 Mesh handShape(int triangleBudget, float plumpness = 1, Fingers fingers = Fingers::atEase);
 // Where a ring sits on the ring finger of that hand, and the way that the finger's first bone runs from the knuckle.
 vec3 ringFingerBase(Fingers fingers);
